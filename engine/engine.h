@@ -1,0 +1,10 @@
+#pragma once
+
+// Everything a caller of the engine needs.
+#include "demo_state.h"
+#include "euclidean_transform.h"
+#include "grid_arrays.h"
+#include "input_patterns.h"
+#include "status_line.h"
+#include "transform_reset.h"
+#include "weighted_transform.h"

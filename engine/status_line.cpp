@@ -1,0 +1,50 @@
+#include "status_line.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace
+{
+StatusSink& Sink()
+{
+    static StatusSink sink;
+    return sink;
+}
+} // namespace
+
+void SetStatusSink(StatusSink sink) { Sink() = std::move(sink); }
+
+void ShowStatus(const std::string& text)
+{
+    if (Sink())
+        Sink()(text);
+}
+
+namespace StatusText
+{
+const char* const Seeding =
+    "Threshold the image, set edge pixels to +/- %i (half a pixel) and others to +/- a large value";
+const char* const ScanStart = "Start the first raster scan at the top left of the image, ignoring edges";
+const char* const WeightedForward =
+    "Scan left-to-right, top-to-bottom, comparing values with those added to the grey mask";
+const char* const WeightedBackward =
+    "Scan right-to-left, bottom-to-top, comparing current values with those added to the grey mask";
+const char* const EuclideanForward =
+    "Scan left-to-right, top-to-bottom, comparing current values with those added to the grey mask";
+const char* const EuclideanForwardReturn = "Scan right-to-left as well, to ensure isotropic propagation";
+const char* const EuclideanBackward =
+    "Scan right-to-left, bottom-to-top, comparing current values with those added to the grey mask";
+const char* const EuclideanBackwardReturn = "Scan left-to-right as well, to ensure isotropic propagation";
+const char* const Border = "The border (which must be outside the object) can be calculated last";
+const char* const CityBlockSummary = "Signed weighted distance transform using the city-block metric";
+const char* const ChamferSummary = "Signed weighted distance transform using the chamfer metric";
+const char* const Euclidean4Summary = "Signed 4-point (city-block) Euclidean distance transform";
+const char* const Euclidean8Summary = "Signed 8-point (chamfer) Euclidean distance transform";
+
+std::string SeedingText()
+{
+    char text[160];
+    std::snprintf(text, sizeof text, Seeding, 5);
+    return text;
+}
+} // namespace StatusText

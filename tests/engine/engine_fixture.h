@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Puts the engine into a known state for each test and records what it writes
+// to the status line.
+class EngineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Start-up values, then the given grid, built and reset.
+    void Start(int width, int height, int inputPattern, int transformType, int demoMode, int threshold = 70);
+
+    // Step the current family once.
+    static void Step();
+    // Step until the complete stage; returns the number of calls made.
+    static int StepToEnd();
+
+    static int Value(int x, int y);
+    static std::vector<int> Row(int y);
+    static std::pair<int, int> Offset(int x, int y);
+
+    std::vector<std::string> m_statusTexts;
+};
+
+// The distance map, offsets and scan state of the engine, for comparing runs.
+struct EngineSnapshot
+{
+    std::vector<int> distances;
+    std::vector<int> offsets;
+    int scanX, scanY, stage;
+    bool operator==(const EngineSnapshot& other) const
+    {
+        return distances == other.distances && offsets == other.offsets && scanX == other.scanX &&
+               scanY == other.scanY && stage == other.stage;
+    }
+};
+EngineSnapshot TakeSnapshot(bool withOffsets);

@@ -1,0 +1,229 @@
+#include "render_rules.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+
+const Colour Black{0.0f, 0.0f, 0.0f};
+const Colour ObjectGrey{0.6f, 0.6f, 0.6f};     // +1 at stage 1, and the scan cell
+const Colour BackgroundGrey{0.8f, 0.8f, 0.8f}; // -1 at stage 1, and compared neighbours
+
+// One cell that a scan step reads, relative to the scan cell.
+struct MaskCell
+{
+    int dx, dy;
+    int weight;
+    bool diagonal; // read only by the transforms with diagonal neighbours
+};
+
+struct Mask
+{
+    const MaskCell* cells;
+    int count;
+};
+
+// The scan cell comes first in every mask, so it wins over any neighbour.
+const MaskCell ForwardMask[] = {
+    {0, 0, 0, false}, {-1, 0, 10, false}, {0, -1, 10, false}, {-1, -1, 14, true}, {1, -1, 14, true},
+};
+const MaskCell BackwardMask[] = {
+    {0, 0, 0, false}, {1, 0, 10, false}, {0, 1, 10, false}, {1, 1, 14, true}, {-1, 1, 14, true},
+};
+const MaskCell RightwardReturnMask[] = {{0, 0, 0, false}, {1, 0, 10, false}};
+const MaskCell LeftwardReturnMask[] = {{0, 0, 0, false}, {-1, 0, 10, false}};
+
+template <int N>
+Mask MaskOf(const MaskCell (&cells)[N])
+{
+    return Mask{cells, N};
+}
+
+// The cells the current step of the transform compares the scan cell with.
+Mask ScanMask(int transformType, int stage)
+{
+    if (!IsEuclidean(transformType))
+    {
+        switch (stage)
+        {
+        case 3: return MaskOf(ForwardMask);
+        case 4: return MaskOf(BackwardMask);
+        default: return Mask{nullptr, 0};
+        }
+    }
+    switch (stage)
+    {
+    case 3: return MaskOf(ForwardMask);
+    case 4: return MaskOf(RightwardReturnMask);
+    case 5: return MaskOf(BackwardMask);
+    case 6: return MaskOf(LeftwardReturnMask);
+    default: return Mask{nullptr, 0};
+    }
+}
+
+bool UsesDiagonals(int transformType)
+{
+    return transformType == ChamferTransform || transformType == EuclideanChamfer;
+}
+
+int ValueAt(const DemoState& state, int x, int y)
+{
+    return state.distanceMap[y * state.gridWidth + x];
+}
+
+} // namespace
+
+float ColourScale(int gridWidth, int gridHeight)
+{
+    return static_cast<float>((gridWidth + gridHeight) * 10) * 0.25f;
+}
+
+int CellSize(int canvasWidth, int canvasHeight, int gridWidth, int gridHeight)
+{
+    const int across = canvasWidth / gridWidth;
+    const int down = canvasHeight / gridHeight;
+    return across < down ? across : down;
+}
+
+bool ShowsOffsets(int transformType, int stage)
+{
+    return IsEuclidean(transformType) && stage >= 2 && stage <= 7;
+}
+
+int ChooseFont(int cellSize, bool showsOffsets)
+{
+    // Offset vectors are about twice as long as plain values, so they need
+    // bigger cells before they fit.
+    if (showsOffsets)
+    {
+        if (cellSize > 60)
+            return 7;
+        if (cellSize >= 41)
+            return 6;
+        if (cellSize >= 31)
+            return 5;
+        return 0;
+    }
+    if (cellSize > 40)
+        return 7;
+    if (cellSize >= 27)
+        return 6;
+    if (cellSize >= 21)
+        return 5;
+    return 0;
+}
+
+Colour DistanceColour(float v, float colourScale)
+{
+    const float t = 2.0f * v / colourScale;
+    Colour c;
+    if (t < -2.0f)
+        c = {0.5f, 0.0f, 0.0f};
+    else if (t < -1.5f)
+        c = {t + 2.5f, 0.0f, 0.0f};
+    else if (t < -0.5f)
+        c = {1.0f, t + 1.5f, 0.0f};
+    else if (t < 0.5f)
+        c = {0.5f - t, 1.0f, t + 0.5f};
+    else if (t < 1.5f)
+        c = {0.0f, 1.5f - t, 1.0f};
+    else if (t < 2.0f)
+        c = {0.0f, 0.0f, 2.5f - t};
+    else
+        c = {0.0f, 0.0f, 0.5f};
+    return {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f};
+}
+
+Colour CellColour(int d, int transformType, int stage, float colourScale)
+{
+    if (d == 1)
+        return ObjectGrey;
+    if (d == -1)
+        return BackgroundGrey;
+    if (!IsEuclidean(transformType))
+    {
+        if (d == 5)
+            return Black;
+        return DistanceColour(static_cast<float>(d), colourScale);
+    }
+    // Only the object's edge is black: +25 squared while the scans run, +5
+    // once the lengths are final.
+    if (d == 25 && stage >= 1 && stage <= 7)
+        return Black;
+    if (d == 5)
+        return Black;
+    if (stage >= 8)
+        return DistanceColour(static_cast<float>(d), colourScale);
+    // Before the last stage the engine holds signed squared lengths.
+    const float length = static_cast<float>(std::sqrt(static_cast<double>(std::abs(d))));
+    return DistanceColour(d < 0 ? -length : length, colourScale);
+}
+
+ScanHighlight HighlightFor(const DemoState& state, int x, int y)
+{
+    const Mask mask = ScanMask(state.transformType, state.stage);
+    const bool diagonals = UsesDiagonals(state.transformType);
+    for (int i = 0; i < mask.count; ++i)
+    {
+        const MaskCell& cell = mask.cells[i];
+        if (cell.diagonal && !diagonals)
+            continue;
+        if (x == state.scanX + cell.dx && y == state.scanY + cell.dy)
+            return {true, cell.weight == 0 ? ObjectGrey : BackgroundGrey, cell.weight};
+    }
+    return {false, Black, 0};
+}
+
+Colour ShownCellColour(const DemoState& state, int x, int y, float colourScale)
+{
+    const ScanHighlight highlight = HighlightFor(state, x, y);
+    if (highlight.highlighted)
+        return highlight.colour;
+    return CellColour(ValueAt(state, x, y), state.transformType, state.stage, colourScale);
+}
+
+std::string CellText(const DemoState& state, int x, int y)
+{
+    const int d = ValueAt(state, x, y);
+    if (d == -LargeValue)
+        return "min";
+    if (d == LargeValue)
+        return "max";
+
+    char text[64];
+    if (!ShowsOffsets(state.transformType, state.stage))
+    {
+        std::snprintf(text, sizeof text, "%i", d);
+        return text;
+    }
+    // The offsets are kept in tenths of a pixel; show whole pixels.
+    const int index = 2 * (y * state.gridWidth + x);
+    const long dx = state.offsetMap[index] / 10;
+    const long dy = state.offsetMap[index + 1] / 10;
+    std::snprintf(text, sizeof text, d >= 0 ? "+(%li,%li)" : "-(%li,%li)", dx, dy);
+    return text;
+}
+
+std::string LabelText(const DemoState& state, int x, int y, int weight)
+{
+    // The sign is the one the current step applies: the scan cell's.
+    const bool positive = ValueAt(state, state.scanX, state.scanY) >= 0;
+    char text[64];
+    if (!IsEuclidean(state.transformType))
+        std::snprintf(text, sizeof text, positive ? "+%i" : "-%i", weight);
+    else
+        std::snprintf(text, sizeof text, positive ? "+(%i,%i)" : "-(%i,%i)", x - state.scanX, y - state.scanY);
+    return text;
+}
+
+CellPosition CellUnderPointer(int px, int py, const DemoState& state)
+{
+    return {(px * state.gridWidth) / state.canvasWidth, (py * state.gridHeight) / state.canvasHeight};
+}
+
+bool IsEditableCell(CellPosition cell, const DemoState& state)
+{
+    return cell.x > 0 && cell.x < state.gridWidth - 1 && cell.y > 0 && cell.y < state.gridHeight - 1;
+}
