@@ -1,0 +1,22 @@
+#include "my_frame.h"
+
+#include "dervanel_version.h"
+
+#include <wx/aboutdlg.h>
+
+void MyFrame::OnAbout(wxCommandEvent&)
+{
+    wxAboutDialogInfo info;
+    info.SetName("Dervanel");
+    info.SetVersion(wxString::Format("Release of %s", DERVANEL_RELEASE_DATE));
+    info.SetCopyright(wxString::Format("(C) %s The Dervanel developers", DERVANEL_YEARS));
+    info.SetDescription("\nA teaching tool for signed distance transforms.\n"
+                        "Draw or load an input, pick a threshold and a transform,\n"
+                        "then run it at once, step it cell by cell or animate it,\n"
+                        "and watch the distances spread across the grid.\n"
+                        "By the Dervanel developers.");
+    const wxString website = DERVANEL_WEBSITE;
+    if (!website.empty())
+        info.SetWebSite(website);
+    wxAboutBox(info);
+}

@@ -1,0 +1,172 @@
+#include "my_frame.h"
+
+#include "demo_state.h"
+#include "euclidean_transform.h"
+#include "input_patterns.h"
+#include "my_gl_canvas.h"
+#include "transform_reset.h"
+#include "weighted_transform.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/slider.h>
+
+// Every slider handler runs for all nine scroll events of its slider: while
+// the thumb is dragged and again when it is released.
+#define DERVANEL_EVT_ALL_SCROLL(id, handler)                                                                   \
+    EVT_COMMAND_SCROLL_TOP(id, handler)                                                                        \
+    EVT_COMMAND_SCROLL_BOTTOM(id, handler)                                                                     \
+    EVT_COMMAND_SCROLL_LINEUP(id, handler)                                                                     \
+    EVT_COMMAND_SCROLL_LINEDOWN(id, handler)                                                                   \
+    EVT_COMMAND_SCROLL_PAGEUP(id, handler)                                                                     \
+    EVT_COMMAND_SCROLL_PAGEDOWN(id, handler)                                                                   \
+    EVT_COMMAND_SCROLL_THUMBTRACK(id, handler)                                                                 \
+    EVT_COMMAND_SCROLL_THUMBRELEASE(id, handler)                                                               \
+    EVT_COMMAND_SCROLL_CHANGED(id, handler)
+
+wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
+    EVT_MENU(ID_QUIT, MyFrame::OnQuit)
+    EVT_MENU(ID_SAVE_VIEW, MyFrame::OnSaveView)
+    EVT_MENU(ID_LOAD_DATA, MyFrame::OnLoadData)
+    EVT_MENU(ID_ABOUT, MyFrame::OnAbout)
+    EVT_BUTTON(ID_DEMO_BUTTON, MyFrame::OnDemoButton)
+    DERVANEL_EVT_ALL_SCROLL(ID_SIZE_SLIDER, MyFrame::OnSizeSlider)
+    DERVANEL_EVT_ALL_SCROLL(ID_THRESHOLD_SLIDER, MyFrame::OnThresholdSlider)
+    DERVANEL_EVT_ALL_SCROLL(ID_SPEED_SLIDER, MyFrame::OnSpeedSlider)
+    EVT_CHOICE(ID_INPUT_CHOICE, MyFrame::OnInputChoice)
+    EVT_CHOICE(ID_TRANSFORM_CHOICE, MyFrame::OnTransformChoice)
+    EVT_CHOICE(ID_DEMO_MODE_CHOICE, MyFrame::OnDemoModeChoice)
+    EVT_TIMER(ID_TIMER, MyFrame::OnTimer)
+    EVT_CLOSE(MyFrame::OnClose)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+void StepCurrentFamily()
+{
+    if (IsEuclidean(theDemo.transformType))
+        StepEuclideanTransform();
+    else
+        StepWeightedTransform();
+}
+} // namespace
+
+void MyFrame::StopAndRelabel()
+{
+    if (m_timer->IsRunning())
+        m_timer->Stop();
+    m_demoButton->SetLabel("Start demo");
+}
+
+void MyFrame::Repaint()
+{
+    theCanvas->Refresh(false);
+    theCanvas->Update();
+}
+
+void MyFrame::OnInputChoice(wxCommandEvent& event)
+{
+    theDemo.inputPattern = event.GetSelection();
+    m_sizeSlider->Enable(true);
+    MakeInputImage();
+    ResetTransform();
+    m_thresholdSlider->SetRange(theDemo.greyMin, theDemo.greyMax);
+    m_thresholdSlider->SetValue(theDemo.threshold);
+    StopAndRelabel();
+    Repaint();
+}
+
+void MyFrame::OnTransformChoice(wxCommandEvent& event)
+{
+    theDemo.transformType = event.GetSelection();
+    ResetTransform();
+    StopAndRelabel();
+    Repaint();
+}
+
+void MyFrame::OnSizeSlider(wxScrollEvent& event)
+{
+    theDemo.gridWidth = theDemo.gridHeight = event.GetPosition();
+    MakeInputImage();
+    ResetTransform();
+    // The pattern may have brought the threshold back to 70.
+    m_thresholdSlider->SetRange(theDemo.greyMin, theDemo.greyMax);
+    m_thresholdSlider->SetValue(theDemo.threshold);
+    StopAndRelabel();
+    theCanvas->ResizeView(theDemo.canvasWidth, theDemo.canvasHeight);
+    Repaint();
+}
+
+void MyFrame::OnThresholdSlider(wxScrollEvent& event)
+{
+    theDemo.threshold = event.GetPosition();
+    ResetTransform();
+    StopAndRelabel();
+    Repaint();
+}
+
+void MyFrame::OnDemoModeChoice(wxCommandEvent& event)
+{
+    theDemo.demoMode = event.GetSelection();
+    ResetTransform();
+    StopAndRelabel();
+    m_demoButton->Enable(theDemo.demoMode != CompleteTransform);
+    Repaint();
+}
+
+void MyFrame::OnSpeedSlider(wxScrollEvent& event)
+{
+    theDemo.demoSpeed = event.GetPosition();
+    if (m_timer->IsRunning())
+    {
+        m_timer->Stop();
+        m_timer->Start(theDemo.demoSpeed, wxTIMER_CONTINUOUS);
+    }
+}
+
+void MyFrame::OnDemoButton(wxCommandEvent&)
+{
+    if (theDemo.stage >= ShownStage)
+    {
+        ResetTransform();
+        if (m_timer->IsRunning())
+            m_timer->Stop();
+        m_demoButton->SetLabel("Start demo");
+    }
+    else if (theDemo.demoMode == AnimatedDemo)
+    {
+        if (m_timer->IsRunning())
+        {
+            m_timer->Stop();
+            m_demoButton->SetLabel("Continue demo");
+        }
+        else
+        {
+            m_timer->Start(theDemo.demoSpeed, wxTIMER_CONTINUOUS);
+            m_demoButton->SetLabel("Pause demo");
+        }
+    }
+    else
+    {
+        m_demoButton->SetLabel("Next demo step");
+        StepCurrentFamily();
+    }
+    Repaint();
+}
+
+void MyFrame::OnTimer(wxTimerEvent&)
+{
+    // The timer keeps ticking after the end; then each tick only repaints.
+    if (theDemo.stage < CompleteStage(theDemo.transformType))
+        StepCurrentFamily();
+    Repaint();
+}
+
+void MyFrame::OnQuit(wxCommandEvent&) { Close(false); }
+
+void MyFrame::OnClose(wxCloseEvent&)
+{
+    // Destruction is delayed to the next idle time; no tick may come in between.
+    m_timer->Stop();
+    Destroy();
+}

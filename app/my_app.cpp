@@ -1,0 +1,54 @@
+#include "my_app.h"
+
+#include "demo_state.h"
+#include "input_patterns.h"
+#include "my_frame.h"
+#include "my_gl_canvas.h"
+#include "status_line.h"
+#include "transform_reset.h"
+
+#include <wx/log.h>
+
+#include <cstdlib>
+
+wxIMPLEMENT_DYNAMIC_CLASS(MyApp, wxApp);
+
+void PreferX11Backend()
+{
+    if (std::getenv("WAYLAND_DISPLAY") && !std::getenv("GDK_BACKEND"))
+        setenv("GDK_BACKEND", "x11", 0);
+}
+
+void StartDervanel()
+{
+    ApplyStartupValues();
+    theDemo.distanceMap = nullptr;
+    theDemo.offsetMap = nullptr;
+    theDemo.greyImage = nullptr;
+    // Single step demo at start-up: the reset runs no step, so nothing is
+    // written to the status line before the window exists.
+    MakeInputImage();
+    ResetTransform();
+
+    theFrame = new MyFrame(nullptr, "Dervanel", wxDefaultPosition,
+                           wxSize(theDemo.canvasWidth + 223, theDemo.canvasHeight + 81), wxDEFAULT_FRAME_STYLE);
+    SetStatusSink([](const std::string& text) { theFrame->SetStatusText(wxString::FromUTF8(text), 0); });
+    theFrame->Show(true);
+    wxTheApp->SetTopWindow(theFrame);
+
+    // The context can only be made current once the window is shown.
+    theCanvas->ResizeView(theDemo.canvasWidth, theDemo.canvasHeight);
+    theCanvas->Refresh(true);
+    theCanvas->Update();
+}
+
+bool MyApp::OnInit()
+{
+#ifdef NDEBUG
+    // Release builds drop debug messages and assertions.
+    wxLog::SetLogLevel(wxLOG_Info);
+    wxSetAssertHandler(nullptr);
+#endif
+    StartDervanel();
+    return true;
+}

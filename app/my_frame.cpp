@@ -1,0 +1,123 @@
+#include "my_frame.h"
+
+#include "demo_state.h"
+#include "my_gl_canvas.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/menu.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/slider.h>
+#include <wx/splitter.h>
+#include <wx/stattext.h>
+
+#include "dervanel_icon.xpm"
+
+MyFrame* theFrame = nullptr;
+int controlWidth = 0;
+
+namespace
+{
+wxChoice* AddChoice(wxWindow* panel, wxSizer* group, int id, const wxArrayString& entries, int selection)
+{
+    auto* choice = new wxChoice(panel, id, wxDefaultPosition, wxSize(controlWidth, -1));
+    choice->Append(entries);
+    choice->SetSelection(selection);
+    group->Add(choice, 0, wxALL, 5);
+    return choice;
+}
+
+wxSlider* AddSlider(wxWindow* panel, wxSizer* group, int id, int value, int minimum, int maximum)
+{
+    auto* slider = new wxSlider(panel, id, value, minimum, maximum, wxDefaultPosition, wxSize(controlWidth, -1),
+                                wxSL_HORIZONTAL | wxSL_LABELS);
+    group->Add(slider, 0, wxALL, 5);
+    return slider;
+}
+
+void AddLabel(wxWindow* panel, wxSizer* group, const wxString& text)
+{
+    group->Add(new wxStaticText(panel, wxID_ANY, text), 0, wxALL, 5);
+}
+
+wxArrayString Entries(std::initializer_list<const char*> texts)
+{
+    wxArrayString entries;
+    for (const char* text : texts)
+        entries.Add(text);
+    return entries;
+}
+} // namespace
+
+MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
+    : wxFrame(parent, wxID_ANY, title, pos, size, style)
+{
+    SetIcon(wxIcon(dervanel_icon_xpm));
+
+    m_fileMenu = new wxMenu;
+    m_fileMenu->Append(ID_LOAD_DATA, "&Load data", "");
+    m_fileMenu->Append(ID_SAVE_VIEW, "Save &view", "");
+    m_fileMenu->Append(ID_QUIT, "&Quit", "");
+    m_helpMenu = new wxMenu;
+    m_helpMenu->Append(ID_ABOUT, "&About", "");
+    auto* menuBar = new wxMenuBar;
+    menuBar->Append(m_fileMenu, "&File");
+    menuBar->Append(m_helpMenu, "&Help");
+    SetMenuBar(menuBar);
+
+    auto* splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN);
+    theCanvas = new MyGLCanvas(splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "MyGLCanvas");
+    auto* panel = new wxScrolledWindow(splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                       wxHSCROLL | wxVSCROLL | wxSUNKEN_BORDER);
+    auto* panelSizer = new wxBoxSizer(wxVERTICAL);
+    panel->SetSizer(panelSizer);
+    panel->SetScrollRate(10, 10);
+    panel->SetAutoLayout(true);
+
+    // 88 dialog units: 22 average characters of the window's font.
+    controlWidth = ConvertDialogToPixels(wxSize(88, -1)).GetWidth();
+    SetSize(theDemo.canvasWidth + controlWidth + 60, theDemo.canvasHeight + 82);
+
+    const DemoState& s = theDemo;
+    auto* transformGroup = new wxStaticBoxSizer(wxVERTICAL, panel, "Distance Transform");
+    m_transformChoice = AddChoice(panel, transformGroup, ID_TRANSFORM_CHOICE,
+                                  Entries({"City block transform", "Chamfer transform", "Euclidean city block",
+                                           "Euclidean chamfer"}),
+                                  s.transformType);
+    m_inputChoice = AddChoice(panel, transformGroup, ID_INPUT_CHOICE,
+                              Entries({"Blank (use mouse to draw)", "Circular function", "Rectangular function",
+                                       "Single pixel"}),
+                              s.inputPattern);
+    AddLabel(panel, transformGroup, "Image size:");
+    m_sizeSlider = AddSlider(panel, transformGroup, ID_SIZE_SLIDER, s.gridWidth, 10, 400);
+    AddLabel(panel, transformGroup, "Image threshold:");
+    m_thresholdSlider = AddSlider(panel, transformGroup, ID_THRESHOLD_SLIDER, s.threshold, 0, 100);
+    panelSizer->Add(transformGroup, 0, wxALL, 3);
+
+    auto* demoGroup = new wxStaticBoxSizer(wxVERTICAL, panel, "Demo Controls");
+    m_demoModeChoice = AddChoice(panel, demoGroup, ID_DEMO_MODE_CHOICE,
+                                 Entries({"Complete transform", "Single step demo", "Animated demo"}), s.demoMode);
+    m_demoButton = new wxButton(panel, ID_DEMO_BUTTON, "Start demo", wxDefaultPosition, wxSize(controlWidth, -1));
+    if (s.demoMode == CompleteTransform)
+        m_demoButton->Enable(false);
+    demoGroup->Add(m_demoButton, 0, wxALL, 5);
+    AddLabel(panel, demoGroup, "Demo speed:");
+    m_speedSlider = AddSlider(panel, demoGroup, ID_SPEED_SLIDER, s.demoSpeed, 1, 1000);
+    panelSizer->Add(demoGroup, 0, wxALL, 3);
+
+    // Most of a change in the window's width goes to the view.
+    splitter->SetSashGravity(0.9);
+    splitter->SplitVertically(theCanvas, panel, theDemo.canvasWidth);
+
+    m_timer = new wxTimer(this, ID_TIMER);
+    CreateStatusBar(1, wxSTB_DEFAULT_STYLE);
+}
+
+MyFrame::~MyFrame()
+{
+    // The timer outlives nothing: no tick may reach a destroyed window.
+    m_timer->Stop();
+    delete m_timer;
+    m_timer = nullptr;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+class wxButton;
+class wxChoice;
+class wxMenu;
+class wxSlider;
+
+// Window and command ids.
+enum
+{
+    ID_QUIT = 6000,
+    ID_SAVE_VIEW = 6001,
+    ID_LOAD_DATA = 6002,
+    ID_ABOUT = 6003,
+    ID_INPUT_CHOICE = 6004,
+    ID_TRANSFORM_CHOICE = 6005,
+    ID_SIZE_SLIDER = 6006,
+    ID_THRESHOLD_SLIDER = 6007,
+    ID_DEMO_MODE_CHOICE = 6008,
+    ID_DEMO_BUTTON = 6009,
+    ID_SPEED_SLIDER = 6010,
+    ID_TIMER = 6011
+};
+
+// The file dialogs of "Load data" and "Save view" sit behind this seam so
+// tests can answer them without a modal dialog. It returns false when the
+// user cancels; otherwise the chosen path and filter index.
+struct FileChoice
+{
+    wxString path;
+    int filterIndex = 0;
+};
+using FileChooser = bool (*)(wxWindow* parent, bool save, FileChoice& choice);
+
+// The program's one main window: menus, the view, the control panel, the demo
+// timer and the status line.
+class MyFrame : public wxFrame
+{
+public:
+    MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size, long style);
+    ~MyFrame() override;
+
+    // Also called by the view when the space key is pressed.
+    void OnDemoButton(wxCommandEvent& event);
+
+    // Replaces the file dialogs (tests); null restores them.
+    static void SetFileChooser(FileChooser chooser);
+
+    wxMenu* m_fileMenu;
+    wxMenu* m_helpMenu;
+    wxChoice* m_inputChoice;
+    wxChoice* m_transformChoice;
+    wxSlider* m_sizeSlider;
+    wxSlider* m_thresholdSlider;
+    wxSlider* m_speedSlider;
+    wxChoice* m_demoModeChoice;
+    wxButton* m_demoButton;
+    wxTimer* m_timer;
+
+private:
+    void OnQuit(wxCommandEvent& event);
+    void OnSaveView(wxCommandEvent& event);
+    void OnLoadData(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnSizeSlider(wxScrollEvent& event);
+    void OnThresholdSlider(wxScrollEvent& event);
+    void OnSpeedSlider(wxScrollEvent& event);
+    void OnInputChoice(wxCommandEvent& event);
+    void OnTransformChoice(wxCommandEvent& event);
+    void OnDemoModeChoice(wxCommandEvent& event);
+    void OnTimer(wxTimerEvent& event);
+    void OnClose(wxCloseEvent& event);
+
+    // If the timer runs, stop it; the button reads "Start demo" again.
+    void StopAndRelabel();
+    // Repaints the view at once.
+    static void Repaint();
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+extern MyFrame* theFrame;
+
+// Width in pixels of every choice, slider and the button of the control panel.
+extern int controlWidth;

@@ -1,0 +1,48 @@
+#include "picture_files.h"
+
+#include "demo_state.h"
+
+#include <algorithm>
+
+const char* const imageWildcard =
+    "Windows bitmap|*.bmp|PNG file|*.png|JPEG file|*.jpg;*.jpeg|TIFF file|*.tiff|PixMap file|*.pnm;*.ppm";
+
+const wxBitmapType imageFileTypes[5] = {wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG,
+                                        wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_PNM};
+
+wxBitmapType RegisterImageHandler(int filterIndex)
+{
+    const int index = std::clamp(filterIndex, 0, 4);
+    wxImage::CleanUpHandlers();
+    switch (index)
+    {
+    case 0: wxImage::AddHandler(new wxBMPHandler); break;
+    case 1: wxImage::AddHandler(new wxPNGHandler); break;
+    case 2: wxImage::AddHandler(new wxJPEGHandler); break;
+    case 3: wxImage::AddHandler(new wxTIFFHandler); break;
+    default: wxImage::AddHandler(new wxPNMHandler); break;
+    }
+    return imageFileTypes[index];
+}
+
+void ConvertToGrey(const wxImage& image, int* grey, int& greyMin, int& greyMax)
+{
+    const int W = image.GetWidth();
+    const int H = image.GetHeight();
+    const unsigned char* rgb = image.GetData();
+    greyMax = -LargeValue;
+    greyMin = LargeValue;
+    for (int y = 0; y < H; ++y)
+    {
+        const unsigned char* pixel = rgb + 3LL * W * y;
+        int* row = grey + static_cast<long long>(W) * y;
+        for (int x = 0; x < W; ++x, pixel += 3)
+        {
+            const bool border = x == 0 || y == 0 || x == W - 1 || y == H - 1;
+            const int v = border ? 0 : (pixel[0] + pixel[1] + pixel[2]) / 3;
+            row[x] = v;
+            greyMax = std::max(greyMax, v);
+            greyMin = std::min(greyMin, v);
+        }
+    }
+}

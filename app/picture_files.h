@@ -1,0 +1,17 @@
+#pragma once
+
+#include <wx/image.h>
+
+// The five picture formats of "Load data" and "Save view", in the order of
+// the file dialogs' filters.
+extern const char* const imageWildcard;
+extern const wxBitmapType imageFileTypes[5];
+
+// Empties the toolkit's registry of image handlers and registers the one
+// handler of the filter's format, so a file is always read or written in the
+// format the user chose, never guessed from its name. Returns that format.
+wxBitmapType RegisterImageHandler(int filterIndex);
+
+// The grey level of each pixel is the mean of its red, green and blue; the
+// outermost ring is 0. Fills `grey` (width x height ints) and the extremes.
+void ConvertToGrey(const wxImage& image, int* grey, int& greyMin, int& greyMax);

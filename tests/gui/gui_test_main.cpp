@@ -1,0 +1,22 @@
+#include "gui_app.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/init.h>
+
+// The tests run outside the toolkit's main loop; they pump events themselves
+// while they wait for what they check.
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new GuiTestApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+    {
+        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
+        return 1;
+    }
+    const int result = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "demo_state.h"
+#include "my_frame.h"
+#include "my_gl_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+struct Rgb
+{
+    int r, g, b;
+};
+
+// Starts the real program's main window for each test, exactly as the program
+// starts, and closes it afterwards. A failing test leaves a screenshot of the
+// window in the build folder.
+class WindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The view as the program would save it: canvasWidth x canvasHeight RGB
+    // pixels, top row first.
+    std::vector<unsigned char> ViewPixels() const;
+    // One pixel of the view, (0, 0) the top left.
+    static Rgb PixelAt(const std::vector<unsigned char>& pixels, int x, int y);
+    // The view's pixel at the centre of grid cell (x, y).
+    Rgb CellCentrePixel(int x, int y) const;
+    // The centre of grid cell (x, y) in the view's pixels.
+    static wxPoint CellCentre(int x, int y);
+
+    static std::string StatusText();
+    static std::string ButtonLabel();
+
+    // The colour GL stores for a float colour, within rounding.
+    static bool Near(Rgb pixel, float r, float g, float b, int tolerance = 2);
+
+private:
+    void SaveScreenshot() const;
+};

@@ -1,0 +1,44 @@
+#include "my_gl_canvas.h"
+
+#include "demo_state.h"
+#include "my_frame.h"
+#include "render_rules.h"
+#include "transform_reset.h"
+
+#include <wx/button.h>
+
+void MyGLCanvas::OnMouse(wxMouseEvent& event)
+{
+    DemoState& s = theDemo;
+    const wxPoint position = event.GetPosition();
+    const CellPosition cell = CellUnderPointer(position.x, position.y, s);
+    if (event.Dragging() && IsEditableCell(cell, s))
+    {
+        // The left button paints the object's grey level, any other the background's.
+        s.greyImage[cell.y * s.gridWidth + cell.x] = event.LeftIsDown() ? s.greyMax : s.greyMin;
+        ResetTransform();
+        if (theFrame->m_timer->IsRunning())
+            theFrame->m_timer->Stop();
+        theFrame->m_demoButton->SetLabel("Start demo");
+        Refresh(false);
+        Update();
+    }
+    // Any mouse event over the view gives it the keyboard focus, so the space
+    // key steps the demo next.
+    SetFocus();
+}
+
+void MyGLCanvas::OnKeyDown(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() != WXK_SPACE)
+    {
+        event.Skip();
+        return;
+    }
+    // Space does what a click on the demo button does, and only while it could be clicked.
+    if (theFrame->m_demoButton->IsEnabled())
+    {
+        wxCommandEvent press(wxEVT_NULL, 0);
+        theFrame->OnDemoButton(press);
+    }
+}

@@ -1,0 +1,99 @@
+#include "my_gl_canvas.h"
+
+#include "demo_state.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+MyGLCanvas* theCanvas = nullptr;
+
+wxBEGIN_EVENT_TABLE(MyGLCanvas, wxGLCanvas)
+    EVT_SIZE(MyGLCanvas::OnSize)
+    EVT_ERASE_BACKGROUND(MyGLCanvas::OnEraseBackground)
+    EVT_PAINT(MyGLCanvas::OnPaint)
+    EVT_MOUSE_EVENTS(MyGLCanvas::OnMouse)
+    EVT_KEY_DOWN(MyGLCanvas::OnKeyDown)
+wxEND_EVENT_TABLE()
+
+MyGLCanvas::MyGLCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                       const wxString& name)
+    : wxGLCanvas(parent, id, nullptr, pos, size, style, name),
+      m_context(new wxGLContext(this)),
+      m_initialised(false),
+      m_width(0),
+      m_height(0)
+{
+    SetBackgroundColour(*wxBLACK);
+}
+
+MyGLCanvas::~MyGLCanvas() { delete m_context; }
+
+void MyGLCanvas::ApplyViewport()
+{
+    // GL works in physical pixels; the view's size, the demo's canvas size and
+    // the mouse mapping stay in the toolkit's logical pixels.
+    const double scale = GetContentScaleFactor();
+    glViewport(0, 0, static_cast<GLsizei>(std::lround(m_width * scale)),
+               static_cast<GLsizei>(std::lround(m_height * scale)));
+}
+
+void MyGLCanvas::ResizeView(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    SetCurrent(*m_context);
+    ApplyViewport();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    // The margin keeps the grid's outer lines just inside the viewport.
+    glOrtho(-0.01, static_cast<double>(theDemo.gridWidth) + 0.01, -0.01,
+            static_cast<double>(theDemo.gridHeight) + 0.01, -1.0, 1.0);
+    theDemo.canvasWidth = width;
+    theDemo.canvasHeight = height;
+}
+
+void MyGLCanvas::InitGL()
+{
+    SetCurrent(*m_context);
+    glDrawBuffer(GL_BACK);
+    glReadBuffer(GL_FRONT);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+}
+
+void MyGLCanvas::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (!m_initialised)
+        return;
+    GetClientSize(&m_width, &m_height);
+    ResizeView(m_width, m_height);
+}
+
+void MyGLCanvas::OnEraseBackground(wxEraseEvent&)
+{
+    // The view is drawn by GL only; erasing would make it flicker.
+}
+
+void MyGLCanvas::ReadViewPixels(unsigned char* buffer)
+{
+    SetCurrent(*m_context);
+    if (!m_initialised)
+    {
+        InitGL();
+        m_initialised = true;
+    }
+    // Drawn at the logical size, so a scaled display still saves the view's size.
+    glViewport(0, 0, theDemo.canvasWidth, theDemo.canvasHeight);
+    DrawScene(m_lastFont);
+    glFinish();
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, theDemo.canvasWidth, theDemo.canvasHeight, GL_RGB, GL_UNSIGNED_BYTE, buffer);
+    glReadBuffer(GL_FRONT);
+    ApplyViewport();
+}
