@@ -5,6 +5,7 @@
 #include "status_line.h"
 
 #include <wx/button.h>
+#include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/image.h>
