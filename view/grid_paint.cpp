@@ -84,12 +84,43 @@ void MyGLCanvas::ApplyCompletionRule()
     }
 }
 
+namespace
+{
+bool useCellRaster = true;
+} // namespace
+
+void MyGLCanvas::UseCellRaster(bool use) { useCellRaster = use; }
+
+void MyGLCanvas::DrawCellRaster()
+{
+    const std::vector<unsigned char>& pixels = m_raster.Render(theDemo, m_viewportWidth, m_viewportHeight);
+    // Place the picture at the viewport's lower left corner, in pixel units.
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, m_viewportWidth, 0.0, m_viewportHeight, -1.0, 1.0);
+    glRasterPos2i(0, 0);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glDrawPixels(m_viewportWidth, m_viewportHeight, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    glPopClientAttrib();
+    glPopMatrix();
+}
+
 void MyGLCanvas::DrawScene(int font)
 {
     const DemoState& s = theDemo;
     glDrawBuffer(GL_BACK);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    if (font == 0 && useCellRaster)
+    {
+        DrawCellRaster();
+        return;
+    }
     const float colourScale = ColourScale(s.gridWidth, s.gridHeight);
     for (int y = 0; y < s.gridHeight; ++y)
         for (int x = 0; x < s.gridWidth; ++x)

@@ -34,8 +34,14 @@ void MyGLCanvas::ApplyViewport()
     // GL works in physical pixels; the view's size, the demo's canvas size and
     // the mouse mapping stay in the toolkit's logical pixels.
     const double scale = GetContentScaleFactor();
-    glViewport(0, 0, static_cast<GLsizei>(std::lround(m_width * scale)),
-               static_cast<GLsizei>(std::lround(m_height * scale)));
+    SetViewport(static_cast<int>(std::lround(m_width * scale)), static_cast<int>(std::lround(m_height * scale)));
+}
+
+void MyGLCanvas::SetViewport(int width, int height)
+{
+    m_viewportWidth = width;
+    m_viewportHeight = height;
+    glViewport(0, 0, width, height);
 }
 
 void MyGLCanvas::ResizeView(int width, int height)
@@ -89,7 +95,7 @@ void MyGLCanvas::ReadViewPixels(unsigned char* buffer)
         m_initialised = true;
     }
     // Drawn at the logical size, so a scaled display still saves the view's size.
-    glViewport(0, 0, theDemo.canvasWidth, theDemo.canvasHeight);
+    SetViewport(theDemo.canvasWidth, theDemo.canvasHeight);
     DrawScene(m_lastFont);
     glFinish();
     glReadBuffer(GL_BACK);

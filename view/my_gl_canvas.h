@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cell_raster.h"
+
 #include <wx/glcanvas.h>
 
 // The OpenGL view of the grid: one grid cell is one unit of world space and
@@ -24,6 +26,11 @@ public:
 
     bool IsInitialised() const { return m_initialised; }
 
+    // Without text the view is drawn as one picture of the cells, whose cost
+    // does not grow with the number of cells. Tests and benchmarks switch it
+    // off to compare with the plain drawing of one square per cell.
+    static void UseCellRaster(bool use);
+
 private:
     void InitGL();
     void OnSize(wxSizeEvent& event);
@@ -34,17 +41,22 @@ private:
 
     // Sets the viewport in physical pixels for the last recorded size.
     void ApplyViewport();
+    void SetViewport(int width, int height);
     // In "Complete transform" mode an unfinished transform is run to its end;
     // in a demo mode the first paint of a finished transform ends the demo.
     void ApplyCompletionRule();
     // The view's drawing, from the clear to the grid lines, without the swap.
     void DrawScene(int font);
+    void DrawCellRaster();
 
     wxGLContext* m_context;
     bool m_initialised;
     int m_width;
     int m_height;
     int m_lastFont = 0; // the text font of the last paint, for redrawing it
+    int m_viewportWidth = 0; // physical pixels
+    int m_viewportHeight = 0;
+    CellRaster m_raster;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "15x15 input 0 threshold 70 transform 0 mode 1 steps 0 grey - text"},
         GoodCase{{"--input=rectangular", "--transform=euclidean4", "--mode=step"},
                  "15x15 input 2 threshold 70 transform 2 mode 1 steps 0 grey - text"},
-        // The parser keeps any integer threshold; the engine run applies the
-        // program's rule for built-in inputs.
-        GoodCase{{"--threshold", "-3"}, "15x15 input 1 threshold -3 transform 1 mode 0 steps 0 grey - text"},
+        // The parser keeps any threshold of 0 or more; the engine run applies
+        // the program's rule for built-in inputs.
+        GoodCase{{"--threshold", "0"}, "15x15 input 1 threshold 0 transform 1 mode 0 steps 0 grey - text"},
         GoodCase{{"--threshold", "2147483647"},
                  "15x15 input 1 threshold 2147483647 transform 1 mode 0 steps 0 grey - text"},
         GoodCase{{"--steps", "all"}, "15x15 input 1 threshold 70 transform 1 mode 0 steps all grey - text"},
@@ -86,7 +86,7 @@ TEST_P(BadOptionsTest, NamesTheProblem)
 }
 
 const std::string SizeExpected = "--size: expected N or WxH with each side 3 to 4096, got ";
-const std::string ThresholdExpected = "--threshold: expected an integer from -2147483648 to 2147483647, got ";
+const std::string ThresholdExpected = "--threshold: expected an integer from 0 to 2147483647, got ";
 const std::string StepsExpected = "--steps: expected a count from 0 to 2147483647 or 'all', got ";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--transform: expected cityblock, chamfer, euclidean4 or euclidean8 (or 0 to 3), got 'euclidean'"},
         BadCase{{"--mode", "-1"}, "--mode: expected complete, step or animated (or 0 to 2), got '-1'"},
         BadCase{{"--threshold", "7e1"}, ThresholdExpected + "'7e1'"},
+        BadCase{{"--threshold", "-3"}, ThresholdExpected + "'-3'"},
         BadCase{{"--threshold", "2147483648"}, ThresholdExpected + "'2147483648'"},
         BadCase{{"--threshold", "-"}, ThresholdExpected + "'-'"},
         BadCase{{"--steps", "-1"}, StepsExpected + "'-1'"},

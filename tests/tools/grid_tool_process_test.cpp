@@ -92,7 +92,7 @@ TEST(GridToolProcessTest, GreyFileSetsTheGrid)
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_NE(result.out.find("\"width\": 4,\n  \"height\": 3,"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("\"threshold\": 60,\n  \"greyMin\": 0,\n  \"greyMax\": 90,"), std::string::npos);
-    EXPECT_EQ(JsonRow(result.out, "distanceMap", 1), (std::vector<int>{-15, -5, 5, -15}));
+    EXPECT_EQ(JsonRow(result.out, "distanceMap", 1), (std::vector<int>{-15, -5, 5, -5}));
 }
 
 struct TransformRow

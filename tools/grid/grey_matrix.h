@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A grid of grey levels read from text, row-major like the engine's arrays.
+struct GreyMatrix
+{
+    int width = 0;
+    int height = 0;
+    std::vector<int> cells;
+
+    int At(int x, int y) const { return cells[static_cast<size_t>(y) * width + x]; }
+};
+
+// Reads whitespace-separated integers, one row of the grid a line. Rows must
+// have equal length, each side 3 to 4096, values within int range, and the
+// border ring 0 (the engine relies on an outside border). Blank lines may only
+// follow the matrix. Safe on any bytes. On failure `out` is left as it was and
+// `error` says what is wrong and where, in one line.
+bool ParseGreyMatrix(const std::string& text, GreyMatrix& out, std::string& error);

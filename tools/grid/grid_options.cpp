@@ -1,0 +1,203 @@
+#include "grid_options.h"
+
+#include "grid_limits.h"
+#include "int_text.h"
+#include "setting_names.h"
+
+#include <string_view>
+
+namespace
+{
+// Each setter reads one option's value; on failure it says what it expected.
+using Setter = bool (*)(const std::string& value, GridOptions& options, std::string& expected);
+
+bool ParseSide(std::string_view text, int& side)
+{
+    return ParseWholeInt(text, side) == IntParse::Ok && side >= MinGridSide && side <= MaxGridSide;
+}
+
+bool SetSize(const std::string& value, GridOptions& options, std::string& expected)
+{
+    const size_t cross = value.find('x');
+    const std::string_view text = value;
+    int width = 0, height = 0;
+    const bool ok = cross == std::string::npos
+                        ? ParseSide(text, width) && ParseSide(text, height)
+                        : ParseSide(text.substr(0, cross), width) && ParseSide(text.substr(cross + 1), height);
+    if (!ok)
+    {
+        expected = "expected N or WxH with each side " + std::to_string(MinGridSide) + " to " +
+                   std::to_string(MaxGridSide);
+        return false;
+    }
+    options.gridWidth = width;
+    options.gridHeight = height;
+    return true;
+}
+
+// A keyword from `names` or its index.
+bool ParseChoice(const std::string& value, const SettingName* names, int count, int& choice, std::string& expected)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        if (value == names[i].keyword || value == std::to_string(i))
+        {
+            choice = i;
+            return true;
+        }
+    }
+    expected = "expected ";
+    for (int i = 0; i < count; ++i)
+    {
+        expected += names[i].keyword;
+        expected += i + 2 < count ? ", " : i + 1 < count ? " or " : "";
+    }
+    expected += " (or 0 to " + std::to_string(count - 1) + ")";
+    return false;
+}
+
+bool SetInput(const std::string& value, GridOptions& options, std::string& expected)
+{
+    return ParseChoice(value, InputNames, InputCount, options.inputPattern, expected);
+}
+
+bool SetTransform(const std::string& value, GridOptions& options, std::string& expected)
+{
+    return ParseChoice(value, TransformNames, TransformCount, options.transformType, expected);
+}
+
+bool SetMode(const std::string& value, GridOptions& options, std::string& expected)
+{
+    return ParseChoice(value, ModeNames, ModeCount, options.demoMode, expected);
+}
+
+bool SetThreshold(const std::string& value, GridOptions& options, std::string& expected)
+{
+    // A negative threshold would put the zero border inside the object, which
+    // the transforms rely on never happening.
+    int threshold = 0;
+    if (ParseWholeInt(value, threshold) == IntParse::Ok && threshold >= 0)
+    {
+        options.threshold = threshold;
+        return true;
+    }
+    expected = "expected an integer from 0 to 2147483647";
+    return false;
+}
+
+bool SetSteps(const std::string& value, GridOptions& options, std::string& expected)
+{
+    if (value == "all")
+    {
+        options.allSteps = true;
+        return true;
+    }
+    int steps = 0;
+    if (ParseWholeInt(value, steps) == IntParse::Ok && steps >= 0)
+    {
+        options.allSteps = false;
+        options.steps = steps;
+        return true;
+    }
+    expected = "expected a count from 0 to 2147483647 or 'all'";
+    return false;
+}
+
+bool SetGreyFile(const std::string& value, GridOptions& options, std::string&)
+{
+    options.greyFile = value;
+    return true;
+}
+
+bool SetFormat(const std::string& value, GridOptions& options, std::string& expected)
+{
+    static const OutputFormat formats[] = {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json};
+    static const char* const words[] = {"text", "csv", "json"};
+    for (int i = 0; i < 3; ++i)
+    {
+        if (value == words[i])
+        {
+            options.format = formats[i];
+            return true;
+        }
+    }
+    expected = "expected text, csv or json";
+    return false;
+}
+
+struct OptionEntry
+{
+    const char* name;
+    Setter set;
+};
+
+const OptionEntry Options[] = {
+    {"--size", SetSize},
+    {"--input", SetInput},
+    {"--threshold", SetThreshold},
+    {"--transform", SetTransform},
+    {"--mode", SetMode},
+    {"--steps", SetSteps},
+    {"--grey", SetGreyFile},
+    {"--format", SetFormat},
+};
+
+const OptionEntry* FindOption(std::string_view name)
+{
+    for (const OptionEntry& entry : Options)
+        if (name == entry.name)
+            return &entry;
+    return nullptr;
+}
+} // namespace
+
+bool ParseGridOptions(const std::vector<std::string>& args, GridOptions& options, std::string& error)
+{
+    for (size_t i = 0; i < args.size(); ++i)
+    {
+        const std::string& arg = args[i];
+        const size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+
+        if (name == "--help" || name == "-h")
+        {
+            if (equals != std::string::npos)
+            {
+                error = name + ": takes no value";
+                return false;
+            }
+            options.showHelp = true;
+            return true;
+        }
+        if (arg.rfind("--", 0) != 0)
+        {
+            error = "unexpected argument " + QuoteForMessage(arg) + " (options start with --; try --help)";
+            return false;
+        }
+        const OptionEntry* option = FindOption(name);
+        if (!option)
+        {
+            error = "unknown option " + QuoteForMessage(name) + " (try --help)";
+            return false;
+        }
+
+        std::string value;
+        if (equals != std::string::npos)
+            value = arg.substr(equals + 1);
+        else if (i + 1 < args.size())
+            value = args[++i];
+        else
+        {
+            error = name + ": missing value";
+            return false;
+        }
+
+        std::string expected;
+        if (!option->set(value, options, expected))
+        {
+            error = name + ": " + expected + ", got " + QuoteForMessage(value);
+            return false;
+        }
+    }
+    return true;
+}

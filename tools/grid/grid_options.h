@@ -1,0 +1,33 @@
+#pragma once
+
+#include "demo_state.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class OutputFormat { Text, Csv, Json };
+
+// What the command line asks for. The defaults are the program's start-up
+// values, except the mode: an answer key wants the finished transform, so the
+// tool starts in "Complete transform" where the program starts stepping.
+struct GridOptions
+{
+    int gridWidth = 15;
+    int gridHeight = 15;
+    int inputPattern = CircularInput;
+    int threshold = 70;
+    int transformType = ChamferTransform;
+    int demoMode = CompleteTransform;
+    int steps = 0;
+    bool allSteps = false;                // --steps all: step until complete
+    std::optional<std::string> greyFile;  // replaces the pattern and the size
+    OutputFormat format = OutputFormat::Text;
+    bool showHelp = false;
+};
+
+// Parses the arguments after the program name. Options take their value as the
+// next argument or after '='; a repeated option keeps its last value; --help
+// ends the parsing. On failure `error` names the option and the problem, in
+// one line without the program name.
+bool ParseGridOptions(const std::vector<std::string>& args, GridOptions& options, std::string& error);

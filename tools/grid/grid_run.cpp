@@ -1,0 +1,84 @@
+#include "grid_run.h"
+
+#include "engine.h"
+#include "setting_names.h"
+
+#include <algorithm>
+
+namespace
+{
+// Installs the matrix as a loaded picture would be: its size becomes the grid
+// size and its extremes, the zero border included, the grey range.
+void InstallGreyMatrix(const GreyMatrix& grey)
+{
+    DemoState& s = theDemo;
+    s.gridWidth = grey.width;
+    s.gridHeight = grey.height;
+    s.inputPattern = BlankInput;
+    ReplaceGridArray(s.greyImage, static_cast<long long>(grey.cells.size()));
+    std::copy(grey.cells.begin(), grey.cells.end(), s.greyImage);
+    const auto [lowest, highest] = std::minmax_element(grey.cells.begin(), grey.cells.end());
+    s.greyMin = *lowest;
+    s.greyMax = *highest;
+}
+
+void StepCurrentFamily()
+{
+    if (IsEuclidean(theDemo.transformType))
+        StepEuclideanTransform();
+    else
+        StepWeightedTransform();
+}
+} // namespace
+
+GridReport RunGridEngine(const GridOptions& options, const GreyMatrix* grey)
+{
+    DemoState& s = theDemo;
+    ApplyStartupValues();
+    s.threshold = options.threshold;
+    s.transformType = options.transformType;
+    s.demoMode = options.demoMode;
+
+    GridReport report;
+    if (grey)
+    {
+        InstallGreyMatrix(*grey);
+        report.inputTitle = "grey file '" + options.greyFile.value_or("") + "'";
+    }
+    else
+    {
+        s.gridWidth = options.gridWidth;
+        s.gridHeight = options.gridHeight;
+        s.inputPattern = options.inputPattern;
+        MakeInputImage();
+        report.inputTitle = InputNames[s.inputPattern].title;
+    }
+
+    std::optional<std::string> status;
+    SetStatusSink([&status](const std::string& text) { status = text; });
+    ResetTransform();
+    // A step at the complete stage changes nothing (in "Complete transform" it
+    // repeats the summary), so stopping there gives what every requested call
+    // would have given.
+    const int completeStage = CompleteStage(s.transformType);
+    for (int call = 0; (options.allSteps || call < options.steps) && s.stage < completeStage; ++call)
+        StepCurrentFamily();
+    SetStatusSink(nullptr);
+
+    report.width = s.gridWidth;
+    report.height = s.gridHeight;
+    report.stage = s.stage;
+    report.scanX = s.scanX;
+    report.scanY = s.scanY;
+    report.threshold = s.threshold;
+    report.greyMin = s.greyMin;
+    report.greyMax = s.greyMax;
+    report.transformType = s.transformType;
+    report.demoMode = s.demoMode;
+    report.status = std::move(status);
+    report.greyImage = s.greyImage;
+    report.distanceMap = s.distanceMap;
+    if (IsEuclidean(s.transformType) && s.stage >= 2)
+        report.offsetMap = s.offsetMap;
+    return report;
+}

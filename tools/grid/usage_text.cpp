@@ -1,0 +1,50 @@
+#include "usage_text.h"
+
+const char* UsageText()
+{
+    return R"(Usage: dervanel-grid [options]
+
+Runs Dervanel's distance-transform engine without a window and prints the
+state it reaches: the grey levels, the signed distance map and, for the
+Euclidean transforms, the offset vectors. Distances are in tenths of a pixel;
+"min" and "max" (-/+400000000) mark cells that no distance has reached.
+
+Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
+  --size N|WxH       grid size, 3 to 4096 cells a side (default 15)
+  --input NAME       blank, circular, rectangular or pixel, or 0 to 3
+                     (default circular)
+  --threshold T      cells with a grey level above T are inside the object
+                     (default 70; with a built-in input a value outside 0 to 99
+                     becomes 70, as in the program; with --grey any integer)
+  --transform NAME   cityblock, chamfer, euclidean4 or euclidean8, or 0 to 3
+                     (default chamfer)
+  --mode NAME        complete, step or animated, or 0 to 2 (default complete).
+                     The program itself starts in step mode; the tool starts
+                     in complete mode so that it prints finished answer keys.
+                     In step and animated mode the transform waits after the
+                     reset, --steps moves it on, and each step writes the text
+                     of its stage (shown as the status); the two behave alike.
+  --steps N|all      step calls after the reset (default 0); 'all' steps until
+                     the transform is complete; steps past the end change
+                     nothing. In complete mode the reset already finishes.
+  --grey FILE        take the grey levels from FILE instead of a built-in
+                     input: whitespace-separated integers, one row a line,
+                     rows of equal length, 3 to 4096 a side, border cells 0.
+                     The grid takes the file's size (--size and --input are
+                     then ignored) and its lowest and highest value as the
+                     grey range.
+  --format NAME      text: a table to print, with the settings, stage and
+                           status text (default)
+                     csv:  the distance map alone, one row a line, values as
+                           stored (so -/+400000000 rather than min/max)
+                     json: an object with width, height, stage, scanX, scanY,
+                           threshold, greyMin, greyMax, status, greyImage,
+                           distanceMap and offsetMap ([vx, vy] pairs, or null
+                           before the Euclidean seeding and for the weighted
+                           transforms)
+  --help, -h         print this help
+
+Exit status: 0 on success, 2 for a bad argument or grey file (nothing is
+printed on standard output then), 1 if the output cannot be written.
+)";
+}
