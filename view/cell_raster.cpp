@@ -8,22 +8,56 @@
 
 namespace
 {
-// The view shows world [-0.01, cells + 0.01] over its pixels; the cell under
-// the centre of pixel i is the whole part of its world coordinate, or -1 in
-// the margin.
-int CellUnderPixelCentre(int pixel, int pixels, int cells)
+// Where GL puts the edge at world coordinate k of a view showing world
+// [-0.01, cells + 0.01] over `pixels`: the projection and viewport in single
+// precision, snapped to the rasteriser's 1/256 pixel, relative to pixel centres.
+long SnappedEdge(int k, int cells, int pixels)
 {
-    const double world = (pixel + 0.5) * (cells + 0.02) / pixels - 0.01;
-    if (world < 0.0 || world >= cells)
-        return -1;
-    return static_cast<int>(world);
+    const double low = -0.01, high = cells + 0.01;
+    const float scale = static_cast<float>(2.0 / (high - low));
+    const float offset = static_cast<float>(-(high + low) / (high - low));
+    const float ndc = std::fma(scale, static_cast<float>(k), offset);
+    const float half = static_cast<float>(pixels) * 0.5f;
+    const float window = std::fma(ndc, half, half);
+    return std::lround(static_cast<double>(window) * 256.0) - 128;
+}
+
+// The cell under each pixel centre along one axis, or -1 in the margin: a
+// centre on an edge belongs to the cell that starts there, as GL fills it.
+void CellsAlongAxis(int cells, int pixels, std::vector<int>& cellOf)
+{
+    cellOf.assign(pixels, -1);
+    int k = 0;
+    long start = SnappedEdge(0, cells, pixels);
+    long end = SnappedEdge(1, cells, pixels);
+    for (int i = 0; i < pixels; ++i)
+    {
+        const long centre = 256L * i;
+        while (k < cells && centre >= end)
+        {
+            ++k;
+            start = end;
+            end = SnappedEdge(k + 1, cells, pixels);
+        }
+        if (k < cells && centre >= start)
+            cellOf[i] = k;
+    }
 }
 } // namespace
 
-unsigned char ColourByte(float component)
+std::array<float, 256> CellRaster::NearestLevels()
 {
-    const float clamped = std::clamp(component, 0.0f, 1.0f);
-    return static_cast<unsigned char>(std::lround(clamped * 255.0f));
+    std::array<float, 256> levels{};
+    for (int n = 1; n < 256; ++n)
+        levels[n] = (static_cast<float>(n) - 0.5f) / 255.0f;
+    return levels;
+}
+
+unsigned char CellRaster::ColourByte(float component) const
+{
+    // The last level that begins at or below the component.
+    const auto above = std::upper_bound(m_levelStart.begin() + 1, m_levelStart.end(), component);
+    return static_cast<unsigned char>(above - m_levelStart.begin() - 1);
 }
 
 const std::vector<unsigned char>& CellRaster::Render(const DemoState& state, int viewWidth, int viewHeight)
@@ -32,16 +66,15 @@ const std::vector<unsigned char>& CellRaster::Render(const DemoState& state, int
     const int H = state.gridHeight;
     const size_t rowBytes = 3 * static_cast<size_t>(viewWidth);
     m_pixels.assign(rowBytes * viewHeight, 0);
-    m_cellOfColumn.resize(viewWidth);
-    for (int i = 0; i < viewWidth; ++i)
-        m_cellOfColumn[i] = CellUnderPixelCentre(i, viewWidth, W);
+    CellsAlongAxis(W, viewWidth, m_cellOfColumn);
+    CellsAlongAxis(H, viewHeight, m_bandOfRow);
 
     const float colourScale = ColourScale(W, H);
     int previousRow = -1;
     for (int j = 0; j < viewHeight; ++j)
     {
         // Pixel rows count from the bottom, grid rows from the top.
-        const int band = CellUnderPixelCentre(j, viewHeight, H);
+        const int band = m_bandOfRow[j];
         if (band < 0)
             continue;
         const int y = H - 1 - band;

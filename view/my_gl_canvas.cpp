@@ -1,5 +1,6 @@
 #include "my_gl_canvas.h"
 
+#include "colour_levels.h"
 #include "demo_state.h"
 
 #include <GL/gl.h>
@@ -70,6 +71,10 @@ void MyGLCanvas::InitGL()
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    // Every square has one colour; flat shading keeps it exact across the square.
+    glShadeModel(GL_FLAT);
+    // The cell-raster paint must store colours exactly as drawing them would.
+    m_raster.SetColourLevels(MeasureColourLevels());
 }
 
 void MyGLCanvas::OnSize(wxSizeEvent& event)

@@ -9,6 +9,7 @@
 #include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/splitter.h>
 
 #include <cmath>
 
@@ -68,6 +69,18 @@ Rgb WindowTest::CellCentrePixel(int x, int y) const
 {
     const wxPoint centre = CellCentre(x, y);
     return PixelAt(ViewPixels(), centre.x, centre.y);
+}
+
+bool WindowTest::SetViewClientSize(wxSize size)
+{
+    auto* splitter = static_cast<wxSplitterWindow*>(theCanvas->GetParent());
+    const int extraHeight = size.y - theCanvas->GetClientSize().y;
+    const int extraWidth = size.x - theCanvas->GetClientSize().x;
+    theFrame->SetSize(theFrame->GetSize() + wxSize(extraWidth + 40, extraHeight));
+    PumpFor(50);
+    splitter->SetSashPosition(splitter->GetSashPosition() + (size.x - theCanvas->GetClientSize().x));
+    return PumpUntil([size] { return theCanvas->GetClientSize() == size && theDemo.canvasWidth == size.x &&
+                                     theDemo.canvasHeight == size.y; });
 }
 
 std::string WindowTest::StatusText() { return theFrame->GetStatusBar()->GetStatusText(0).ToStdString(); }

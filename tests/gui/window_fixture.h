@@ -33,6 +33,10 @@ protected:
     // The centre of grid cell (x, y) in the view's pixels.
     static wxPoint CellCentre(int x, int y);
 
+    // Resizes the window so the view's client area gets exactly this size
+    // (the sash decides the width, the window the height); true on success.
+    static bool SetViewClientSize(wxSize size);
+
     static std::string StatusText();
     static std::string ButtonLabel();
 

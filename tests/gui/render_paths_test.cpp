@@ -1,0 +1,130 @@
+#include "window_fixture.h"
+
+#include "gui_app.h"
+#include "euclidean_transform.h"
+#include "input_patterns.h"
+#include "transform_reset.h"
+#include "weighted_transform.h"
+
+#include <cmath>
+#include <random>
+
+namespace
+{
+// The cell-raster paint must show what the plain drawing of one square per
+// cell shows. Pixels whose centre lies on a cell edge may go either way.
+struct PathCase
+{
+    const char* name;
+    int width, height; // grid size
+    int transformType;
+    int demoMode;
+    int steps;    // demo steps after the reset, to catch a scan highlight
+    bool noise;   // random grey levels instead of the circular pattern
+    wxSize view;  // canvas client size to ask for, or default
+};
+
+class RenderPathsTest : public WindowTest, public ::testing::WithParamInterface<PathCase>
+{
+protected:
+    void TearDown() override
+    {
+        MyGLCanvas::UseCellRaster(true);
+        WindowTest::TearDown();
+    }
+};
+
+// True when the centre of pixel i (of `pixels`) lies within the rasteriser's
+// precision of an edge between cells of the view's world, which shows
+// [-0.01, cells + 0.01] over the pixels.
+bool CentreNearCellEdge(int i, int pixels, int cells)
+{
+    const double world = (i + 0.5) * (cells + 0.02) / pixels - 0.01;
+    const double toEdge = std::abs(world - std::round(world)) * pixels / (cells + 0.02);
+    return toEdge < 1.0 / 64;
+}
+
+void BuildGrid(const PathCase& c)
+{
+    theDemo.gridWidth = c.width;
+    theDemo.gridHeight = c.height;
+    theDemo.transformType = c.transformType;
+    theDemo.demoMode = c.demoMode;
+    MakeInputImage();
+    if (c.noise)
+    {
+        std::mt19937 random(c.width * 7919 + c.height);
+        std::uniform_int_distribution<int> grey(0, 100);
+        for (int y = 1; y < c.height - 1; ++y)
+            for (int x = 1; x < c.width - 1; ++x)
+                theDemo.greyImage[x + c.width * y] = grey(random);
+    }
+    ResetTransform();
+    for (int i = 0; i < c.steps; ++i)
+        IsEuclidean(c.transformType) ? StepEuclideanTransform() : StepWeightedTransform();
+}
+
+TEST_P(RenderPathsTest, CellRasterMatchesPlainSquares)
+{
+    const PathCase& c = GetParam();
+    if (c.view != wxDefaultSize)
+    {
+        ASSERT_TRUE(SetViewClientSize(c.view))
+            << theCanvas->GetClientSize().x << " x " << theCanvas->GetClientSize().y;
+    }
+    BuildGrid(c);
+    theCanvas->ResizeView(theDemo.canvasWidth, theDemo.canvasHeight);
+
+    MyGLCanvas::UseCellRaster(false);
+    theCanvas->Refresh(false);
+    theCanvas->Update();
+    const std::vector<unsigned char> plain = ViewPixels();
+    MyGLCanvas::UseCellRaster(true);
+    const std::vector<unsigned char> raster = ViewPixels();
+    ASSERT_EQ(plain.size(), raster.size());
+
+    const int W = theDemo.canvasWidth;
+    const int H = theDemo.canvasHeight;
+    int differingOnEdges = 0;
+    int differingElsewhere = 0;
+    std::string first;
+    for (int y = 0; y < H; ++y)
+    {
+        for (int x = 0; x < W; ++x)
+        {
+            const size_t i = 3 * (static_cast<size_t>(y) * W + x);
+            if (plain[i] == raster[i] && plain[i + 1] == raster[i + 1] && plain[i + 2] == raster[i + 2])
+                continue;
+            // Rows of the read-back view count from the top; the grid's world
+            // rows from the bottom, as GL places them.
+            if (CentreNearCellEdge(x, W, theDemo.gridWidth) || CentreNearCellEdge(H - 1 - y, H, theDemo.gridHeight))
+            {
+                ++differingOnEdges;
+                continue;
+            }
+            if (differingElsewhere++ == 0)
+                first = "(" + std::to_string(x) + ", " + std::to_string(y) + "): plain " + std::to_string(plain[i]) +
+                        "," + std::to_string(plain[i + 1]) + "," + std::to_string(plain[i + 2]) + " raster " +
+                        std::to_string(raster[i]) + "," + std::to_string(raster[i + 1]) + "," +
+                        std::to_string(raster[i + 2]);
+        }
+    }
+    EXPECT_EQ(differingElsewhere, 0) << "first at " << first;
+    EXPECT_LE(differingOnEdges, W * H / 200);
+}
+
+const wxSize DefaultView = wxDefaultSize;
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, RenderPathsTest,
+    ::testing::Values(PathCase{"Complete30", 30, 30, ChamferTransform, CompleteTransform, 0, false, DefaultView},
+                      PathCase{"Complete400", 400, 400, EuclideanChamfer, CompleteTransform, 0, false, DefaultView},
+                      PathCase{"Noise97", 97, 97, CityBlockTransform, CompleteTransform, 0, true, DefaultView},
+                      PathCase{"WeightedScan", 50, 50, ChamferTransform, SingleStepDemo, 900, false, DefaultView},
+                      PathCase{"EuclideanScan", 45, 45, EuclideanChamfer, SingleStepDemo, 3000, true, DefaultView},
+                      PathCase{"StageOne", 64, 64, EuclideanCityBlock, SingleStepDemo, 0, false, DefaultView},
+                      PathCase{"NonSquare", 150, 40, ChamferTransform, CompleteTransform, 0, true, DefaultView},
+                      PathCase{"OddView", 77, 53, EuclideanChamfer, CompleteTransform, 0, true, wxSize(601, 533)},
+                      PathCase{"Picture", 1000, 700, CityBlockTransform, CompleteTransform, 0, true, DefaultView}),
+    [](const ::testing::TestParamInfo<PathCase>& param) { return std::string(param.param.name); });
+} // namespace
