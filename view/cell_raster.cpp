@@ -11,6 +11,8 @@ namespace
 // Where GL puts the edge at world coordinate k of a view showing world
 // [-0.01, cells + 0.01] over `pixels`: the projection and viewport in single
 // precision, snapped to the rasteriser's 1/256 pixel, relative to pixel centres.
+} // namespace
+
 long SnappedEdge(int k, int cells, int pixels)
 {
     const double low = -0.01, high = cells + 0.01;
@@ -22,6 +24,8 @@ long SnappedEdge(int k, int cells, int pixels)
     return std::lround(static_cast<double>(window) * 256.0) - 128;
 }
 
+namespace
+{
 // The cell under each pixel centre along one axis, or -1 in the margin: a
 // centre on an edge belongs to the cell that starts there, as GL fills it.
 void CellsAlongAxis(int cells, int pixels, std::vector<int>& cellOf)
@@ -60,8 +64,12 @@ unsigned char CellRaster::ColourByte(float component) const
     return static_cast<unsigned char>(above - m_levelStart.begin() - 1);
 }
 
-const std::vector<unsigned char>& CellRaster::Render(const DemoState& state, int viewWidth, int viewHeight)
+const std::vector<unsigned char>& CellRaster::Render(const DemoState& state, int viewWidth, int viewHeight, int font)
 {
+    m_width = viewWidth;
+    m_height = viewHeight;
+    m_gridWidth = state.gridWidth;
+    m_gridHeight = state.gridHeight;
     const int W = state.gridWidth;
     const int H = state.gridHeight;
     const size_t rowBytes = 3 * static_cast<size_t>(viewWidth);
@@ -104,6 +112,11 @@ const std::vector<unsigned char>& CellRaster::Render(const DemoState& state, int
             out[1] = rgb[1];
             out[2] = rgb[2];
         }
+    }
+    if (font != 0)
+    {
+        DrawCellTexts(state, font);
+        DrawGridLines(state);
     }
     return m_pixels;
 }

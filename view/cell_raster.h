@@ -3,18 +3,25 @@
 #include "demo_state.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
-// The view without text, computed on the CPU: every pixel takes the colour of
-// the cell under its centre, exactly where the per-cell squares would put it.
-// The cost follows the view's pixels, not the grid's cells, so a picture of
-// millions of cells paints as fast as a small grid.
+// The view computed on the CPU, as the per-cell drawing would leave it: every
+// pixel takes the colour of the cell under its centre, then the cell texts
+// and the grid lines when a font is given. The cost follows the view's pixels,
+// not the grid's cells, so a picture of millions of cells paints as fast as a
+// small grid, and text costs no GL call per character.
+// Where GL puts world coordinate k of a view showing [-0.01, cells + 0.01]
+// over `pixels`: in 1/256 pixel, relative to the first pixel centre.
+long SnappedEdge(int k, int cells, int pixels);
+
 class CellRaster
 {
 public:
     // Fills the image for a view of viewWidth x viewHeight physical pixels:
     // RGB bytes, bottom row first, rows tightly packed (as GL reads and draws them).
-    const std::vector<unsigned char>& Render(const DemoState& state, int viewWidth, int viewHeight);
+    // `font` is the text font, or 0 for no text and no grid lines.
+    const std::vector<unsigned char>& Render(const DemoState& state, int viewWidth, int viewHeight, int font);
 
     // How the GL driver stores a float colour component in an 8-bit channel:
     // level n begins at levelStart[n] (levelStart[0] is 0). Drivers differ in
@@ -23,6 +30,15 @@ public:
     unsigned char ColourByte(float component) const;
 
 private:
+    void DrawCellTexts(const DemoState& state, int font);
+    void DrawText(const std::string& text, int font, float windowX, float windowY, long cellOrder);
+    void DrawGridLines(const DemoState& state);
+    // Position of cell (x, y) in drawing order, or -1 for a pixel in the margin.
+    long OrderOfPixel(int column, int row) const;
+
+    int m_width = 0, m_height = 0; // of the view, in pixels
+    int m_gridWidth = 0, m_gridHeight = 0;
+
     std::array<float, 256> m_levelStart = NearestLevels();
     static std::array<float, 256> NearestLevels();
 

@@ -91,9 +91,9 @@ bool useCellRaster = true;
 
 void MyGLCanvas::UseCellRaster(bool use) { useCellRaster = use; }
 
-void MyGLCanvas::DrawCellRaster()
+void MyGLCanvas::DrawCellRaster(int font)
 {
-    const std::vector<unsigned char>& pixels = m_raster.Render(theDemo, m_viewportWidth, m_viewportHeight);
+    const std::vector<unsigned char>& pixels = m_raster.Render(theDemo, m_viewportWidth, m_viewportHeight, font);
     // Place the picture at the viewport's lower left corner, in pixel units.
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
@@ -116,9 +116,9 @@ void MyGLCanvas::DrawScene(int font)
     glDrawBuffer(GL_BACK);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    if (font == 0 && useCellRaster)
+    if (useCellRaster)
     {
-        DrawCellRaster();
+        DrawCellRaster(font);
         return;
     }
     const float colourScale = ColourScale(s.gridWidth, s.gridHeight);

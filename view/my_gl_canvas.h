@@ -26,9 +26,9 @@ public:
 
     bool IsInitialised() const { return m_initialised; }
 
-    // Without text the view is drawn as one picture of the cells, whose cost
-    // does not grow with the number of cells. Tests and benchmarks switch it
-    // off to compare with the plain drawing of one square per cell.
+    // The view is drawn as one picture computed on the CPU, whose cost does
+    // not grow with the number of cells or characters. Tests and benchmarks
+    // switch it off to compare with the plain drawing of one square per cell.
     static void UseCellRaster(bool use);
 
 private:
@@ -47,7 +47,7 @@ private:
     void ApplyCompletionRule();
     // The view's drawing, from the clear to the grid lines, without the swap.
     void DrawScene(int font);
-    void DrawCellRaster();
+    void DrawCellRaster(int font);
 
     wxGLContext* m_context;
     bool m_initialised;

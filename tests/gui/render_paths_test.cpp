@@ -3,6 +3,7 @@
 #include "gui_app.h"
 #include "euclidean_transform.h"
 #include "input_patterns.h"
+#include "render_rules.h"
 #include "transform_reset.h"
 #include "weighted_transform.h"
 
@@ -85,6 +86,12 @@ TEST_P(RenderPathsTest, CellRasterMatchesPlainSquares)
 
     const int W = theDemo.canvasWidth;
     const int H = theDemo.canvasHeight;
+    // Mesa rounds some colours one level differently once a bitmap has been
+    // drawn, so where text is shown the colours may differ by one level.
+    const bool text = ChooseFont(CellSize(W, H, theDemo.gridWidth, theDemo.gridHeight),
+                                 ShowsOffsets(theDemo.transformType, theDemo.stage)) != 0;
+    const int tolerance = text ? 1 : 0;
+    auto same = [tolerance](unsigned char a, unsigned char b) { return std::abs(a - b) <= tolerance; };
     int differingOnEdges = 0;
     int differingElsewhere = 0;
     std::string first;
@@ -93,7 +100,7 @@ TEST_P(RenderPathsTest, CellRasterMatchesPlainSquares)
         for (int x = 0; x < W; ++x)
         {
             const size_t i = 3 * (static_cast<size_t>(y) * W + x);
-            if (plain[i] == raster[i] && plain[i + 1] == raster[i + 1] && plain[i + 2] == raster[i + 2])
+            if (same(plain[i], raster[i]) && same(plain[i + 1], raster[i + 1]) && same(plain[i + 2], raster[i + 2]))
                 continue;
             // Rows of the read-back view count from the top; the grid's world
             // rows from the bottom, as GL places them.
@@ -125,6 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"StageOne", 64, 64, EuclideanCityBlock, SingleStepDemo, 0, false, DefaultView},
                       PathCase{"NonSquare", 150, 40, ChamferTransform, CompleteTransform, 0, true, DefaultView},
                       PathCase{"OddView", 77, 53, EuclideanChamfer, CompleteTransform, 0, true, wxSize(601, 533)},
-                      PathCase{"Picture", 1000, 700, CityBlockTransform, CompleteTransform, 0, true, DefaultView}),
+                      PathCase{"Picture", 1000, 700, CityBlockTransform, CompleteTransform, 0, true, DefaultView},
+                      // With text and grid lines.
+                      PathCase{"Text15", 15, 15, ChamferTransform, CompleteTransform, 0, false, DefaultView},
+                      PathCase{"TextStageOne", 12, 12, CityBlockTransform, SingleStepDemo, 0, false, DefaultView},
+                      PathCase{"TextWeightedScan", 15, 15, ChamferTransform, SingleStepDemo, 120, false, DefaultView},
+                      PathCase{"TextOffsets", 10, 10, EuclideanChamfer, SingleStepDemo, 40, false, DefaultView},
+                      PathCase{"TextBackwardScan", 8, 9, EuclideanChamfer, SingleStepDemo, 150, true, DefaultView},
+                      PathCase{"TextSmallFont", 25, 25, ChamferTransform, CompleteTransform, 0, true, DefaultView},
+                      PathCase{"TextLargeFont", 6, 7, EuclideanCityBlock, CompleteTransform, 0, false, DefaultView},
+                      PathCase{"TextOddView", 13, 11, ChamferTransform, CompleteTransform, 0, true, wxSize(601, 533)}),
     [](const ::testing::TestParamInfo<PathCase>& param) { return std::string(param.param.name); });
 } // namespace

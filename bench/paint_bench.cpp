@@ -1,0 +1,216 @@
+// Times what a user feels in the real window: paints at several grid sizes,
+// a size-slider event, the animated demo's step rate, and the memory of a big
+// picture. Run it on a display (README: Benchmarks); it is not a test.
+
+#include "demo_state.h"
+#include "my_app.h"
+#include "my_frame.h"
+#include "my_gl_canvas.h"
+#include "status_line.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/slider.h>
+#include <wx/stopwatch.h>
+#include <wx/evtloop.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+class BenchApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        return true;
+    }
+};
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+void Pump(int milliseconds)
+{
+    wxStopWatch watch;
+    while (watch.Time() < milliseconds)
+    {
+        wxTheApp->Yield(true);
+        wxMilliSleep(1);
+    }
+}
+
+struct Figures
+{
+    double median, min, max;
+};
+
+template <typename Action>
+Figures Time(int runs, Action action)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+    {
+        const auto start = Clock::now();
+        action();
+        times.push_back(Milliseconds(Clock::now() - start));
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.front(), times.back()};
+}
+
+void Paint()
+{
+    theCanvas->Refresh(false);
+    theCanvas->Update();
+}
+
+void Choose(wxChoice* choice, int index)
+{
+    choice->SetSelection(index);
+    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+    event.SetInt(index);
+    event.SetEventObject(choice);
+    theFrame->GetEventHandler()->ProcessEvent(event);
+}
+
+void MoveSlider(wxSlider* slider, int position)
+{
+    slider->SetValue(position);
+    wxScrollEvent event(wxEVT_SCROLL_THUMBTRACK, slider->GetId(), position);
+    event.SetEventObject(slider);
+    theFrame->GetEventHandler()->ProcessEvent(event);
+}
+
+void PrintRow(const char* what, const Figures& f)
+{
+    std::printf("%-44s %9.2f %9.2f %9.2f\n", what, f.median, f.min, f.max);
+}
+
+long PeakResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+bool ChooseBigPicture(wxWindow*, bool, FileChoice& choice)
+{
+    choice.path = "/tmp/dervanel-bench-4000x3000.png";
+    choice.filterIndex = 1;
+    return true;
+}
+
+// The plain drawing of one square per cell is timed too, for comparison,
+// where it takes seconds rather than minutes.
+void PaintFigures(const char* name, int runs, bool withPlain)
+{
+    MyGLCanvas::UseCellRaster(true);
+    PrintRow((std::string(name) + ", paint").c_str(), Time(runs, Paint));
+    if (!withPlain)
+        return;
+    MyGLCanvas::UseCellRaster(false);
+    PrintRow((std::string(name) + ", paint, one square per cell").c_str(), Time(std::max(3, runs / 5), Paint));
+    MyGLCanvas::UseCellRaster(true);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    wxApp::SetInstance(new BenchApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+    {
+        std::fprintf(stderr, "paint_bench: cannot open the display\n");
+        return 1;
+    }
+    StartDervanel();
+    Pump(300);
+    std::printf("view %d x %d pixels\n", theDemo.canvasWidth, theDemo.canvasHeight);
+    std::printf("%-44s %9s %9s %9s\n", "figure (ms)", "median", "min", "max");
+
+    Choose(theFrame->m_demoModeChoice, CompleteTransform);
+    PaintFigures("15x15 with text", 50, false);
+    for (int size : {100, 400})
+    {
+        MoveSlider(theFrame->m_sizeSlider, size);
+        PaintFigures((std::to_string(size) + "x" + std::to_string(size)).c_str(), 50, true);
+    }
+
+    // A size-slider event at 400 runs the whole transform and a paint.
+    MoveSlider(theFrame->m_sizeSlider, 399);
+    int toggle = 0;
+    PrintRow("size slider event at 400 (engine + paint)",
+             Time(20, [&] { MoveSlider(theFrame->m_sizeSlider, (toggle++ % 2) ? 399 : 400); }));
+
+    // The animated demo at 1 ms on 15x15: each step writes the stage text.
+    MoveSlider(theFrame->m_sizeSlider, 15);
+    Choose(theFrame->m_demoModeChoice, AnimatedDemo);
+    long steps = 0;
+    SetStatusSink([&steps](const std::string& text) {
+        ++steps;
+        theFrame->SetStatusText(wxString::FromUTF8(text), 0);
+    });
+    // The ticks come faster than they are handled, so only a real event loop
+    // gets through them; a one-shot timer ends it.
+    wxGUIEventLoop loop;
+    wxTimer stopper;
+    stopper.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
+    wxCommandEvent press(wxEVT_BUTTON, ID_DEMO_BUTTON);
+    theFrame->OnDemoButton(press);
+    const auto start = Clock::now();
+    stopper.StartOnce(2000);
+    loop.Run();
+    const double seconds = Milliseconds(Clock::now() - start) / 1000.0;
+    std::printf("%-44s %9.0f   (%ld steps in %.2f s, stage %d)\n", "animated demo at 1 ms, 15x15, steps/s",
+                steps / seconds, steps, seconds, theDemo.stage);
+    theFrame->m_timer->Stop();
+
+    // A 4000 x 3000 picture: load, complete, paint; then peak memory.
+    Choose(theFrame->m_demoModeChoice, CompleteTransform);
+    {
+        wxImage picture(4000, 3000);
+        unsigned char* rgb = picture.GetData();
+        for (int y = 0; y < 3000; ++y)
+            for (int x = 0; x < 4000; ++x, rgb += 3)
+            {
+                const double dx = x - 2000.0, dy = y - 1500.0;
+                rgb[0] = rgb[1] = rgb[2] = dx * dx + dy * dy < 1050.0 * 1050.0 ? 200 : 20;
+            }
+        wxImage::AddHandler(new wxPNGHandler);
+        picture.SaveFile("/tmp/dervanel-bench-4000x3000.png", wxBITMAP_TYPE_PNG);
+    }
+    const long before = PeakResidentKiB();
+    MyFrame::SetFileChooser(ChooseBigPicture);
+    const auto loadStart = Clock::now();
+    wxCommandEvent load(wxEVT_MENU, ID_LOAD_DATA);
+    theFrame->GetEventHandler()->ProcessEvent(load);
+    std::printf("%-44s %9.2f\n", "load 4000x3000 PNG, complete and paint", Milliseconds(Clock::now() - loadStart));
+    PaintFigures("4000x3000 picture", 20, false);
+    const double arraysMiB = 4.0 * 4000 * 3000 * 4 / (1024.0 * 1024.0); // grey, distances, two offsets
+    const double pictureMiB = 3.0 * 4000 * 3000 / (1024.0 * 1024.0);
+    std::printf("peak resident memory: %.1f MiB before the load, %.1f MiB after; grid arrays %.1f MiB + decoded "
+                "picture %.1f MiB\n",
+                before / 1024.0, PeakResidentKiB() / 1024.0, arraysMiB, pictureMiB);
+
+    theFrame->Destroy();
+    Pump(100);
+    wxEntryCleanup();
+    return 0;
+}
