@@ -8,6 +8,7 @@
 #include "transform_reset.h"
 
 #include <wx/log.h>
+#include <wx/statusbr.h>
 
 #include <cstdlib>
 
@@ -32,7 +33,13 @@ void StartDervanel()
 
     theFrame = new MyFrame(nullptr, "Dervanel", wxDefaultPosition,
                            wxSize(theDemo.canvasWidth + 223, theDemo.canvasHeight + 81), wxDEFAULT_FRAME_STYLE);
-    SetStatusSink([](const std::string& text) { theFrame->SetStatusText(wxString::FromUTF8(text), 0); });
+    // A scan writes the same text at every step; setting it again would only
+    // make the status bar lay itself out again.
+    SetStatusSink([](const std::string& text) {
+        const wxString status = wxString::FromUTF8(text);
+        if (theFrame->GetStatusBar()->GetStatusText(0) != status)
+            theFrame->SetStatusText(status, 0);
+    });
     theFrame->Show(true);
     wxTheApp->SetTopWindow(theFrame);
 

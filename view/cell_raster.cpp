@@ -59,9 +59,14 @@ std::array<float, 256> CellRaster::NearestLevels()
 
 unsigned char CellRaster::ColourByte(float component) const
 {
-    // The last level that begins at or below the component.
-    const auto above = std::upper_bound(m_levelStart.begin() + 1, m_levelStart.end(), component);
-    return static_cast<unsigned char>(above - m_levelStart.begin() - 1);
+    // The last level that begins at or below the component: start from the
+    // nearest level, which is at most a step or two off.
+    int level = static_cast<int>(std::clamp(component, 0.0f, 1.0f) * 255.0f + 0.5f);
+    while (level > 0 && component < m_levelStart[level])
+        --level;
+    while (level < 255 && component >= m_levelStart[level + 1])
+        ++level;
+    return static_cast<unsigned char>(level);
 }
 
 const std::vector<unsigned char>& CellRaster::Render(const DemoState& state, int viewWidth, int viewHeight, int font)
