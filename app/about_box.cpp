@@ -1,10 +1,9 @@
-#include "my_frame.h"
+#include "about_box.h"
 
 #include "dervanel_version.h"
+#include "my_frame.h"
 
-#include <wx/aboutdlg.h>
-
-void MyFrame::OnAbout(wxCommandEvent&)
+wxAboutDialogInfo AboutInfo()
 {
     wxAboutDialogInfo info;
     info.SetName("Dervanel");
@@ -18,5 +17,7 @@ void MyFrame::OnAbout(wxCommandEvent&)
     const wxString website = DERVANEL_WEBSITE;
     if (!website.empty())
         info.SetWebSite(website);
-    wxAboutBox(info);
+    return info;
 }
+
+void MyFrame::OnAbout(wxCommandEvent&) { wxAboutBox(AboutInfo()); }
