@@ -107,7 +107,8 @@ void WindowTest::SaveScreenshot() const
         memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
     }
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const wxString name = wxString::Format("failed-%s-%s.png", test->test_suite_name(), test->name());
+    wxString name = wxString::Format("failed-%s-%s.png", test->test_suite_name(), test->name());
+    name.Replace("/", "_"); // parameterised tests have slashes in their names
     wxImage::AddHandler(new wxPNGHandler);
     shot.ConvertToImage().SaveFile(name, wxBITMAP_TYPE_PNG);
     std::fprintf(stderr, "screenshot of the failed test: %s\n", name.utf8_str().data());
