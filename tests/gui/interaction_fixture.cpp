@@ -1,0 +1,137 @@
+#include "interaction_fixture.h"
+
+#include "gui_app.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/slider.h>
+
+#include <sstream>
+
+std::string PressWayName(PressWay way) { return way == PressWay::Button ? "Button" : "SpaceKey"; }
+
+void InteractionTest::TearDown()
+{
+    ForgetSimulator();
+    WindowTest::TearDown();
+}
+
+std::string ControllerStateName(ControllerState state)
+{
+    switch (state)
+    {
+    case ControllerState::Complete: return "Complete";
+    case ControllerState::SingleStepReady: return "SingleStepReady";
+    case ControllerState::Stepping: return "Stepping";
+    case ControllerState::AnimatedReady: return "AnimatedReady";
+    case ControllerState::Running: return "Running";
+    case ControllerState::Paused: return "Paused";
+    case ControllerState::FinishedTicking: return "FinishedTicking";
+    }
+    return "";
+}
+
+bool InteractionTest::Reach(ControllerState state)
+{
+    MoveSlider(theFrame->m_sizeSlider, 10);
+    const auto scanning = [] { return theDemo.stage >= 3 && theDemo.stage < 10; };
+    switch (state)
+    {
+    case ControllerState::Complete: SelectChoice(theFrame->m_demoModeChoice, CompleteTransform); return true;
+    case ControllerState::SingleStepReady: return true;
+    case ControllerState::Stepping: return ClickDemoButton() && ClickDemoButton() && ClickDemoButton();
+    case ControllerState::AnimatedReady: SelectChoice(theFrame->m_demoModeChoice, AnimatedDemo); return true;
+    case ControllerState::Running: return StartAnimation(SafeInterval) && WaitUntil(scanning);
+    case ControllerState::Paused: return StartAnimation(SafeInterval) && WaitUntil(scanning) && ClickDemoButton();
+    case ControllerState::FinishedTicking: return StartAnimation(SafeInterval) && RunAnimationToItsEnd();
+    }
+    return false;
+}
+
+bool InteractionTest::Press(PressWay way)
+{
+    if (way == PressWay::Button)
+        return ClickDemoButton();
+    if (wxWindow::FindFocus() != theCanvas && !FocusView())
+        return false;
+    return PressSpace();
+}
+
+::testing::AssertionResult InteractionTest::ControllerIs(const std::string& label, bool enabled, bool timerRunning,
+                                                         int stage)
+{
+    const std::string actualLabel = ButtonLabel();
+    const bool actualEnabled = theFrame->m_demoButton->IsEnabled();
+    const bool actualRunning = theFrame->m_timer->IsRunning();
+    if (actualLabel == label && actualEnabled == enabled && actualRunning == timerRunning && theDemo.stage == stage)
+        return ::testing::AssertionSuccess();
+    std::ostringstream out;
+    out << "controller is {\"" << actualLabel << "\", " << (actualEnabled ? "enabled" : "disabled") << ", timer "
+        << (actualRunning ? "running" : "stopped") << ", stage " << theDemo.stage << "}, expected {\"" << label
+        << "\", " << (enabled ? "enabled" : "disabled") << ", timer " << (timerRunning ? "running" : "stopped")
+        << ", stage " << stage << "}";
+    return ::testing::AssertionFailure() << out.str();
+}
+
+bool InteractionTest::StartAnimation(int interval)
+{
+    SelectChoice(theFrame->m_demoModeChoice, AnimatedDemo);
+    MoveSlider(theFrame->m_speedSlider, interval);
+    return ClickDemoButton();
+}
+
+bool InteractionTest::RunAnimationToItsEnd()
+{
+    MoveSlider(theFrame->m_speedSlider, 1);
+    const bool finished = WaitUntil([] { return theDemo.stage == 10; }, 60000);
+    MoveSlider(theFrame->m_speedSlider, SafeInterval);
+    return finished;
+}
+
+Rgb InteractionTest::CellPixel(const std::vector<unsigned char>& pixels, int x, int y)
+{
+    const wxPoint centre = CellCentre(x, y);
+    return PixelAt(pixels, centre.x, centre.y);
+}
+
+std::string StageText(bool euclidean, int stage)
+{
+    const char* const seeding =
+        "Threshold the image, set edge pixels to +/- 5 (half a pixel) and others to +/- a large value";
+    const char* const scanStart = "Start the first raster scan at the top left of the image, ignoring edges";
+    const char* const border = "The border (which must be outside the object) can be calculated last";
+    if (stage == 1)
+        return seeding;
+    if (stage == 2)
+        return scanStart;
+    if (!euclidean)
+    {
+        switch (stage)
+        {
+        case 3: return "Scan left-to-right, top-to-bottom, comparing values with those added to the grey mask";
+        case 4: return "Scan right-to-left, bottom-to-top, comparing current values with those added to the grey mask";
+        case 5: return border;
+        default: return "";
+        }
+    }
+    switch (stage)
+    {
+    case 3: return "Scan left-to-right, top-to-bottom, comparing current values with those added to the grey mask";
+    case 4: return "Scan right-to-left as well, to ensure isotropic propagation";
+    case 5: return "Scan right-to-left, bottom-to-top, comparing current values with those added to the grey mask";
+    case 6: return "Scan left-to-right as well, to ensure isotropic propagation";
+    case 7: return border;
+    default: return "";
+    }
+}
+
+std::string SummaryText(int transformType)
+{
+    switch (transformType)
+    {
+    case CityBlockTransform: return "Signed weighted distance transform using the city-block metric";
+    case ChamferTransform: return "Signed weighted distance transform using the chamfer metric";
+    case EuclideanCityBlock: return "Signed 4-point (city-block) Euclidean distance transform";
+    default: return "Signed 8-point (chamfer) Euclidean distance transform";
+    }
+}

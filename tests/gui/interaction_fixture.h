@@ -1,0 +1,63 @@
+#pragma once
+
+#include "interaction_driver.h"
+#include "window_fixture.h"
+
+#include <string>
+
+// How the user presses the demo button: with the pointer, or with the space
+// key while the view has the keyboard focus.
+enum class PressWay { Button, SpaceKey };
+
+std::string PressWayName(PressWay way);
+
+// The states of the demo controller, as the user sees them.
+enum class ControllerState
+{
+    Complete,        // "Complete transform": button disabled, transform finished
+    SingleStepReady, // "Single step demo", not started
+    Stepping,        // "Single step demo", some steps made
+    AnimatedReady,   // "Animated demo", not started
+    Running,         // "Animated demo", timer running, scans under way
+    Paused,          // "Animated demo", timer stopped mid-scan
+    FinishedTicking  // "Animated demo" at its end, timer still running
+};
+
+std::string ControllerStateName(ControllerState state);
+
+// The main window under test, plus the checks that the interaction tests share.
+class InteractionTest : public WindowTest
+{
+protected:
+    void TearDown() override;
+
+    // One press of the demo button the given way; the handler has run when it returns.
+    static bool Press(PressWay way);
+
+    // The demo controller's visible state: the button's label, whether the
+    // button is enabled, whether the timer runs, and the stage.
+    static ::testing::AssertionResult ControllerIs(const std::string& label, bool enabled, bool timerRunning,
+                                                   int stage);
+
+    // Starts the animated demo at `interval` milliseconds per step with a
+    // click on the demo button.
+    static bool StartAnimation(int interval);
+
+    // Lets a running animation go at full speed until it has finished, then
+    // slows the timer to SafeInterval again.
+    static bool RunAnimationToItsEnd();
+
+    // Brings the controller into `state` on a 10 x 10 grid with real presses;
+    // an animation is left running at SafeInterval.
+    static bool Reach(ControllerState state);
+
+    // Pixel of the centre of grid cell (x, y) in a copy of the view.
+    static Rgb CellPixel(const std::vector<unsigned char>& pixels, int x, int y);
+};
+
+// The status-line text of a demo step made at `stage` for the transform family
+// (Euclidean or weighted).
+std::string StageText(bool euclidean, int stage);
+
+// The summary that "Complete transform" shows for a transform type.
+std::string SummaryText(int transformType);

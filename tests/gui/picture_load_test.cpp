@@ -1,0 +1,252 @@
+#include "picture_fixture.h"
+
+#include <wx/choice.h>
+#include <wx/slider.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+int GreyAt(int x, int y) { return theDemo.greyImage[y * theDemo.gridWidth + x]; }
+
+// Colours whose means have remainders, on a 7 x 5 picture.
+wxImage ColourPicture()
+{
+    wxImage image(7, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            image.SetRGB(x, y, static_cast<unsigned char>(10 + 35 * x), static_cast<unsigned char>(200 - 30 * y),
+                         static_cast<unsigned char>(7 * x * y + 1));
+    return image;
+}
+
+// JPEG keeps flat 8 x 8 blocks nearly exact: four blocks of grey on 16 x 16.
+wxImage BlockPicture()
+{
+    wxImage image(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+        {
+            const auto v = static_cast<unsigned char>(x < 8 ? (y < 8 ? 40 : 120) : (y < 8 ? 200 : 90));
+            image.SetRGB(x, y, v, v, v);
+        }
+    return image;
+}
+
+struct FormatCase
+{
+    const char* name;
+    int filter;
+    const char* file;
+    wxImage (*picture)();
+    int tolerance; // of a decoded grey level: 0 for the lossless formats
+};
+
+class LoadFormatTest : public PictureTest, public ::testing::WithParamInterface<FormatCase>
+{
+};
+
+// One cell per pixel, the mean of its channels, a border of 0, and the
+// threshold half way up the picture's grey levels.
+TEST_P(LoadFormatTest, PictureBecomesTheInputGrid)
+{
+    const FormatCase c = GetParam();
+    const wxImage picture = c.picture();
+    const std::string path = PathOf(c.file);
+    WritePicture(picture, path, FilterType(c.filter));
+    ASSERT_TRUE(ClickDemoButton());
+    const wxSize view(theDemo.canvasWidth, theDemo.canvasHeight);
+
+    Load(path, c.filter);
+    EXPECT_EQ(DialogCalls(), 1);
+    EXPECT_FALSE(LastDialogWasSave());
+    const int W = picture.GetWidth();
+    const int H = picture.GetHeight();
+    ASSERT_EQ(theDemo.gridWidth, W);
+    ASSERT_EQ(theDemo.gridHeight, H);
+    int largest = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+        {
+            const bool border = x == 0 || y == 0 || x == W - 1 || y == H - 1;
+            const int mean = (picture.GetRed(x, y) + picture.GetGreen(x, y) + picture.GetBlue(x, y)) / 3;
+            if (border)
+            {
+                EXPECT_EQ(GreyAt(x, y), 0) << "border cell (" << x << ", " << y << ")";
+            }
+            else
+            {
+                EXPECT_LE(std::abs(GreyAt(x, y) - mean), c.tolerance) << "cell (" << x << ", " << y << ")";
+            }
+            largest = std::max(largest, GreyAt(x, y));
+        }
+    EXPECT_EQ(theDemo.greyMin, 0);
+    EXPECT_EQ(theDemo.greyMax, largest);
+    EXPECT_EQ(theDemo.threshold, largest / 2);
+    EXPECT_EQ(theFrame->m_thresholdSlider->GetMin(), 0);
+    EXPECT_EQ(theFrame->m_thresholdSlider->GetMax(), largest);
+    EXPECT_EQ(theFrame->m_thresholdSlider->GetValue(), largest / 2);
+    EXPECT_EQ(theDemo.inputPattern, BlankInput);
+    EXPECT_EQ(theFrame->m_inputChoice->GetStringSelection(), "Blank (use mouse to draw)");
+    EXPECT_FALSE(theFrame->m_sizeSlider->IsEnabled());
+    EXPECT_TRUE(ControllerIs("Start demo", true, false, 1));
+    EXPECT_EQ(wxSize(theDemo.canvasWidth, theDemo.canvasHeight), view) << "the view keeps its pixel size";
+
+    // The view shows the thresholded picture over its whole area.
+    const std::vector<unsigned char> pixels = ViewPixels();
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+        {
+            const bool inside = GreyAt(x, y) > theDemo.threshold;
+            EXPECT_EQ(theDemo.distanceMap[y * W + x], inside ? 1 : -1);
+            const float grey = inside ? 0.6f : 0.8f;
+            EXPECT_TRUE(Near(CellPixel(pixels, x, y), grey, grey, grey)) << "view of cell (" << x << ", " << y << ")";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, LoadFormatTest,
+                         ::testing::Values(FormatCase{"WindowsBitmap", 0, "picture.bmp", ColourPicture, 0},
+                                           FormatCase{"Png", 1, "picture.png", ColourPicture, 0},
+                                           FormatCase{"Jpeg", 2, "picture.jpg", BlockPicture, 3},
+                                           FormatCase{"Tiff", 3, "picture.tiff", ColourPicture, 0},
+                                           FormatCase{"PixMap", 4, "picture.pnm", ColourPicture, 0}),
+                         [](const ::testing::TestParamInfo<FormatCase>& p) { return std::string(p.param.name); });
+
+using LoadLevelsTest = PictureTest;
+
+TEST_F(LoadLevelsTest, RedCentreOfAThreeByThreePictureIsEightyFive)
+{
+    wxImage picture(3, 3);
+    picture.SetRGB(wxRect(0, 0, 3, 3), 255, 255, 255);
+    picture.SetRGB(1, 1, 255, 0, 0);
+    WritePicture(picture, PathOf("red.png"), wxBITMAP_TYPE_PNG);
+
+    Load(PathOf("red.png"), 1);
+    ASSERT_EQ(theDemo.gridWidth, 3);
+    ASSERT_EQ(theDemo.gridHeight, 3);
+    EXPECT_EQ(std::vector<int>(theDemo.greyImage, theDemo.greyImage + 9),
+              (std::vector<int>{0, 0, 0, 0, 85, 0, 0, 0, 0}));
+    EXPECT_EQ(theDemo.greyMax, 85);
+    EXPECT_EQ(theDemo.threshold, 42);
+    EXPECT_EQ(theDemo.distanceMap[4], 1);
+}
+
+struct LevelsCase
+{
+    const char* name;
+    std::vector<std::vector<int>> rows; // the picture's grey levels, white around
+    int greyMax;
+    int threshold;
+};
+
+class LoadLevelsTableTest : public PictureTest, public ::testing::WithParamInterface<LevelsCase>
+{
+};
+
+// The threshold and its slider span the picture's grey levels; the border's
+// 0 is always the lowest.
+TEST_P(LoadLevelsTableTest, ThresholdIsHalfWayUpThePictureLevels)
+{
+    const LevelsCase c = GetParam();
+    WritePicture(GreyPicture(c.rows), PathOf("levels.png"), wxBITMAP_TYPE_PNG);
+
+    Load(PathOf("levels.png"), 1);
+    ASSERT_EQ(theDemo.gridWidth, static_cast<int>(c.rows.front().size()));
+    EXPECT_EQ(theDemo.greyMin, 0);
+    EXPECT_EQ(theDemo.greyMax, c.greyMax);
+    EXPECT_EQ(theDemo.threshold, c.threshold);
+    EXPECT_EQ(theFrame->m_thresholdSlider->GetMin(), 0);
+    // The toolkit's slider cannot show an empty range such as 0 to 0.
+    if (c.greyMax > 0)
+    {
+        EXPECT_EQ(theFrame->m_thresholdSlider->GetMax(), c.greyMax);
+    }
+    EXPECT_EQ(theFrame->m_thresholdSlider->GetValue(), c.threshold);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LoadLevelsTableTest,
+    ::testing::Values(LevelsCase{"TenToTwoHundredOne",
+                                 {{255, 255, 255, 255, 255},
+                                  {255, 10, 120, 201, 255},
+                                  {255, 50, 200, 11, 255},
+                                  {255, 255, 255, 255, 255}},
+                                 201,
+                                 100},
+                      // Above the generated patterns' 100: the slider must take its new range first.
+                      LevelsCase{"AboveOneHundred", {{0, 0, 0, 0}, {0, 250, 240, 0}, {0, 0, 0, 0}}, 250, 125},
+                      LevelsCase{"Black", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, 0, 0}),
+    [](const ::testing::TestParamInfo<LevelsCase>& p) { return std::string(p.param.name); });
+
+// In "Complete transform" a loaded picture is shown fully transformed.
+TEST_F(LoadLevelsTest, CompleteModeTransformsTheLoadedPicture)
+{
+    SelectChoice(theFrame->m_demoModeChoice, CompleteTransform);
+    wxImage picture = GreyPicture(std::vector<std::vector<int>>(9, std::vector<int>(9, 0)));
+    picture.SetRGB(4, 4, 250, 250, 250);
+    WritePicture(picture, PathOf("dot.bmp"), wxBITMAP_TYPE_BMP);
+
+    Load(PathOf("dot.bmp"), 0);
+    EXPECT_TRUE(ControllerIs("Start demo", false, false, 6));
+    EXPECT_EQ(StatusText(), SummaryText(ChamferTransform));
+    // A single object cell: +5, its direct neighbours -5, its diagonals -9.
+    EXPECT_EQ(theDemo.distanceMap[4 * 9 + 4], 5);
+    EXPECT_EQ(theDemo.distanceMap[4 * 9 + 3], -5);
+    EXPECT_EQ(theDemo.distanceMap[3 * 9 + 3], -9);
+    EXPECT_TRUE(Near(CellCentrePixel(4, 4), 0, 0, 0));
+}
+// The size slider's 400 does not bound a picture.
+TEST_F(LoadLevelsTest, PictureWiderThanTheSliderKeepsItsSize)
+{
+    WritePicture(GreyPicture(std::vector<std::vector<int>>(6, std::vector<int>(420, 160))), PathOf("wide.bmp"),
+                 wxBITMAP_TYPE_BMP);
+    Load(PathOf("wide.bmp"), 0);
+    EXPECT_EQ(theDemo.gridWidth, 420);
+    EXPECT_EQ(theDemo.gridHeight, 6);
+    EXPECT_EQ(theFrame->m_sizeSlider->GetValue(), 15);
+    EXPECT_FALSE(theFrame->m_sizeSlider->IsEnabled());
+    // Every cell of the two inner rows is inside; the view shows them across its width.
+    EXPECT_EQ(std::count(theDemo.distanceMap, theDemo.distanceMap + 420 * 6, 1), 418 * 4);
+    EXPECT_TRUE(Near(CellCentrePixel(400, 3), 0.6f, 0.6f, 0.6f));
+}
+
+// The mouse paints a loaded picture's own extremes.
+TEST_F(LoadLevelsTest, MousePaintsThePictureLevels)
+{
+    WritePicture(GreyPicture(std::vector<std::vector<int>>(5, std::vector<int>(5, 201))), PathOf("flat.png"),
+                 wxBITMAP_TYPE_PNG);
+    Load(PathOf("flat.png"), 1);
+    ASSERT_EQ(theDemo.greyMax, 201);
+
+    ASSERT_TRUE(DragInView(MouseButton::Right, {{2, 2}, CellMiddle(2, 2)}));
+    EXPECT_EQ(GreyAt(2, 2), 0);
+    ASSERT_TRUE(DragInView(MouseButton::Left, {{2, 2}, CellMiddle(2, 2)}));
+    EXPECT_EQ(GreyAt(2, 2), 201);
+    EXPECT_EQ(theDemo.gridWidth, 5) << "the picture stays the input";
+}
+
+// Threshold, transform and demo mode work on the loaded picture; it stays the
+// input until another one is chosen.
+TEST_F(LoadLevelsTest, OtherSettingsKeepThePicture)
+{
+    WritePicture(GreyPicture({{0, 0, 0, 0, 0, 0},
+                              {0, 30, 90, 150, 210, 0},
+                              {0, 60, 120, 180, 240, 0},
+                              {0, 0, 0, 0, 0, 0}}),
+                 PathOf("ramp.png"), wxBITMAP_TYPE_PNG);
+    Load(PathOf("ramp.png"), 1);
+    const std::vector<int> picture(theDemo.greyImage, theDemo.greyImage + 24);
+
+    MoveSlider(theFrame->m_thresholdSlider, 200);
+    EXPECT_EQ(theDemo.threshold, 200);
+    EXPECT_EQ(std::count(theDemo.distanceMap, theDemo.distanceMap + 24, 1), 2) << "only 210 and 240 are above 200";
+    SelectChoice(theFrame->m_transformChoice, EuclideanCityBlock);
+    SelectChoice(theFrame->m_demoModeChoice, CompleteTransform);
+    EXPECT_EQ(theDemo.gridWidth, 6);
+    EXPECT_EQ(theDemo.gridHeight, 4);
+    EXPECT_EQ(std::vector<int>(theDemo.greyImage, theDemo.greyImage + 24), picture);
+    EXPECT_FALSE(theFrame->m_sizeSlider->IsEnabled());
+    EXPECT_EQ(theDemo.stage, 8);
+}
+} // namespace
