@@ -2,9 +2,8 @@
 
 #include "border_pass.h"
 #include "demo_state.h"
+#include "signed_root.h"
 #include "status_line.h"
-
-#include <cmath>
 
 namespace
 {
@@ -115,16 +114,6 @@ void ScanCell(DemoState& s, int x, int y, const Neighbour* mask, int count)
     s.distanceMap[i] = best;
     s.offsetMap[2 * i] = bestX;
     s.offsetMap[2 * i + 1] = bestY;
-}
-
-// The signed, rounded length of a signed squared length. The precision of each
-// step is deliberate: single-precision input and root, half added in double.
-int SignedRoot(int d)
-{
-    const float magnitude = static_cast<float>(d >= 0 ? d : -d);
-    const float root = static_cast<float>(std::sqrt(static_cast<double>(magnitude)));
-    const int rounded = static_cast<int>(static_cast<double>(root) + 0.5);
-    return d >= 0 ? rounded : -rounded;
 }
 
 void RootsAndBorder(DemoState& s)

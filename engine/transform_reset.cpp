@@ -3,21 +3,36 @@
 #include "demo_state.h"
 #include "euclidean_transform.h"
 #include "grid_arrays.h"
+#include "transform_completion.h"
 #include "weighted_transform.h"
 
 void RunTransformToCompletion()
 {
-    if (IsEuclidean(theDemo.transformType))
+    DemoState& s = theDemo;
+    const bool euclidean = IsEuclidean(s.transformType);
+    const int complete = euclidean ? EuclideanCompleteStage : WeightedCompleteStage;
+    // Whole rows at a time leave exactly what the steps would. A demo mode's
+    // steps also write their stage texts, and outside stages 1 to the last
+    // working one a step does no work, so those keep the plain loop.
+    if (s.demoMode == CompleteTransform && s.stage >= 1 && s.stage < complete)
+    {
+        if (euclidean)
+            FinishEuclideanTransform(s);
+        else
+            FinishWeightedTransform(s);
+        return;
+    }
+    if (euclidean)
     {
         do
             StepEuclideanTransform();
-        while (theDemo.stage < EuclideanCompleteStage);
+        while (s.stage < EuclideanCompleteStage);
     }
     else
     {
         do
             StepWeightedTransform();
-        while (theDemo.stage < WeightedCompleteStage);
+        while (s.stage < WeightedCompleteStage);
     }
 }
 

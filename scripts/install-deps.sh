@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running, testing and benchmarking
 # Dervanel need, and only those that are missing. Safe to run again.
+# With --bench it also installs what bench/compare.py compares the engine with.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,9 @@ packages=(
     clang-14 libclang-rt-14-dev
     imagemagick
 )
+if [ "${1:-}" = "--bench" ]; then
+    packages+=(python3-numpy python3-scipy python3-opencv)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// The inputs the benchmarks time the engine on. Each builder sets the grid
+// size, `greyImage` and `threshold` of `theDemo`; bench/compare.py builds the
+// same thresholded grids for the reference transforms.
+struct BenchGrid
+{
+    std::string name; // "circular", "noise" or "disc"
+    int width, height;
+};
+
+// The built-in circular function, threshold 70.
+void BuildCircularGrid(int width, int height);
+
+// Grey levels 0 to 100 from a hash of each interior cell's index, threshold 50,
+// so about half the cells are inside and edges are everywhere.
+void BuildNoiseGrid(int width, int height);
+
+// Grey 100 inside the disc of radius 0.35 x the smaller side around the grid's
+// centre, 0 elsewhere; threshold 70.
+void BuildDiscGrid(int width, int height);
+
+void BuildGrid(const BenchGrid& grid);
+
+// How many cells have a grey level above the threshold, and the sum of their
+// indices, for checking that another program built the same grid.
+long long CountInsideCells();
+long long SumInsideIndices();

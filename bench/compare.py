@@ -1,0 +1,234 @@
+#!/usr/bin/python3
+"""Compares Dervanel's complete transforms with OpenCV's and SciPy's.
+
+Runs engine_bench (built elsewhere; this script builds nothing) and, when cv2
+and scipy import, times the reference transforms on the same thresholded
+grids, built here in numpy exactly as bench/bench_grids.cpp builds them. Prints
+one table: ns per cell for each of ours, for its reference, and the ratio.
+
+Run it with /usr/bin/python3, where Debian's python3-opencv, python3-scipy and
+python3-numpy live (scripts/install-deps.sh --bench installs them).
+"""
+
+import argparse
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+try:
+    import numpy as np
+except ImportError:
+    np = None
+
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# Each of ours with the reference it is measured against first, and others.
+PRIMARY = {
+    "city_block": "cv2 L1 mask 3",
+    "chamfer": "cv2 L1 mask 3",
+    "euclidean4": "cv2 L2 mask 5",
+    "euclidean8": "cv2 L2 mask 5",
+}
+EXTRA = {
+    "city_block": ["scipy cdt taxicab"],
+    "chamfer": ["cv2 L2 mask 3", "scipy cdt chessboard"],
+    "euclidean4": ["cv2 L2 mask 3", "scipy edt"],
+    "euclidean8": ["cv2 L2 mask 3", "scipy edt"],
+}
+
+
+def circular_grey(width, height):
+    """The engine's circular function, with its mix of float and double."""
+    f32 = np.float32
+    x = np.arange(width, dtype=f32)
+    y = np.arange(height, dtype=f32)
+    dx = (x - f32(width) * f32(0.5)).astype(np.float64) + 0.5
+    dy = (y - f32(height) * f32(0.5)).astype(np.float64) + 0.5
+    r = np.sqrt(dx[None, :] * dx[None, :] + dy[:, None] * dy[:, None])
+    t = np.trunc(200.0 * r).astype(np.int64)
+    v = f32(100.0) - t.astype(f32) / f32(width + height)
+    return with_zero_border(np.trunc(v).astype(np.int32))
+
+
+def noise_grey(width, height):
+    """The benchmark's hashed noise, 0 to 100, in 32-bit unsigned arithmetic."""
+    mask = np.uint64(0xFFFFFFFF)
+    h = (np.arange(width * height, dtype=np.uint64) * np.uint64(2654435761)) & mask
+    h ^= h >> np.uint64(16)
+    h = (h * np.uint64(2246822519)) & mask
+    h ^= h >> np.uint64(13)
+    return with_zero_border((h % np.uint64(101)).astype(np.int32).reshape(height, width))
+
+
+def disc_grey(width, height):
+    radius = 0.35 * min(width, height)
+    dx = np.arange(width) + 0.5 - width / 2.0
+    dy = np.arange(height) + 0.5 - height / 2.0
+    inside = dx[None, :] * dx[None, :] + dy[:, None] * dy[:, None] <= radius * radius
+    return with_zero_border(np.where(inside, 100, 0).astype(np.int32))
+
+
+def with_zero_border(grey):
+    grey[0, :] = grey[-1, :] = 0
+    grey[:, 0] = grey[:, -1] = 0
+    return grey
+
+
+GRIDS = {"circular": (circular_grey, 70), "noise": (noise_grey, 50), "disc": (disc_grey, 70)}
+
+
+def run_engine_bench(path, repetitions, only):
+    """Our median CPU time per cell for each benchmark of engine_bench."""
+    command = [path, "--benchmark_format=json", "--benchmark_repetitions=%d" % repetitions]
+    if only:
+        command.append("--benchmark_filter=" + only)
+    output = subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout
+    samples = {}
+    for bench in json.loads(output)["benchmarks"]:
+        if bench.get("run_type") == "iteration":
+            samples.setdefault(bench["run_name"], []).append(bench)
+    rows = []
+    for name, runs in samples.items():
+        transform, grid, width, height = re.match(r"complete/(\w+)/(\w+)/(\d+)x(\d+)", name).groups()
+        rows.append(
+            {
+                "transform": transform,
+                "grid": grid,
+                "width": int(width),
+                "height": int(height),
+                "ns": statistics.median(run["time_per_cell"] for run in runs) * 1e9,
+                "inside": (int(round(runs[0]["inside"])), int(round(runs[0]["inside_index_sum"]))),
+            }
+        )
+    return rows
+
+
+def signed_pipelines(cv2, ndimage):
+    """A signed result as a user gets one from a library of unsigned
+    transforms: threshold, the distance inside and the distance outside, and
+    their difference."""
+
+    def with_cv2(kind, mask_size):
+        def run(grey, threshold):
+            inside = (grey > threshold).astype(np.uint8)
+            outside = 1 - inside
+            return cv2.distanceTransform(inside, kind, mask_size) - cv2.distanceTransform(outside, kind, mask_size)
+
+        return run
+
+    def with_cdt(metric):
+        def run(grey, threshold):
+            inside = grey > threshold
+            return ndimage.distance_transform_cdt(inside, metric=metric) - ndimage.distance_transform_cdt(
+                ~inside, metric=metric
+            )
+
+        return run
+
+    def with_edt(grey, threshold):
+        inside = grey > threshold
+        return ndimage.distance_transform_edt(inside) - ndimage.distance_transform_edt(~inside)
+
+    return {
+        "cv2 L1 mask 3": with_cv2(cv2.DIST_L1, 3),
+        "cv2 L2 mask 3": with_cv2(cv2.DIST_L2, 3),
+        "cv2 L2 mask 5": with_cv2(cv2.DIST_L2, 5),
+        "scipy cdt taxicab": with_cdt("taxicab"),
+        "scipy cdt chessboard": with_cdt("chessboard"),
+        "scipy edt": with_edt,
+    }
+
+
+def time_reference(run, grey, threshold, repetitions):
+    """Median CPU time of one call, in ns per cell. Calls are batched so that
+    each sample lasts long enough for the clock."""
+    run(grey, threshold)
+    start = time.process_time()
+    run(grey, threshold)
+    once = max(time.process_time() - start, 1e-6)
+    batch = max(1, int(0.05 / once))
+    samples = []
+    for _ in range(repetitions):
+        start = time.process_time()
+        for _ in range(batch):
+            run(grey, threshold)
+        samples.append((time.process_time() - start) / batch)
+    return statistics.median(samples) / grey.size * 1e9
+
+
+def load_references():
+    if np is None:
+        print("No reference timings: numpy is missing (run scripts/install-deps.sh --bench).", file=sys.stderr)
+        return None
+    try:
+        import cv2
+        from scipy import ndimage
+    except ImportError as error:
+        print("No reference timings: %s (run scripts/install-deps.sh --bench)." % error, file=sys.stderr)
+        return None
+    cv2.setNumThreads(1)
+    return signed_pipelines(cv2, ndimage)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("engine_bench", nargs="?", default=os.path.join(TOP, "build", "bench", "engine_bench"))
+    parser.add_argument("--repetitions", type=int, default=5, help="samples per timing; the median is shown")
+    parser.add_argument("--only", help="regular expression for the benchmarks to run, e.g. '400x400'")
+    args = parser.parse_args()
+
+    ours = run_engine_bench(args.engine_bench, args.repetitions, args.only)
+    pipelines = load_references()
+    table = []
+    reference_ns = {}
+    for row in ours:
+        size = "%dx%d" % (row["width"], row["height"])
+        if pipelines:
+            make, threshold = GRIDS[row["grid"]]
+            grey = make(row["width"], row["height"])
+            cells = np.flatnonzero(grey > threshold)
+            if (cells.size, int(cells.sum())) != row["inside"]:
+                sys.exit("The %s %s grid differs from the engine's." % (row["grid"], size))
+        names = [PRIMARY[row["transform"]]] + EXTRA[row["transform"]] if pipelines else [None]
+        for name in names:
+            key = (row["grid"], size, name)
+            if name is not None and key not in reference_ns:
+                reference_ns[key] = time_reference(pipelines[name], grey, threshold, args.repetitions)
+            theirs = reference_ns.get(key)
+            extra = name is not None and name != PRIMARY[row["transform"]]
+            table.append((extra, row, size, name, theirs))
+
+    header = ("input", "size", "ours", "ns/cell", "reference", "ns/cell", "ours/theirs")
+    lines = []
+    for extra, row, size, name, theirs in sorted(table, key=lambda entry: entry[0]):
+        lines.append(
+            (
+                row["grid"],
+                size,
+                row["transform"],
+                "%.2f" % row["ns"],
+                name or "-",
+                "%.2f" % theirs if theirs else "-",
+                "%.2f" % (row["ns"] / theirs) if theirs else "-",
+            )
+        )
+    widths = [max(len(str(cell)) for cell in column) for column in zip(header, *lines)]
+    primaries = sum(1 for entry in table if not entry[0])
+    for number, line in enumerate([header] + lines):
+        if number == primaries + 1 and primaries < len(lines):
+            print()
+        print("  ".join(str(cell).ljust(width) for cell, width in zip(line, widths)).rstrip())
+    print()
+    print("Ours: ResetTransform in \"Complete transform\" mode (threshold, allocation, whole transform).")
+    print("References: a signed result as a user gets one, threshold, two unsigned transforms (inside")
+    print("and outside) and their difference; OpenCV on one thread.")
+    print("Both: median CPU time of %d runs." % args.repetitions)
+    print("The first group pairs each transform with its primary reference; the second adds others.")
+
+
+if __name__ == "__main__":
+    main()

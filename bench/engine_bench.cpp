@@ -1,0 +1,74 @@
+// Times ResetTransform in "Complete transform" mode: thresholding, allocation
+// and the whole transform, which is what a user waits for after a change. The
+// grey input is built once per benchmark, outside the timed loop.
+#include "bench_grids.h"
+
+#include "engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace
+{
+struct TransformName
+{
+    int type;
+    const char* name;
+};
+
+constexpr TransformName Transforms[] = {
+    {CityBlockTransform, "city_block"},
+    {ChamferTransform, "chamfer"},
+    {EuclideanCityBlock, "euclidean4"},
+    {EuclideanChamfer, "euclidean8"},
+};
+
+const BenchGrid Grids[] = {
+    {"circular", 15, 15}, {"circular", 100, 100}, {"circular", 400, 400},
+    {"noise", 400, 400},  {"disc", 4000, 3000},
+};
+
+void TimeCompleteRun(benchmark::State& state, int type, const BenchGrid& grid)
+{
+    BuildGrid(grid);
+    theDemo.transformType = type;
+    theDemo.demoMode = CompleteTransform;
+    for (auto _ : state)
+    {
+        ResetTransform();
+        benchmark::DoNotOptimize(theDemo.distanceMap);
+        benchmark::ClobberMemory();
+    }
+    const double cells = static_cast<double>(grid.width) * grid.height;
+    // Seconds of CPU time per cell; shown as ns, read by compare.py. CPU time
+    // rather than wall time, so that other work on the machine counts less.
+    state.counters["time_per_cell"] =
+        benchmark::Counter(cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["cells"] = cells;
+    state.counters["inside"] = static_cast<double>(CountInsideCells());
+    state.counters["inside_index_sum"] = static_cast<double>(SumInsideIndices());
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ApplyStartupValues();
+    for (const BenchGrid& grid : Grids)
+        for (const TransformName& transform : Transforms)
+        {
+            const std::string name = std::string("complete/") + transform.name + "/" + grid.name + "/" +
+                                     std::to_string(grid.width) + "x" + std::to_string(grid.height);
+            const int type = transform.type;
+            benchmark::RegisterBenchmark(name.c_str(), [type, grid](benchmark::State& state) {
+                TimeCompleteRun(state, type, grid);
+            })
+                ->Unit(grid.width * grid.height > 1000000 ? benchmark::kMillisecond : benchmark::kMicrosecond);
+        }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,264 @@
+#include "euclidean_rows.h"
+
+#include "demo_state.h"
+#include "sign_mask.h"
+#include "vector_clones.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace
+{
+constexpr int EdgeSquare = 25;
+constexpr int FarComponent = 20000;
+
+// A pass walks the row in direction Dir (+1 left to right) and takes its
+// chained candidate from the cell just passed, at offset (-Dir, 0). The
+// forward and backward passes also try the row beside, at dy = -Dir, in the
+// order straight across, then offset -Dir, then +Dir. A neighbour at offset
+// (dx, dy) with vector (vx, vy) offers the vector (vx - 10 dx, vy - 10 dy),
+// whose squared length grows by 100 (dx^2 + dy^2) - 20 (dx vx + dy vy).
+constexpr int Increment(int dx, int dy, int vx, int vy)
+{
+    return 100 * (dx * dx + dy * dy) - 20 * (dx * vx + dy * vy);
+}
+
+// Cell by cell, as the single step does it: for any state.
+template <int Dir, bool Beside, bool Diagonals>
+void ExactPass(VectorRow row, VectorRow own, VectorRow beside, int first, int count)
+{
+    constexpr int Dy = -Dir;
+    for (int i = 0, x = first; i < count; ++i, x += Dir)
+    {
+        const int d = own.values[x];
+        int best = d;
+        int bestX = own.vectors[2 * x];
+        int bestY = own.vectors[2 * x + 1];
+        auto tryNeighbour = [&](const VectorRow& from, int at, int dx, int dy) {
+            const int vx = from.vectors[2 * at];
+            const int vy = from.vectors[2 * at + 1];
+            const int increment = Increment(dx, dy, vx, vy);
+            const int candidate = d > 0 ? from.values[at] + increment : from.values[at] - increment;
+            if (d > 0 ? candidate < best : candidate > best)
+                best = candidate, bestX = vx - 10 * dx, bestY = vy - 10 * dy;
+        };
+        if (d != EdgeSquare && d != -EdgeSquare)
+        {
+            tryNeighbour(row, x - Dir, -Dir, 0);
+            if (Beside)
+            {
+                tryNeighbour(beside, x, 0, Dy);
+                if (Diagonals)
+                {
+                    tryNeighbour(beside, x - Dir, -Dir, Dy);
+                    tryNeighbour(beside, x + Dir, Dir, Dy);
+                }
+            }
+        }
+        row.values[x] = best;
+        row.vectors[2 * x] = bestX;
+        row.vectors[2 * x + 1] = bestY;
+    }
+}
+
+// Everything of columns low..high that does not depend on the chained
+// candidate, in key form (a value times its cell's sign, so that both sides
+// keep the first smallest key). Branch-free, with restrict pointers, so that
+// it vectorises. Returns nonzero if a cell after the first breaks the sign
+// rule of SignChange.
+template <int Dir, bool Beside, bool Diagonals>
+DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const int* __restrict ownVectors,
+                                          const int* __restrict besideValues, const int* __restrict besideVectors,
+                                          int* __restrict maskOut, int* __restrict limitOut, int* __restrict keyOut,
+                                          int* __restrict xOut, int* __restrict yOut, int* __restrict incrementOut,
+                                          int* __restrict nextOut, int first, int low, int high)
+{
+    constexpr int Dy = -Dir;
+    int changed = 0;
+    for (int x = low; x <= high; ++x)
+    {
+        const int mask = SignMask(ownValues[x]);
+        const int ownKey = ApplySign(ownValues[x], mask);
+        const int ownX = ownVectors[2 * x];
+        const int ownY = ownVectors[2 * x + 1];
+        int key = ownKey, vx = ownX, vy = ownY, limit = ownKey;
+        if (Beside)
+        {
+            const int* bv = besideVectors;
+            int sideKey = ApplySign(besideValues[x], mask) + Increment(0, Dy, bv[2 * x], bv[2 * x + 1]);
+            int sideX = bv[2 * x];
+            int sideY = bv[2 * x + 1] - 10 * Dy;
+            if (Diagonals)
+            {
+                const int a = x - Dir, ax = bv[2 * a], ay = bv[2 * a + 1];
+                const int keyA = ApplySign(besideValues[a], mask) + Increment(-Dir, Dy, ax, ay);
+                const int winsA = -static_cast<int>(keyA < sideKey);
+                sideKey = Pick(winsA, keyA, sideKey);
+                sideX = Pick(winsA, ax + 10 * Dir, sideX);
+                sideY = Pick(winsA, ay - 10 * Dy, sideY);
+                const int b = x + Dir, bx = bv[2 * b], by = bv[2 * b + 1];
+                const int keyB = ApplySign(besideValues[b], mask) + Increment(Dir, Dy, bx, by);
+                const int winsB = -static_cast<int>(keyB < sideKey);
+                sideKey = Pick(winsB, keyB, sideKey);
+                sideX = Pick(winsB, bx - 10 * Dir, sideX);
+                sideY = Pick(winsB, by - 10 * Dy, sideY);
+            }
+            // Own first: the row beside must beat it strictly, and the chained
+            // candidate, tried before the row beside, wins a tie with it.
+            const int sideWins = -static_cast<int>(sideKey < ownKey);
+            key = Pick(sideWins, sideKey, key);
+            vx = Pick(sideWins, sideX, vx);
+            vy = Pick(sideWins, sideY, vy);
+            limit = Pick(sideWins, sideKey + 1, limit);
+        }
+        // An edge cell keeps its seed: nothing may beat it.
+        const int edge = -static_cast<int>(ownKey == EdgeSquare);
+        key = Pick(edge, ownKey, key);
+        vx = Pick(edge, ownX, vx);
+        const int increment = Increment(-Dir, 0, vx, 0);
+        maskOut[x] = mask;
+        limitOut[x] = Pick(edge, INT_MIN, limit);
+        keyOut[x] = key;
+        xOut[x] = vx;
+        yOut[x] = Pick(edge, ownY, vy);
+        incrementOut[x] = increment;
+        nextOut[x] = key + increment;
+        changed |= SignChange(ownValues[x], ownValues[x - Dir], EdgeSquare) & -static_cast<int>(x != first);
+    }
+    return changed;
+}
+
+DERVANEL_VECTOR_CLONES void RestoreSigns(int* __restrict values, const int* __restrict masks, int low, int high)
+{
+    for (int x = low; x <= high; ++x)
+        values[x] = ApplySign(values[x], masks[x]);
+}
+
+DERVANEL_VECTOR_CLONES void SeedColumns(const int* __restrict up, const int* __restrict row,
+                                        const int* __restrict down, int* __restrict values, int* __restrict vectors,
+                                        int width)
+{
+    // Far cells point at an edge far off to their own side of the grid.
+    const int half = width / 2;
+    for (int x = 1; x <= width - 2; ++x)
+    {
+        const int c = row[x];
+        const int left = SignBitsDiffer(row[x - 1], c);
+        const int right = SignBitsDiffer(row[x + 1], c);
+        const int upper = SignBitsDiffer(up[x], c);
+        const int lower = SignBitsDiffer(down[x], c);
+        const int any = left | right | upper | lower;
+        const int horizontal = left | right;
+        const int farX = x < half ? FarComponent : -FarComponent;
+        values[x] = ApplySign(LargeValue ^ ((LargeValue ^ EdgeSquare) & any), c >> 31);
+        // The first neighbour on the other side, in the order left, right,
+        // upper, lower, decides the vector.
+        vectors[2 * x] = (left & 5) | (~left & right & -5) | (~any & farX);
+        vectors[2 * x + 1] = (~horizontal & upper & 5) | (~horizontal & ~upper & lower & -5);
+    }
+}
+
+// SignedRoot without its branches, so that the square roots vectorise. The
+// build turns off errno for this file: a root of a magnitude never fails.
+DERVANEL_VECTOR_CLONES void RootColumns(int* __restrict values, int width)
+{
+    for (int x = 1; x <= width - 2; ++x)
+    {
+        const int d = values[x];
+        const int negative = d >> 31;
+        const float magnitude = static_cast<float>(ApplySign(d, negative));
+        const float root = static_cast<float>(std::sqrt(static_cast<double>(magnitude)));
+        values[x] = ApplySign(static_cast<int>(static_cast<double>(root) + 0.5), negative);
+    }
+}
+} // namespace
+
+void SeedEuclideanRow(const int* up, const int* row, const int* down, VectorRow out, int width)
+{
+    SeedColumns(up, row, down, out.values, out.vectors, width);
+}
+
+void RootEuclideanRow(int* values, int width) { RootColumns(values, width); }
+
+EuclideanRowScan::EuclideanRowScan(int width, bool diagonals)
+    : m_diagonals(diagonals), m_mask(width), m_limit(width), m_fallbackKey(width), m_fallbackX(width),
+      m_fallbackY(width), m_fallbackIncrement(width), m_fallbackNext(width)
+{
+}
+
+void EuclideanRowScan::Forward(VectorRow row, VectorRow own, VectorRow up, int first, int last)
+{
+    Pass<1, true>(row, own, up, first, last - first + 1);
+}
+
+void EuclideanRowScan::ForwardReturn(VectorRow row, int first, int last)
+{
+    Pass<-1, false>(row, row, row, first, first - last + 1);
+}
+
+void EuclideanRowScan::Backward(VectorRow row, VectorRow down, int first, int last)
+{
+    Pass<-1, true>(row, row, down, first, first - last + 1);
+}
+
+void EuclideanRowScan::BackwardReturn(VectorRow row, int first, int last)
+{
+    Pass<1, false>(row, row, row, first, last - first + 1);
+}
+
+template <int Dir, bool Beside>
+void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int first, int count)
+{
+    if (count <= 0)
+        return;
+    const int low = std::min(first, first + Dir * (count - 1));
+    const int high = std::max(first, first + Dir * (count - 1));
+    const bool diagonals = Beside && m_diagonals;
+    auto prepare = diagonals ? PrepareColumns<Dir, Beside, true> : PrepareColumns<Dir, Beside, false>;
+    const int changed = prepare(own.values, own.vectors, beside.values, beside.vectors, m_mask.data(), m_limit.data(),
+                                m_fallbackKey.data(), m_fallbackX.data(), m_fallbackY.data(),
+                                m_fallbackIncrement.data(), m_fallbackNext.data(), first, low, high) |
+                        SignChange(own.values[first], row.values[first - Dir], EdgeSquare);
+    if (changed)
+    {
+        if (diagonals)
+            ExactPass<Dir, Beside, true>(row, own, beside, first, count);
+        else
+            ExactPass<Dir, Beside, false>(row, own, beside, first, count);
+        return;
+    }
+    Chain<Dir>(row, first, count);
+    RestoreSigns(row.values, m_mask.data(), low, high);
+}
+
+// The chained candidate's key, vector and increment stay in registers along
+// the row. `next` is the chained key for the coming cell; carrying it rather
+// than the cell's key keeps the dependency to a compare and a select.
+template <int Dir>
+void EuclideanRowScan::Chain(VectorRow row, int first, int count)
+{
+    const int* limit = m_limit.data();
+    const int* fallbackKey = m_fallbackKey.data();
+    const int* fallbackX = m_fallbackX.data();
+    const int* fallbackY = m_fallbackY.data();
+    const int* fallbackIncrement = m_fallbackIncrement.data();
+    const int* fallbackNext = m_fallbackNext.data();
+    const int start = first - Dir;
+    int chainX = row.vectors[2 * start];
+    int chainY = row.vectors[2 * start + 1];
+    int increment = Increment(-Dir, 0, chainX, chainY);
+    int next = ApplySign(row.values[start], SignMask(row.values[start])) + increment;
+    for (int i = 0, x = first; i < count; ++i, x += Dir)
+    {
+        const bool take = next < limit[x];
+        const int advanced = next + increment + 200;
+        row.values[x] = take ? next : fallbackKey[x];
+        chainX = take ? chainX + 10 * Dir : fallbackX[x];
+        chainY = take ? chainY : fallbackY[x];
+        increment = take ? increment + 200 : fallbackIncrement[x];
+        next = take ? advanced : fallbackNext[x];
+        row.vectors[2 * x] = chainX;
+        row.vectors[2 * x + 1] = chainY;
+    }
+}
