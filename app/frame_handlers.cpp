@@ -1,11 +1,9 @@
 #include "my_frame.h"
 
 #include "demo_state.h"
-#include "euclidean_transform.h"
 #include "input_patterns.h"
 #include "my_gl_canvas.h"
 #include "transform_reset.h"
-#include "weighted_transform.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -39,17 +37,6 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_TIMER(ID_TIMER, MyFrame::OnTimer)
     EVT_CLOSE(MyFrame::OnClose)
 wxEND_EVENT_TABLE()
-
-namespace
-{
-void StepCurrentFamily()
-{
-    if (IsEuclidean(theDemo.transformType))
-        StepEuclideanTransform();
-    else
-        StepWeightedTransform();
-}
-} // namespace
 
 void MyFrame::StopAndRelabel()
 {
@@ -149,7 +136,7 @@ void MyFrame::OnDemoButton(wxCommandEvent&)
     else
     {
         m_demoButton->SetLabel("Next demo step");
-        StepCurrentFamily();
+        StepTransform();
     }
     Repaint();
 }
@@ -158,7 +145,7 @@ void MyFrame::OnTimer(wxTimerEvent&)
 {
     // The timer keeps ticking after the end; then each tick only repaints.
     if (theDemo.stage < CompleteStage(theDemo.transformType))
-        StepCurrentFamily();
+        StepTransform();
     Repaint();
 }
 

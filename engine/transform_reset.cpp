@@ -6,6 +6,14 @@
 #include "transform_completion.h"
 #include "weighted_transform.h"
 
+void StepTransform()
+{
+    if (IsEuclidean(theDemo.transformType))
+        StepEuclideanTransform();
+    else
+        StepWeightedTransform();
+}
+
 void RunTransformToCompletion()
 {
     DemoState& s = theDemo;

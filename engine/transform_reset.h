@@ -6,6 +6,9 @@
 // its end through the same single-step operations as the demo.
 void ResetTransform();
 
+// One step of the transform family that `transformType` selects.
+void StepTransform();
+
 // Steps the current transform until it reaches its complete stage. The result
 // is exactly that of calling the family's step operation repeatedly.
 void RunTransformToCompletion();

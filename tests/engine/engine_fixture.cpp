@@ -20,13 +20,7 @@ void EngineTest::Start(int width, int height, int inputPattern, int transformTyp
     ResetTransform();
 }
 
-void EngineTest::Step()
-{
-    if (IsEuclidean(theDemo.transformType))
-        StepEuclideanTransform();
-    else
-        StepWeightedTransform();
-}
+void EngineTest::Step() { StepTransform(); }
 
 int EngineTest::StepToEnd()
 {

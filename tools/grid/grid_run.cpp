@@ -21,14 +21,6 @@ void InstallGreyMatrix(const GreyMatrix& grey)
     s.greyMin = *lowest;
     s.greyMax = *highest;
 }
-
-void StepCurrentFamily()
-{
-    if (IsEuclidean(theDemo.transformType))
-        StepEuclideanTransform();
-    else
-        StepWeightedTransform();
-}
 } // namespace
 
 GridReport RunGridEngine(const GridOptions& options, const GreyMatrix* grey)
@@ -62,7 +54,7 @@ GridReport RunGridEngine(const GridOptions& options, const GreyMatrix* grey)
     // would have given.
     const int completeStage = CompleteStage(s.transformType);
     for (int call = 0; (options.allSteps || call < options.steps) && s.stage < completeStage; ++call)
-        StepCurrentFamily();
+        StepTransform();
     SetStatusSink(nullptr);
 
     report.width = s.gridWidth;
