@@ -1,6 +1,7 @@
 // Times what a user feels in the real window: paints at several grid sizes,
 // a size-slider event, the animated demo's step rate, and the memory of a big
-// picture. Run it on a display (README: Benchmarks); it is not a test.
+// picture. It needs a display (scripts/bench.sh gives it a virtual one); it is
+// not a test.
 
 #include "demo_state.h"
 #include "my_app.h"
