@@ -69,7 +69,7 @@ unsigned char CellRaster::ColourByte(float component) const
     return static_cast<unsigned char>(level);
 }
 
-const std::vector<unsigned char>& CellRaster::Render(const DemoState& state, int viewWidth, int viewHeight, int font)
+const std::vector<std::uint32_t>& CellRaster::Render(const DemoState& state, int viewWidth, int viewHeight, int font)
 {
     m_width = viewWidth;
     m_height = viewHeight;
@@ -77,8 +77,9 @@ const std::vector<unsigned char>& CellRaster::Render(const DemoState& state, int
     m_gridHeight = state.gridHeight;
     const int W = state.gridWidth;
     const int H = state.gridHeight;
-    const size_t rowBytes = 3 * static_cast<size_t>(viewWidth);
-    m_pixels.assign(rowBytes * viewHeight, 0);
+    constexpr std::uint32_t Black = 0xff000000u;
+    const size_t rowPixels = static_cast<size_t>(viewWidth);
+    m_pixels.assign(rowPixels * viewHeight, Black);
     CellsAlongAxis(W, viewWidth, m_cellOfColumn);
     CellsAlongAxis(H, viewHeight, m_bandOfRow);
 
@@ -91,16 +92,16 @@ const std::vector<unsigned char>& CellRaster::Render(const DemoState& state, int
         if (band < 0)
             continue;
         const int y = H - 1 - band;
-        unsigned char* out = m_pixels.data() + rowBytes * j;
+        std::uint32_t* out = m_pixels.data() + rowPixels * j;
         if (y == previousRow)
         {
-            std::memcpy(out, out - rowBytes, rowBytes);
+            std::memcpy(out, out - rowPixels, rowPixels * sizeof *out);
             continue;
         }
         previousRow = y;
         int lastCell = -1;
-        unsigned char rgb[3] = {0, 0, 0};
-        for (int i = 0; i < viewWidth; ++i, out += 3)
+        std::uint32_t colour = Black;
+        for (int i = 0; i < viewWidth; ++i, ++out)
         {
             const int x = m_cellOfColumn[i];
             if (x < 0)
@@ -108,14 +109,11 @@ const std::vector<unsigned char>& CellRaster::Render(const DemoState& state, int
             if (x != lastCell)
             {
                 const Colour c = ShownCellColour(state, x, y, colourScale);
-                rgb[0] = ColourByte(c.r);
-                rgb[1] = ColourByte(c.g);
-                rgb[2] = ColourByte(c.b);
+                colour = Black | std::uint32_t{ColourByte(c.r)} << 16 | std::uint32_t{ColourByte(c.g)} << 8 |
+                         ColourByte(c.b);
                 lastCell = x;
             }
-            out[0] = rgb[0];
-            out[1] = rgb[1];
-            out[2] = rgb[2];
+            *out = colour;
         }
     }
     if (font != 0)

@@ -3,6 +3,7 @@
 #include "demo_state.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,11 @@ long SnappedEdge(int k, int cells, int pixels);
 class CellRaster
 {
 public:
-    // Fills the image for a view of viewWidth x viewHeight physical pixels:
-    // RGB bytes, bottom row first, rows tightly packed (as GL reads and draws them).
+    // Fills the image for a view of viewWidth x viewHeight physical pixels,
+    // bottom row first (as GL draws it), one 0xAARRGGBB word a pixel: in
+    // memory B, G, R, A, the layout GL copies to the screen without converting.
     // `font` is the text font, or 0 for no text and no grid lines.
-    const std::vector<unsigned char>& Render(const DemoState& state, int viewWidth, int viewHeight, int font);
+    const std::vector<std::uint32_t>& Render(const DemoState& state, int viewWidth, int viewHeight, int font);
 
     // How the GL driver stores a float colour component in an 8-bit channel:
     // level n begins at levelStart[n] (levelStart[0] is 0). Drivers differ in
@@ -42,7 +44,7 @@ private:
     std::array<float, 256> m_levelStart = NearestLevels();
     static std::array<float, 256> NearestLevels();
 
-    std::vector<unsigned char> m_pixels;
+    std::vector<std::uint32_t> m_pixels;
     std::vector<int> m_cellOfColumn; // grid column under each pixel column, or -1 in the margin
     std::vector<int> m_bandOfRow;    // world row under each pixel row (from the bottom), or -1
 };

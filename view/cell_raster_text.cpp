@@ -21,7 +21,7 @@ float WindowCoordinate(float world, int cells, int pixels)
     return ndc * half + half;
 }
 
-constexpr unsigned char White = 255;
+constexpr std::uint32_t White = 0xffffffffu;
 } // namespace
 
 long CellRaster::OrderOfPixel(int column, int row) const
@@ -58,8 +58,7 @@ void CellRaster::DrawText(const std::string& text, int font, float windowX, floa
                     continue;
                 if (OrderOfPixel(column, row) > cellOrder)
                     continue;
-                unsigned char* out = m_pixels.data() + 3 * (static_cast<size_t>(row) * m_width + column);
-                out[0] = out[1] = out[2] = White;
+                m_pixels[static_cast<size_t>(row) * m_width + column] = White;
             }
         }
         windowX += static_cast<float>(width);
@@ -120,8 +119,7 @@ void CellRaster::DrawGridLines(const DemoState& state)
     const int W = state.gridWidth;
     const int H = state.gridHeight;
     auto light = [this](int column, int row) {
-        unsigned char* out = m_pixels.data() + 3 * (static_cast<size_t>(row) * m_width + column);
-        out[0] = out[1] = out[2] = White;
+        m_pixels[static_cast<size_t>(row) * m_width + column] = White;
     };
     const long left = SnappedEdge(0, W, m_width), right = SnappedEdge(W, W, m_width);
     const long bottom = SnappedEdge(0, H, m_height), top = SnappedEdge(H, H, m_height);

@@ -93,7 +93,7 @@ void MyGLCanvas::UseCellRaster(bool use) { useCellRaster = use; }
 
 void MyGLCanvas::DrawCellRaster(int font)
 {
-    const std::vector<unsigned char>& pixels = m_raster.Render(theDemo, m_viewportWidth, m_viewportHeight, font);
+    const std::vector<std::uint32_t>& pixels = m_raster.Render(theDemo, m_viewportWidth, m_viewportHeight, font);
     // Place the picture at the viewport's lower left corner, in pixel units.
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
@@ -105,7 +105,7 @@ void MyGLCanvas::DrawCellRaster(int font)
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-    glDrawPixels(m_viewportWidth, m_viewportHeight, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    glDrawPixels(m_viewportWidth, m_viewportHeight, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
     glPopClientAttrib();
     glPopMatrix();
 }
