@@ -9,6 +9,8 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/slider.h>
 
@@ -60,6 +62,18 @@ void MyFrame::OnLoadData(wxCommandEvent&)
     if (!fileChooser(this, false, choice))
         return;
 
+    // Say why a file cannot be read at all; the picture's own faults are the
+    // image library's to find.
+    if (wxDirExists(choice.path))
+    {
+        wxLogError("Could not load \"%s\": it is a folder, not a picture.", choice.path);
+        return;
+    }
+    if (!wxFileName::IsFileReadable(choice.path))
+    {
+        wxLogError("Could not load \"%s\": the file does not exist or cannot be read.", choice.path);
+        return;
+    }
     wxImage image;
     const wxBitmapType type = RegisterImageHandler(choice.filterIndex);
     if (!image.LoadFile(choice.path, type, -1))

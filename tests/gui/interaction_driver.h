@@ -31,7 +31,9 @@ public:
     template <typename EventClass>
     EventCounter(wxEvtHandler* target, const wxEventTypeTag<EventClass>& type) : m_target(target), m_type(type)
     {
-        m_target->Bind(type, &EventCounter::OnEvent, this);
+        // Bound and unbound with the same tag type, or the unbinding would not
+        // find the handler and leave it pointing at a dead counter.
+        m_target->Bind(wxEventTypeTag<wxEvent>(type), &EventCounter::OnEvent, this);
     }
     ~EventCounter() { m_target->Unbind(wxEventTypeTag<wxEvent>(m_type), &EventCounter::OnEvent, this); }
     EventCounter(const EventCounter&) = delete;
