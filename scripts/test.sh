@@ -1,10 +1,35 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Dervanel and runs every test. The GUI tests
-# run on a virtual display of their own, so they never take over a desktop.
+# Installs what is missing, builds Dervanel and runs every test: the release
+# build in build/, then the same tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-asan/, then short fuzzing runs
+# (scripts/fuzz-smoke.sh). The GUI tests run on a virtual display of their own,
+# so they never take over a desktop. Each part reports how long it took.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build"
-"$top/scripts/build.sh" "$build"
+asan="$top/build-asan"
+display=(xvfb-run -a -s '-screen 0 1600x1200x24')
 
-cd "$build"
-xvfb-run -a -s '-screen 0 1600x1200x24' ctest --output-on-failure -j2
+timed() {
+    local name=$1 start=$SECONDS
+    shift
+    "$@"
+    echo "== $name: $((SECONDS - start)) s"
+}
+
+timed "release build" "$top/scripts/build.sh" "$build"
+timed "release tests" "${display[@]}" ctest --test-dir "$build" --output-on-failure -j2
+
+# Lightly optimised, so the sanitizers' reports point at the right lines.
+timed "sanitizer build" "$top/scripts/build.sh" "$asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" \
+    -DDERVANEL_SANITIZE=ON -DDERVANEL_BENCHMARKS=OFF
+export UBSAN_OPTIONS=print_stacktrace=1
+timed "sanitizer unit tests" ctest --test-dir "$asan" -L unit --output-on-failure -j2
+# Mesa and GTK run clean under both sanitizers, but the font, D-Bus and GLib
+# libraries keep caches they never free: the suppressions name only those.
+timed "sanitizer GUI tests" env "LSAN_OPTIONS=suppressions=$top/scripts/gui-leaks.supp:print_suppressions=0" \
+    "${display[@]}" ctest --test-dir "$asan" -L gui --output-on-failure
+
+timed "fuzz smoke runs" "$top/scripts/fuzz-smoke.sh"
+echo "== all tests: $SECONDS s"

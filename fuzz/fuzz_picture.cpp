@@ -1,0 +1,94 @@
+// Fuzzes picture loading as "Load data" does it: the bytes go to each of the
+// five formats in turn, with the one handler registered the program's way,
+// and a picture that decodes becomes the grey grid and a complete transform.
+// Whatever the file holds, nothing may crash, hang or read out of bounds.
+#include "engine.h"
+#include "fuzz_check.h"
+#include "picture_files.h"
+
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace
+{
+// Larger pictures are decoded but not turned into a grid, to keep each run
+// short; the engine's own arrays are fuzzed on small grids elsewhere.
+constexpr long long MaxCells = 1000000;
+
+void CheckGreyGrid(const DemoState& s)
+{
+    const int W = s.gridWidth;
+    const int H = s.gridHeight;
+    FUZZ_CHECK(s.greyMin == 0, "the zero border makes the smallest grey level 0");
+    FUZZ_CHECK(s.greyMax >= 0 && s.greyMax <= 255, "the largest grey level is a mean of 8-bit channels");
+    for (int y = 0; y < H; ++y)
+    {
+        for (int x = 0; x < W; ++x)
+        {
+            const int v = s.greyImage[x + static_cast<long long>(W) * y];
+            if (x == 0 || y == 0 || x == W - 1 || y == H - 1)
+                FUZZ_CHECK(v == 0, "a loaded grid's border is 0");
+            else
+                FUZZ_CHECK(v >= 0 && v <= s.greyMax, "a grey level lies between 0 and the largest");
+        }
+    }
+}
+
+void LoadAs(int filterIndex, const uint8_t* data, size_t size)
+{
+    wxImage image;
+    const wxBitmapType type = RegisterImageHandler(filterIndex);
+    wxMemoryInputStream stream(data, size);
+    if (!image.LoadFile(stream, type, -1))
+        return;
+    const int W = image.GetWidth();
+    const int H = image.GetHeight();
+    FUZZ_CHECK(image.IsOk() && W > 0 && H > 0 && image.GetData(), "a loaded picture has pixels");
+    // The program refuses pictures below 3 x 3: the scans need an interior cell.
+    if (W < 3 || H < 3 || static_cast<long long>(W) * H > MaxCells)
+        return;
+
+    DemoState& s = theDemo;
+    ApplyStartupValues();
+    s.gridWidth = W;
+    s.gridHeight = H;
+    s.inputPattern = BlankInput;
+    ReplaceGridArray(s.greyImage, static_cast<long long>(W) * H);
+    ConvertToGrey(image, s.greyImage, s.greyMin, s.greyMax);
+    CheckGreyGrid(s);
+    s.threshold = (s.greyMin + s.greyMax) / 2;
+    s.demoMode = CompleteTransform;
+    s.transformType = (W + H) % 4;
+    ResetTransform();
+    FUZZ_CHECK(s.stage == CompleteStage(s.transformType), "a complete run ends at the complete stage");
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Without an application object wxInitialize sets up a console one, which
+    // never opens a display: the image code needs only the base library's
+    // start-up.
+    static wxInitializer toolkit;
+    FUZZ_CHECK(toolkit.IsOk(), "the toolkit starts without a display");
+    // As in the program's release build: a decoder's assertion on a bad file
+    // (wxPNMHandler asserts on a height that is not a number) must end in a
+    // failed load, which the fuzzer then checks like any other.
+    wxSetAssertHandler(nullptr);
+    // The decoders report bad files through the log, which the program shows
+    // the user; here the reports would only flood the fuzzer's output.
+    wxLog::EnableLogging(false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    for (int filterIndex = 0; filterIndex < 5; ++filterIndex)
+        LoadAs(filterIndex, data, size);
+    return 0;
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang's libFuzzer in build-fuzz/ (or the folder
+# given as the first argument) and runs each of them: once over the inputs of
+# past faults in fuzz/regressions/<target>/, then for FUZZ_SECONDS (default 60)
+# from a copy of its seed corpus, so the committed corpus never changes. Any
+# crash, leak, timeout or broken invariant fails the script; the input that
+# caused it is kept in <build>/fuzz/artifacts/.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$top/build-fuzz"}
+seconds=${FUZZ_SECONDS:-60}
+targets=(fuzz_engine fuzz_grey_matrix fuzz_picture)
+
+"$top/scripts/install-deps.sh"
+CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DDERVANEL_FUZZ=ON -DDERVANEL_GUI=OFF -DDERVANEL_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+artifacts="$build/fuzz/artifacts"
+mkdir -p "$artifacts"
+
+# Runs one target; on failure shows the end of its log, which holds the report.
+run() {
+    local target=$1 log=$2
+    shift 2
+    if ! "$build/fuzz/$target" "$@" >"$log" 2>&1; then
+        tail -n 60 "$log" >&2
+        echo "$target failed; its log: $log" >&2
+        return 1
+    fi
+}
+
+for target in "${targets[@]}"; do
+    # Memory limits catch a picture header that asks for gigabytes; the
+    # timeout catches a decoder that never finishes.
+    limits=(-timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048 "-artifact_prefix=$artifacts/$target-")
+    dictionary="$top/fuzz/${target#fuzz_}.dict"
+    [ -f "$dictionary" ] && limits+=("-dict=$dictionary")
+
+    regressions=("$top/fuzz/regressions/$target"/*)
+    if [ -e "${regressions[0]}" ]; then
+        run "$target" "$artifacts/$target-regressions.log" "${limits[@]}" "${regressions[@]}"
+    fi
+
+    mkdir "$work/$target"
+    cp "$top/fuzz/corpus/$target"/* "$work/$target/"
+    run "$target" "$artifacts/$target.log" "${limits[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+        "$work/$target"
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$artifacts/$target.log")
+    echo "$target: ${runs:-?} inputs in $seconds s, no faults"
+done
