@@ -26,9 +26,13 @@ timed "sanitizer build" "$top/scripts/build.sh" "$asan" -DCMAKE_BUILD_TYPE=RelWi
     -DDERVANEL_SANITIZE=ON -DDERVANEL_BENCHMARKS=OFF
 export UBSAN_OPTIONS=print_stacktrace=1
 timed "sanitizer unit tests" ctest --test-dir "$asan" -L unit --output-on-failure -j2
-# Mesa and GTK run clean under both sanitizers, but the font, D-Bus and GLib
-# libraries keep caches they never free: the suppressions name only those.
-timed "sanitizer GUI tests" env "LSAN_OPTIONS=suppressions=$top/scripts/gui-leaks.supp:print_suppressions=0" \
+# Mesa and GTK run clean under AddressSanitizer and UndefinedBehaviorSanitizer,
+# but the leak check stays off for the GUI tests only: its exit-time scan of
+# the threads sometimes crashes ("Tracer caught signal 11") while Mesa's
+# rasteriser threads wind down, failing a run whose tests all passed. Leaks in
+# our code are caught by the unit tests and fuzzers, which keep the check, and
+# by the soak test's memory bound.
+timed "sanitizer GUI tests" env ASAN_OPTIONS=detect_leaks=0 \
     "${display[@]}" ctest --test-dir "$asan" -L gui --output-on-failure
 
 timed "fuzz smoke runs" "$top/scripts/fuzz-smoke.sh"

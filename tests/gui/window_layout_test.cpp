@@ -33,7 +33,8 @@ std::vector<std::string> Entries(const wxChoice* choice)
 wxWindow* PanelChildLabelled(const wxString& text)
 {
     for (wxWindow* child : ControlPanel()->GetChildren())
-        if ((wxDynamicCast(child, wxStaticText) || wxDynamicCast(child, wxStaticBox)) && child->GetLabel() == text)
+        if ((child->IsKindOf(wxCLASSINFO(wxStaticText)) || child->IsKindOf(wxCLASSINFO(wxStaticBox))) &&
+            child->GetLabel() == text)
             return child;
     return nullptr;
 }
