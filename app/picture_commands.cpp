@@ -11,6 +11,7 @@
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/wfstream.h>
 #include <wx/log.h>
 #include <wx/slider.h>
 
@@ -75,8 +76,8 @@ void MyFrame::OnLoadData(wxCommandEvent&)
         return;
     }
     wxImage image;
-    const wxBitmapType type = RegisterImageHandler(choice.filterIndex);
-    if (!image.LoadFile(choice.path, type, -1))
+    wxFileInputStream stream(choice.path);
+    if (!stream.IsOk() || !LoadPicture(stream, choice.filterIndex, image))
     {
         wxLogError("Could not load \"%s\": it is not a readable picture of the chosen type.", choice.path);
         return;

@@ -12,6 +12,17 @@ extern const wxBitmapType imageFileTypes[5];
 // format the user chose, never guessed from its name. Returns that format.
 wxBitmapType RegisterImageHandler(int filterIndex);
 
+// Reads a picture in the format of the filter, with only that format's handler
+// registered. A PNM header that the toolkit's decoder would choke on (a zero
+// maximum value divides by zero in it) is refused before it gets there.
+bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image);
+
+// True when the stream starts with a header the PNM decoder reads safely:
+// "P1" to "P6", then width, height and (but for P1 and P4) a maximum value of
+// 1 to 65535, separated by spaces, tabs or line ends, with # comments. The
+// stream is left at its start.
+bool PnmHeaderIsSound(wxInputStream& stream);
+
 // The grey level of each pixel is the mean of its red, green and blue; the
 // outermost ring is 0. Fills `grey` (width x height ints) and the extremes.
 void ConvertToGrey(const wxImage& image, int* grey, int& greyMin, int& greyMax);

@@ -42,9 +42,8 @@ void CheckGreyGrid(const DemoState& s)
 void LoadAs(int filterIndex, const uint8_t* data, size_t size)
 {
     wxImage image;
-    const wxBitmapType type = RegisterImageHandler(filterIndex);
     wxMemoryInputStream stream(data, size);
-    if (!image.LoadFile(stream, type, -1))
+    if (!LoadPicture(stream, filterIndex, image))
         return;
     const int W = image.GetWidth();
     const int H = image.GetHeight();
