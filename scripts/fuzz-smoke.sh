@@ -33,9 +33,10 @@ run() {
 }
 
 for target in "${targets[@]}"; do
-    # Memory limits catch a picture header that asks for gigabytes; the
-    # timeout catches a decoder that never finishes.
-    limits=(-timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048 "-artifact_prefix=$artifacts/$target-")
+    # The timeout catches a decoder that never finishes. A picture header may
+    # ask for a few gigabytes, which the program allows (the toolkit decodes
+    # what the header says), so the memory bound sits above that.
+    limits=(-timeout=10 -rss_limit_mb=6144 -malloc_limit_mb=6144 "-artifact_prefix=$artifacts/$target-")
     dictionary="$top/fuzz/${target#fuzz_}.dict"
     [ -f "$dictionary" ] && limits+=("-dict=$dictionary")
 
