@@ -3,6 +3,7 @@
 #include "demo_state.h"
 
 #include <algorithm>
+#include <vector>
 
 const char* const imageWildcard =
     "Windows bitmap|*.bmp|PNG file|*.png|JPEG file|*.jpg;*.jpeg|TIFF file|*.tiff|PixMap file|*.pnm;*.ppm";
@@ -28,47 +29,84 @@ wxBitmapType RegisterImageHandler(int filterIndex)
 namespace
 {
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Skips separators and # comments from `at`; true when at least one was there.
+bool SkipSeparators(const std::vector<char>& bytes, size_t& at)
+{
+    const size_t start = at;
+    while (at < bytes.size() && (IsSeparator(bytes[at]) || bytes[at] == '#'))
+    {
+        if (bytes[at] == '#')
+            while (at < bytes.size() && bytes[at] != '\n')
+                ++at;
+        else
+            ++at;
+    }
+    return at > start;
+}
+
+// Reads a decimal number of at most seven digits at `at`.
+bool ReadNumber(const std::vector<char>& bytes, size_t& at, long& value)
+{
+    if (at >= bytes.size() || bytes[at] < '0' || bytes[at] > '9')
+        return false;
+    value = 0;
+    for (int digits = 0; at < bytes.size() && bytes[at] >= '0' && bytes[at] <= '9'; ++digits)
+    {
+        if (digits == 7)
+            return false;
+        value = value * 10 + (bytes[at++] - '0');
+    }
+    return true;
+}
 } // namespace
 
 bool PnmHeaderIsSound(wxInputStream& stream)
 {
-    char head[4096];
-    stream.Read(head, sizeof head);
-    const size_t size = stream.LastRead();
+    // Plain (text) pictures are checked whole, as the decoder trusts every
+    // number in them; binary ones only need their header.
+    constexpr size_t HeaderBytes = 4096, PlainBytes = 64u << 20;
+    std::vector<char> bytes(HeaderBytes);
+    stream.Read(bytes.data(), bytes.size());
+    bytes.resize(stream.LastRead());
+    const bool plain = bytes.size() >= 2 && bytes[0] == 'P' && bytes[1] >= '1' && bytes[1] <= '3';
+    if (plain && bytes.size() == HeaderBytes)
+    {
+        char chunk[65536];
+        do
+        {
+            stream.Read(chunk, sizeof chunk);
+            bytes.insert(bytes.end(), chunk, chunk + stream.LastRead());
+        } while (stream.LastRead() > 0 && bytes.size() <= PlainBytes);
+    }
     stream.SeekI(0);
-
-    if (size < 3 || head[0] != 'P' || head[1] < '1' || head[1] > '6')
+    if (bytes.size() < 3 || bytes[0] != 'P' || bytes[1] < '1' || bytes[1] > '6' || bytes.size() > PlainBytes)
         return false;
-    const char kind = head[1];
+
+    const char kind = bytes[1];
     const int numbers = (kind == '1' || kind == '4') ? 2 : 3;
-    long values[3] = {0, 0, 0};
+    long values[3] = {0, 0, 1};
     size_t at = 2;
     for (int n = 0; n < numbers; ++n)
-    {
-        // At least one separator before each number; comments run to the line's end.
-        bool separated = false;
-        while (at < size && (IsSeparator(head[at]) || head[at] == '#'))
-        {
-            if (head[at] == '#')
-                while (at < size && head[at] != '\n')
-                    ++at;
-            else
-                ++at;
-            separated = true;
-        }
-        if (!separated || at >= size || head[at] < '0' || head[at] > '9')
+        if (!SkipSeparators(bytes, at) || !ReadNumber(bytes, at, values[n]))
             return false;
-        long value = 0;
-        while (at < size && head[at] >= '0' && head[at] <= '9' && value <= 1000000)
-            value = value * 10 + (head[at++] - '0');
-        if (at >= size || value > 1000000)
-            return false;
-        values[n] = value;
-    }
     // One separator ends the header before the pixels.
-    if (!IsSeparator(head[at]))
+    if (at >= bytes.size() || !IsSeparator(bytes[at]))
         return false;
-    return values[0] >= 1 && values[1] >= 1 && (numbers == 2 || (values[2] >= 1 && values[2] <= 65535));
+    if (values[0] < 1 || values[1] < 1 || values[2] < 1 || values[2] > 65535)
+        return false;
+    if (!plain)
+        return true;
+
+    // Every sample a number no larger than the maximum, and all of them there.
+    const long long samples = static_cast<long long>(values[0]) * values[1] * (kind == '3' ? 3 : 1);
+    for (long long i = 0; i < samples; ++i)
+    {
+        long sample = 0;
+        if (!SkipSeparators(bytes, at) || !ReadNumber(bytes, at, sample) || sample > values[2])
+            return false;
+    }
+    return true;
 }
 
 bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image)

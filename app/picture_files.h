@@ -17,10 +17,11 @@ wxBitmapType RegisterImageHandler(int filterIndex);
 // maximum value divides by zero in it) is refused before it gets there.
 bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image);
 
-// True when the stream starts with a header the PNM decoder reads safely:
-// "P1" to "P6", then width, height and (but for P1 and P4) a maximum value of
-// 1 to 65535, separated by spaces, tabs or line ends, with # comments. The
-// stream is left at its start.
+// True when the stream holds what the PNM decoder reads safely: "P1" to "P6",
+// then width, height and (but for P1 and P4) a maximum value of 1 to 65535,
+// separated by spaces, tabs or line ends, with # comments; in the plain (text)
+// kinds, every sample a number no larger than the maximum. The stream is left
+// at its start.
 bool PnmHeaderIsSound(wxInputStream& stream);
 
 // The grey level of each pixel is the mean of its red, green and blue; the
