@@ -30,17 +30,25 @@ namespace
 {
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// Skips separators and # comments from `at`; true when at least one was there.
-bool SkipSeparators(const std::vector<char>& bytes, size_t& at)
+// Skips separators from `at`, and # comments where the toolkit's decoder takes
+// them: at the start of a line that directly follows a line with content
+// (a blank line or a space before a comment makes it misread the numbers).
+// True when at least one separator was there.
+bool SkipSeparators(const std::vector<char>& bytes, size_t& at, bool allowComments)
 {
     const size_t start = at;
-    while (at < bytes.size() && (IsSeparator(bytes[at]) || bytes[at] == '#'))
+    while (at < bytes.size())
     {
-        if (bytes[at] == '#')
+        if (IsSeparator(bytes[at]))
+            ++at;
+        else if (allowComments && bytes[at] == '#' && at >= 2 && bytes[at - 1] == '\n' &&
+                 !IsSeparator(bytes[at - 2]))
+        {
             while (at < bytes.size() && bytes[at] != '\n')
                 ++at;
+        }
         else
-            ++at;
+            break;
     }
     return at > start;
 }
@@ -87,8 +95,9 @@ bool PnmHeaderIsSound(wxInputStream& stream)
     const int numbers = (kind == '1' || kind == '4') ? 2 : 3;
     long values[3] = {0, 0, 1};
     size_t at = 2;
+    // No comment between the width and the height.
     for (int n = 0; n < numbers; ++n)
-        if (!SkipSeparators(bytes, at) || !ReadNumber(bytes, at, values[n]))
+        if (!SkipSeparators(bytes, at, n != 1) || !ReadNumber(bytes, at, values[n]))
             return false;
     // One separator ends the header before the pixels.
     if (at >= bytes.size() || !IsSeparator(bytes[at]))
@@ -103,7 +112,7 @@ bool PnmHeaderIsSound(wxInputStream& stream)
     for (long long i = 0; i < samples; ++i)
     {
         long sample = 0;
-        if (!SkipSeparators(bytes, at) || !ReadNumber(bytes, at, sample) || sample > values[2])
+        if (!SkipSeparators(bytes, at, false) || !ReadNumber(bytes, at, sample) || sample > values[2])
             return false;
     }
     return true;

@@ -19,8 +19,9 @@ bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image);
 
 // True when the stream holds what the PNM decoder reads safely: "P1" to "P6",
 // then width, height and (but for P1 and P4) a maximum value of 1 to 65535,
-// separated by spaces, tabs or line ends, with # comments; in the plain (text)
-// kinds, every sample a number no larger than the maximum. The stream is left
+// separated by spaces, tabs or line ends, with # comment lines where the
+// decoder takes them; in the plain (text) kinds, every sample a number no
+// larger than the maximum. The stream is left
 // at its start.
 bool PnmHeaderIsSound(wxInputStream& stream);
 

@@ -41,6 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"NumbersOnTheMagicLine", "P5555562 \n0556 2\n055\n\x1a", false},
                       HeaderCase{"VerticalTab", "P5\n6 5\v255\n" + std::string(30, 'a'), false},
                       HeaderCase{"ZeroWidth", "P5\n0 5\n255\n", false},
+                      HeaderCase{"CommentAfterBlankLine", "P5\n8 5\n\n# seed\n4 3\n255\n" + std::string(40, 'a'), false},
+                      HeaderCase{"CommentBetweenSides", "P6\n3\n# c\n3\n255\n" + std::string(27, 'a'), false},
                       HeaderCase{"PlainSampleAboveMaximum", "P2 2 2 9\n1 2 3 10\n", false},
                       HeaderCase{"PlainSamplesMissing", "P2 2 2 9\n1 2 3\n", false},
                       HeaderCase{"PlainGarbage", "P2 2 2 9\n1 2 \xbc\xbc\n", false},
