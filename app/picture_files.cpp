@@ -94,7 +94,13 @@ bool PnmHeaderIsSound(wxInputStream& stream)
     const char kind = bytes[1];
     const int numbers = (kind == '1' || kind == '4') ? 2 : 3;
     long values[3] = {0, 0, 1};
+    // The decoder skips the rest of the magic number's line, so the numbers
+    // must start on the next one.
     size_t at = 2;
+    while (at < bytes.size() && (bytes[at] == ' ' || bytes[at] == '\t' || bytes[at] == '\r'))
+        ++at;
+    if (at >= bytes.size() || bytes[at] != '\n')
+        return false;
     // No comment between the width and the height.
     for (int n = 0; n < numbers; ++n)
         if (!SkipSeparators(bytes, at, n != 1) || !ReadNumber(bytes, at, values[n]))

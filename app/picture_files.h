@@ -17,8 +17,8 @@ wxBitmapType RegisterImageHandler(int filterIndex);
 // maximum value divides by zero in it) is refused before it gets there.
 bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image);
 
-// True when the stream holds what the PNM decoder reads safely: "P1" to "P6",
-// then width, height and (but for P1 and P4) a maximum value of 1 to 65535,
+// True when the stream holds what the PNM decoder reads safely: "P1" to "P6"
+// alone on the first line, then width, height and (but for P1 and P4) a maximum value of 1 to 65535,
 // separated by spaces, tabs or line ends, with # comment lines where the
 // decoder takes them; in the plain (text) kinds, every sample a number no
 // larger than the maximum. The stream is left

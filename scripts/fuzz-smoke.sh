@@ -47,7 +47,10 @@ for target in "${targets[@]}"; do
 
     mkdir "$work/$target"
     cp "$top/fuzz/corpus/$target"/* "$work/$target/"
-    run "$target" "$artifacts/$target.log" "${limits[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+    # A fixed seed makes the run repeatable: a slower machine tries a prefix of
+    # the same inputs. FUZZ_SEED=0 picks a new seed each run, for longer hunts.
+    run "$target" "$artifacts/$target.log" "${limits[@]}" -seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" \
+        -print_final_stats=1 \
         "$work/$target"
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$artifacts/$target.log")
     echo "$target: ${runs:-?} inputs in $seconds s, no faults"
