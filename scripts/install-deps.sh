@@ -7,10 +7,11 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     libwxgtk3.2-dev libgl-dev libgl1-mesa-dri
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils openbox xdotool
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     imagemagick
+    desktop-file-utils appstream dpkg-dev
 )
 if [ "${1:-}" = "--bench" ]; then
     packages+=(python3-numpy python3-scipy python3-opencv)
