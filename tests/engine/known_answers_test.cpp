@@ -103,7 +103,9 @@ TEST_P(KnownAnswersTest, SingleStepsPassThroughEveryRecordedState)
     Build(SingleStepDemo);
     const KnownCase& c = Case();
     if (c.inputPattern >= 0)
+    {
         EXPECT_EQ(std::vector<int>(theDemo.greyImage, theDemo.greyImage + c.grey.size()), c.grey) << "input pattern";
+    }
     int calls = 0;
     for (const KnownSnapshot& expected : Case().snapshots)
     {
