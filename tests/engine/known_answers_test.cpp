@@ -111,7 +111,7 @@ TEST_P(KnownAnswersTest, SingleStepsPassThroughEveryRecordedState)
     {
         for (; calls < expected.calls; ++calls)
             Step();
-        ExpectState(expected, "after " + std::to_string(calls) + " single steps");
+        ExpectState(expected, "after " + std::to_string(calls) + " single steps (stage " + std::to_string(expected.stage) + ")");
     }
 }
 
