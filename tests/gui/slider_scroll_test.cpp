@@ -1,0 +1,114 @@
+#include "gui_app.h"
+#include "interaction_fixture.h"
+
+#include <wx/slider.h>
+#include <wx/uiaction.h>
+
+namespace
+{
+// The keys on a focused slider send the toolkit's top, bottom, line and page
+// events (each followed by a "changed" event). Every one of them must reach
+// the slider's handler on its own: another toolkit may send it alone.
+
+struct SliderCase
+{
+    const char* name;
+    wxSlider* MyFrame::*slider;
+    int DemoState::*state; // the field the slider sets
+    int start;
+    bool resets; // the transform goes back to stage 1
+};
+
+struct KeyCase
+{
+    const char* name;
+    int key;
+    wxEventType type;
+    // The slider's value after the key, from its range, page and start.
+    int (*expected)(const wxSlider& slider, int start);
+};
+
+const KeyCase keyCases[] = {
+    {"Home", WXK_HOME, wxEVT_SCROLL_TOP, [](const wxSlider& s, int) { return s.GetMin(); }},
+    {"End", WXK_END, wxEVT_SCROLL_BOTTOM, [](const wxSlider& s, int) { return s.GetMax(); }},
+    {"Left", WXK_LEFT, wxEVT_SCROLL_LINEUP, [](const wxSlider&, int start) { return start - 1; }},
+    {"Right", WXK_RIGHT, wxEVT_SCROLL_LINEDOWN, [](const wxSlider&, int start) { return start + 1; }},
+    {"PageUp", WXK_PAGEUP, wxEVT_SCROLL_PAGEUP, [](const wxSlider& s, int start) { return start - s.GetPageSize(); }},
+    {"PageDown", WXK_PAGEDOWN, wxEVT_SCROLL_PAGEDOWN,
+     [](const wxSlider& s, int start) { return start + s.GetPageSize(); }},
+};
+
+class SliderScrollTest : public InteractionTest, public ::testing::WithParamInterface<SliderCase>
+{
+protected:
+    // One more step made, so that a reset shows.
+    void StepOnce()
+    {
+        ASSERT_TRUE(ClickDemoButton());
+        ASSERT_GT(theDemo.stage, 1);
+        m_progress = Progress();
+    }
+
+    static std::vector<int> Progress() { return {theDemo.stage, theDemo.scanX, theDemo.scanY}; }
+
+    void ExpectStateFollows(wxSlider* slider)
+    {
+        const SliderCase& c = GetParam();
+        EXPECT_EQ(theDemo.*c.state, slider->GetValue());
+        if (c.resets)
+        {
+            EXPECT_TRUE(ControllerIs("Start demo", true, false, 1));
+        }
+        else
+        {
+            EXPECT_EQ(Progress(), m_progress) << "the speed slider moved the demo";
+        }
+    }
+
+    std::vector<int> m_progress;
+};
+
+TEST_P(SliderScrollTest, KeysMoveTheSliderAndTheStateTogether)
+{
+    const SliderCase& c = GetParam();
+    wxSlider* slider = theFrame->*c.slider;
+    for (const KeyCase& k : keyCases)
+    {
+        SCOPED_TRACE(k.name);
+        MoveSlider(slider, c.start);
+        StepOnce();
+        slider->SetFocus();
+        ASSERT_TRUE(WaitUntil([slider] { return wxWindow::FindFocus() == slider; }));
+        EventCounter sent(slider, wxEventTypeTag<wxScrollEvent>(k.type));
+        Simulator().Char(k.key);
+        ASSERT_TRUE(WaitUntil([&] { return sent.Count() > 0; })) << "the key sent no event of its type";
+        EXPECT_EQ(slider->GetValue(), k.expected(*slider, c.start));
+        ExpectStateFollows(slider);
+    }
+}
+
+TEST_P(SliderScrollTest, EachScrollEventAloneReachesTheHandler)
+{
+    const SliderCase& c = GetParam();
+    wxSlider* slider = theFrame->*c.slider;
+    for (const KeyCase& k : keyCases)
+    {
+        SCOPED_TRACE(k.name);
+        MoveSlider(slider, c.start);
+        StepOnce();
+        // As the toolkit sends it: the slider already at its new value.
+        const int position = k.expected(*slider, c.start);
+        slider->SetValue(position);
+        wxScrollEvent event(k.type, slider->GetId(), position, wxHORIZONTAL);
+        event.SetEventObject(slider);
+        slider->ProcessWindowEvent(event);
+        ExpectStateFollows(slider);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sliders, SliderScrollTest,
+                         ::testing::Values(SliderCase{"Size", &MyFrame::m_sizeSlider, &DemoState::gridWidth, 200, true},
+                                           SliderCase{"Threshold", &MyFrame::m_thresholdSlider, &DemoState::threshold, 50, true},
+                                           SliderCase{"Speed", &MyFrame::m_speedSlider, &DemoState::demoSpeed, 500, false}),
+                         [](const ::testing::TestParamInfo<SliderCase>& p) { return std::string(p.param.name); });
+} // namespace
