@@ -22,6 +22,16 @@ float WindowCoordinate(float world, int cells, int pixels)
 }
 
 constexpr std::uint32_t White = 0xffffffffu;
+
+// The first pixel of a bitmap drawn at raster position `position`. Mesa nudges
+// the position up by 0.0001 before it floors, so a position that comes out a
+// hair below a whole pixel, as a whole number in exact arithmetic often does
+// in single precision, still starts on that pixel.
+int BitmapStart(float position, float origin)
+{
+    constexpr float nudge = 0.0001f;
+    return static_cast<int>(std::floor(position + nudge - origin));
+}
 } // namespace
 
 long CellRaster::OrderOfPixel(int column, int row) const
@@ -43,8 +53,8 @@ void CellRaster::DrawText(const std::string& text, int font, float windowX, floa
         const unsigned char* glyph = bitmapFont.glyphs[character];
         const int width = glyph[0];
         const int rowBytes = (width + 7) / 8;
-        const int left = static_cast<int>(std::floor(windowX - bitmapFont.xorig));
-        const int bottom = static_cast<int>(std::floor(windowY - bitmapFont.yorig));
+        const int left = BitmapStart(windowX, bitmapFont.xorig);
+        const int bottom = BitmapStart(windowY, bitmapFont.yorig);
         for (int j = 0; j < bitmapFont.height; ++j)
         {
             const int row = bottom + j;

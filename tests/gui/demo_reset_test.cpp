@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     FromEveryState, SettingChangeTest,
     ::testing::Combine(::testing::Values(ControllerState::Complete, ControllerState::Stepping,
                                          ControllerState::Running, ControllerState::Paused,
-                                         ControllerState::FinishedTicking),
+                                         ControllerState::FinishedTicking, ControllerState::Finished),
                        ::testing::ValuesIn(SettingChanges())),
     [](const ::testing::TestParamInfo<ResetCase>& p) {
         return ControllerStateName(std::get<0>(p.param)) + "_" + std::get<1>(p.param).name;

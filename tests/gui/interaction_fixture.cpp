@@ -1,5 +1,7 @@
 #include "interaction_fixture.h"
 
+#include "transform_reset.h"
+
 #include "gui_app.h"
 
 #include <wx/button.h>
@@ -27,6 +29,7 @@ std::string ControllerStateName(ControllerState state)
     case ControllerState::Running: return "Running";
     case ControllerState::Paused: return "Paused";
     case ControllerState::FinishedTicking: return "FinishedTicking";
+    case ControllerState::Finished: return "Finished";
     }
     return "";
 }
@@ -44,6 +47,14 @@ bool InteractionTest::Reach(ControllerState state)
     case ControllerState::Running: return StartAnimation(SafeInterval) && WaitUntil(scanning);
     case ControllerState::Paused: return StartAnimation(SafeInterval) && WaitUntil(scanning) && ClickDemoButton();
     case ControllerState::FinishedTicking: return StartAnimation(SafeInterval) && RunAnimationToItsEnd();
+    case ControllerState::Finished:
+        // The engine makes all steps but the last; the last is a real press,
+        // whose paint shows the end.
+        if (!ClickDemoButton())
+            return false;
+        while (theDemo.stage < CompleteStage(theDemo.transformType) - 1)
+            StepTransform();
+        return ClickDemoButton() && theDemo.stage == ShownStage && ButtonLabel() == "Reset demo";
     }
     return false;
 }

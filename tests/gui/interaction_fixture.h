@@ -20,7 +20,8 @@ enum class ControllerState
     AnimatedReady,   // "Animated demo", not started
     Running,         // "Animated demo", timer running, scans under way
     Paused,          // "Animated demo", timer stopped mid-scan
-    FinishedTicking  // "Animated demo" at its end, timer still running
+    FinishedTicking, // "Animated demo" at its end, timer still running
+    Finished         // "Single step demo" at its end, shown: "Reset demo"
 };
 
 std::string ControllerStateName(ControllerState state);

@@ -158,6 +158,43 @@ TEST_P(RenderNoTextTest, SmallCellsShowNeitherTextNorGridLines)
     }
 }
 
+// In "Complete transform" a paint that finds an unfinished Euclidean
+// transform finishes it before drawing, but chooses the font from the stage it
+// found: on a 20 x 20 grid the offsets of stages 2 to 7 leave no room for text,
+// while the finished values would be written in font 6.
+using RenderCompletingPaintTest = WindowTest;
+
+TEST_F(RenderCompletingPaintTest, FontFollowsTheStageTheDrawingFound)
+{
+    struct StageStart
+    {
+        int stage, scanX, scanY;
+    };
+    const StageStart starts[] = {{2, 0, 0}, {3, 1, 1}, {4, 18, 1}, {5, 18, 18}, {6, 1, 18}, {7, 18, 0}};
+    const PixelRect view{0, 0, theDemo.canvasWidth - 1, theDemo.canvasHeight - 1};
+    SelectChoice(theFrame->m_transformChoice, EuclideanChamfer);
+    MoveSlider(theFrame->m_sizeSlider, 20);
+    ASSERT_EQ(ChooseFont(CellSize(view.right + 1, view.bottom + 1, 20, 20), true), 0);
+    ASSERT_EQ(ChooseFont(CellSize(view.right + 1, view.bottom + 1, 20, 20), false), 6);
+    for (const StageStart& start : starts)
+    {
+        SCOPED_TRACE("stage " + std::to_string(start.stage));
+        SelectChoice(theFrame->m_demoModeChoice, SingleStepDemo);
+        ASSERT_TRUE(StepDemoTo(start.stage, start.scanX, start.scanY));
+        // The mode as the paint may find it, without the reset a change of
+        // the choice makes.
+        theDemo.demoMode = CompleteTransform;
+        theCanvas->Refresh(false);
+        theCanvas->Update();
+        EXPECT_EQ(theDemo.stage, EuclideanCompleteStage);
+        EXPECT_EQ(CountWhite(ViewPixels(), view), 0) << "text drawn in the font of the finished stage";
+
+        theCanvas->Refresh(false);
+        theCanvas->Update();
+        EXPECT_GT(CountWhite(ViewPixels(), view), 0) << "the finished transform shows no text";
+    }
+}
+
 std::string CaseName(const ::testing::TestParamInfo<TextCase>& param) { return param.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(CellSizes, RenderTextTest, ::testing::ValuesIn(textCases), CaseName);

@@ -1,5 +1,9 @@
 #include "window_fixture.h"
 
+#include "gui_app.h"
+#include "input_patterns.h"
+#include "transform_reset.h"
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/slider.h>
@@ -32,5 +36,28 @@ TEST_F(StartupTest, StageOneShowsTheThresholdedGreys)
     // (7, 7) is inside the object, (1, 1) outside.
     EXPECT_TRUE(Near(CellCentrePixel(7, 7), 0.6f, 0.6f, 0.6f)) << CellCentrePixel(7, 7).r;
     EXPECT_TRUE(Near(CellCentrePixel(1, 1), 0.8f, 0.8f, 0.8f)) << CellCentrePixel(1, 1).r;
+}
+// The window takes the demo mode it finds at construction: "Complete
+// transform" gives a disabled demo button.
+TEST(StartupModeTest, CompleteTransformAtConstructionDisablesTheButton)
+{
+    ApplyStartupValues();
+    theDemo.demoMode = CompleteTransform;
+    MakeInputImage();
+    ResetTransform();
+    theFrame = new MyFrame(nullptr, "Dervanel", wxDefaultPosition, wxSize(823, 681), wxDEFAULT_FRAME_STYLE);
+    EXPECT_EQ(theFrame->m_demoModeChoice->GetStringSelection(), "Complete transform");
+    EXPECT_FALSE(theFrame->m_demoButton->IsEnabled());
+    EXPECT_EQ(theFrame->m_demoButton->GetLabel(), "Start demo");
+
+    MyFrame* frame = theFrame;
+    frame->Destroy();
+    EXPECT_TRUE(PumpUntil([frame] { return wxTopLevelWindows.Find(frame) == nullptr; }));
+    theFrame = nullptr;
+    theCanvas = nullptr;
+    delete[] theDemo.greyImage;
+    delete[] theDemo.distanceMap;
+    delete[] theDemo.offsetMap;
+    theDemo = DemoState{};
 }
 } // namespace
