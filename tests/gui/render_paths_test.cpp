@@ -45,6 +45,33 @@ bool CentreNearCellEdge(int i, int pixels, int cells)
     return toEdge < 1.0 / 64;
 }
 
+// In some frames with text, Mesa stores the plain path's flat cell colours
+// truncated rather than rounded to the nearest level, as the cell raster
+// stores them. Such a pixel lies inside a cell and shows the cell's colour,
+// each channel equal in both paths or, where the exact level has a fraction
+// of one half or more, one level lower in the plain path. Any other
+// difference is a fault. Pixel (x, row) counts rows from the bottom.
+bool TruncatedCellColour(const unsigned char* plain, const unsigned char* raster, int x, int row)
+{
+    const int W = theDemo.gridWidth;
+    const int H = theDemo.gridHeight;
+    const int column = static_cast<int>(std::floor((x + 0.5) * (W + 0.02) / theDemo.canvasWidth - 0.01));
+    const int band = static_cast<int>(std::floor((row + 0.5) * (H + 0.02) / theDemo.canvasHeight - 0.01));
+    if (column < 0 || column >= W || band < 0 || band >= H)
+        return false;
+    const Colour colour = ShownCellColour(theDemo, column, H - 1 - band, ColourScale(W, H));
+    const float components[3] = {colour.r, colour.g, colour.b};
+    for (int k = 0; k < 3; ++k)
+    {
+        const int truncatedLevel = static_cast<int>(components[k] * 255.0f);
+        const int nearestLevel = static_cast<int>(components[k] * 255.0f + 0.5f);
+        if (plain[k] != raster[k] &&
+            !(nearestLevel != truncatedLevel && plain[k] == truncatedLevel && raster[k] == nearestLevel))
+            return false;
+    }
+    return true;
+}
+
 void BuildGrid(const PathCase& c)
 {
     theDemo.gridWidth = c.width;
@@ -86,13 +113,10 @@ TEST_P(RenderPathsTest, CellRasterMatchesPlainSquares)
 
     const int W = theDemo.canvasWidth;
     const int H = theDemo.canvasHeight;
-    // Mesa rounds some colours one level differently once a bitmap has been
-    // drawn, so where text is shown the colours may differ by one level.
     const bool text = ChooseFont(CellSize(W, H, theDemo.gridWidth, theDemo.gridHeight),
                                  ShowsOffsets(theDemo.transformType, theDemo.stage)) != 0;
-    const int tolerance = text ? 1 : 0;
-    auto same = [tolerance](unsigned char a, unsigned char b) { return std::abs(a - b) <= tolerance; };
     int differingOnEdges = 0;
+    int truncated = 0;
     int differingElsewhere = 0;
     std::string first;
     for (int y = 0; y < H; ++y)
@@ -100,13 +124,18 @@ TEST_P(RenderPathsTest, CellRasterMatchesPlainSquares)
         for (int x = 0; x < W; ++x)
         {
             const size_t i = 3 * (static_cast<size_t>(y) * W + x);
-            if (same(plain[i], raster[i]) && same(plain[i + 1], raster[i + 1]) && same(plain[i + 2], raster[i + 2]))
+            if (plain[i] == raster[i] && plain[i + 1] == raster[i + 1] && plain[i + 2] == raster[i + 2])
                 continue;
             // Rows of the read-back view count from the top; the grid's world
             // rows from the bottom, as GL places them.
             if (CentreNearCellEdge(x, W, theDemo.gridWidth) || CentreNearCellEdge(H - 1 - y, H, theDemo.gridHeight))
             {
                 ++differingOnEdges;
+                continue;
+            }
+            if (text && TruncatedCellColour(&plain[i], &raster[i], x, H - 1 - y))
+            {
+                ++truncated;
                 continue;
             }
             if (differingElsewhere++ == 0)
@@ -117,6 +146,7 @@ TEST_P(RenderPathsTest, CellRasterMatchesPlainSquares)
         }
     }
     EXPECT_EQ(differingElsewhere, 0) << "first at " << first;
+    RecordProperty("truncatedPixels", truncated);
     EXPECT_LE(differingOnEdges, W * H / 200);
 }
 
@@ -141,6 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"TextBackwardScan", 8, 9, EuclideanChamfer, SingleStepDemo, 150, true, DefaultView},
                       PathCase{"TextSmallFont", 25, 25, ChamferTransform, CompleteTransform, 0, true, DefaultView},
                       PathCase{"TextLargeFont", 6, 7, EuclideanCityBlock, CompleteTransform, 0, false, DefaultView},
-                      PathCase{"TextOddView", 13, 11, ChamferTransform, CompleteTransform, 0, true, wxSize(601, 533)}),
+                      PathCase{"TextOddView", 13, 11, ChamferTransform, CompleteTransform, 0, true, wxSize(601, 533)},
+                      // Views where label positions come out whole pixels in exact arithmetic.
+                      PathCase{"TextWholeRaster10", 10, 10, ChamferTransform, CompleteTransform, 0, false, wxSize(501, 600)},
+                      PathCase{"TextWholeRaster20", 20, 20, ChamferTransform, CompleteTransform, 0, true, wxSize(1001, 700)}),
     [](const ::testing::TestParamInfo<PathCase>& param) { return std::string(param.param.name); });
 } // namespace
