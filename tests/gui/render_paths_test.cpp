@@ -45,9 +45,10 @@ bool CentreNearCellEdge(int i, int pixels, int cells)
     return toEdge < 1.0 / 64;
 }
 
-// In some frames with text, Mesa stores the plain path's flat cell colours
-// truncated rather than rounded to the nearest level, as the cell raster
-// stores them. Such a pixel lies inside a cell and shows the cell's colour,
+// In some frames with text (here those of the 25 x 25 and 20 x 20 grids of
+// random greys), Mesa stores the plain path's flat cell colours truncated, where
+// the cell raster rounds them to the nearest level as Mesa does in every
+// other frame. Such a pixel lies inside a cell and shows the cell's colour,
 // each channel equal in both paths or, where the exact level has a fraction
 // of one half or more, one level lower in the plain path. Any other
 // difference is a fault. Pixel (x, row) counts rows from the bottom.
