@@ -20,10 +20,11 @@ timed() {
 timed "release build" "$top/scripts/build.sh" "$build"
 timed "release tests" "${display[@]}" ctest --test-dir "$build" --output-on-failure -j2
 
-# Lightly optimised, so the sanitizers' reports point at the right lines.
+# Lightly optimised, so the sanitizers' reports point at the right lines; one
+# test per GUI executable, as a process of its own per case costs more there.
 timed "sanitizer build" "$top/scripts/build.sh" "$asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" \
-    -DDERVANEL_SANITIZE=ON -DDERVANEL_BENCHMARKS=OFF
+    -DDERVANEL_SANITIZE=ON -DDERVANEL_BENCHMARKS=OFF -DDERVANEL_GUI_TEST_CASES=OFF
 export UBSAN_OPTIONS=print_stacktrace=1
 timed "sanitizer unit tests" ctest --test-dir "$asan" -L unit --output-on-failure -j2
 # Mesa and GTK run clean under AddressSanitizer and UndefinedBehaviorSanitizer,
