@@ -111,7 +111,8 @@ TEST_P(KnownAnswersTest, SingleStepsPassThroughEveryRecordedState)
     {
         for (; calls < expected.calls; ++calls)
             Step();
-        ExpectState(expected, "after " + std::to_string(calls) + " single steps (stage " + std::to_string(expected.stage) + ")");
+        ExpectState(expected,
+                    "after " + std::to_string(calls) + " single steps (stage " + std::to_string(expected.stage) + ")");
     }
 }
 

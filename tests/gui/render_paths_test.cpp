@@ -174,7 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"TextLargeFont", 6, 7, EuclideanCityBlock, CompleteTransform, 0, false, DefaultView},
                       PathCase{"TextOddView", 13, 11, ChamferTransform, CompleteTransform, 0, true, wxSize(601, 533)},
                       // Views where label positions come out whole pixels in exact arithmetic.
-                      PathCase{"TextWholeRaster10", 10, 10, ChamferTransform, CompleteTransform, 0, false, wxSize(501, 600)},
-                      PathCase{"TextWholeRaster20", 20, 20, ChamferTransform, CompleteTransform, 0, true, wxSize(1001, 700)}),
+                      PathCase{"TextWholeRaster10", 10, 10, ChamferTransform, CompleteTransform, 0, false,
+                               wxSize(501, 600)},
+                      PathCase{"TextWholeRaster20", 20, 20, ChamferTransform, CompleteTransform, 0, true,
+                               wxSize(1001, 700)}),
     [](const ::testing::TestParamInfo<PathCase>& param) { return std::string(param.param.name); });
 } // namespace

@@ -106,9 +106,10 @@ TEST_P(SliderScrollTest, EachScrollEventAloneReachesTheHandler)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sliders, SliderScrollTest,
-                         ::testing::Values(SliderCase{"Size", &MyFrame::m_sizeSlider, &DemoState::gridWidth, 200, true},
-                                           SliderCase{"Threshold", &MyFrame::m_thresholdSlider, &DemoState::threshold, 50, true},
-                                           SliderCase{"Speed", &MyFrame::m_speedSlider, &DemoState::demoSpeed, 500, false}),
-                         [](const ::testing::TestParamInfo<SliderCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sliders, SliderScrollTest,
+    ::testing::Values(SliderCase{"Size", &MyFrame::m_sizeSlider, &DemoState::gridWidth, 200, true},
+                      SliderCase{"Threshold", &MyFrame::m_thresholdSlider, &DemoState::threshold, 50, true},
+                      SliderCase{"Speed", &MyFrame::m_speedSlider, &DemoState::demoSpeed, 500, false}),
+    [](const ::testing::TestParamInfo<SliderCase>& p) { return std::string(p.param.name); });
 } // namespace
