@@ -4,6 +4,7 @@
 #include "grid_arrays.h"
 #include "my_gl_canvas.h"
 #include "picture_files.h"
+#include "picture_saving.h"
 #include "transform_reset.h"
 
 #include <wx/button.h>
@@ -136,8 +137,8 @@ void MyFrame::OnSaveView(wxCommandEvent&)
 
     // GL delivers the bottom row first; the picture starts with the top row.
     const wxImage bottomUp(W, H, buffer.get(), true);
-    const wxImage picture = bottomUp.Mirror(false);
+    wxImage picture = bottomUp.Mirror(false);
     const wxBitmapType type = RegisterImageHandler(choice.filterIndex);
-    if (!picture.SaveFile(choice.path, type))
+    if (!SaveViewPicture(picture, choice.path, type))
         wxLogError("Could not save the view to \"%s\".", choice.path);
 }
