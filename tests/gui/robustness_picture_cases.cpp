@@ -280,11 +280,11 @@ std::vector<BadPictureCase> BadPictureCases()
         cases.push_back({std::string("ZeroBytesAs") + formatNames[filter], std::string("empty.") + extensions[filter],
                          filter, Outcome::Refused, ZeroBytes});
 
-    // Half of a good file: PNG, TIFF and BMP notice; JPEG and PNM decode what
-    // there is and the toolkit fills the rest.
+    // Half of a good file: PNG, TIFF, BMP and PNM (whose raster must be there
+    // in full) notice; JPEG decodes what there is and the toolkit fills the rest.
     for (int format = 0; format < 5; ++format)
     {
-        const bool decodes = format == 2 || format == 4;
+        const bool decodes = format == 2;
         cases.push_back({std::string("Truncated") + formatNames[format], std::string("half.") + extensions[format],
                          format, decodes ? Outcome::Loads : Outcome::Refused,
                          [format](const std::string& path) { return WriteHalfOfSource(path, format); }});
