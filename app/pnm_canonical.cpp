@@ -148,23 +148,34 @@ unsigned char Scaled(long long sample, long long maximum)
 bool ReadBinaryRaster(ByteReader& in, const Header& header, long long samples, std::vector<unsigned char>& out)
 {
     const int sampleBytes = header.maximum > 255 ? 2 : 1;
-    unsigned char high = 0; // a two-byte sample may straddle two blocks
-    long long byteIndex = 0;
-    const long long bytes = samples * sampleBytes;
-    while (byteIndex < bytes)
+    unsigned char scaled[256]; // one-byte samples, looked up a block at a time
+    for (int v = 0; v < 256 && sampleBytes == 1; ++v)
+        scaled[v] = Scaled(v, header.maximum);
+    int high = -1; // the first byte of a two-byte sample that ended a block
+    for (long long left = samples * sampleBytes; left > 0;)
     {
         const unsigned char* block = nullptr;
-        const size_t size = in.Block(block, static_cast<size_t>(std::min<long long>(bytes - byteIndex, 1 << 16)));
+        const size_t size = in.Block(block, static_cast<size_t>(std::min<long long>(left, 1 << 16)));
         if (size == 0)
             return false;
-        for (size_t i = 0; i < size; ++i, ++byteIndex)
+        left -= static_cast<long long>(size);
+        if (sampleBytes == 1)
         {
-            if (sampleBytes == 1)
-                out.push_back(Scaled(block[i], header.maximum));
-            else if (byteIndex % 2 == 0)
+            const size_t start = out.size();
+            out.resize(start + size);
+            std::transform(block, block + size, out.begin() + static_cast<long>(start),
+                           [&scaled](unsigned char v) { return scaled[v]; });
+            continue;
+        }
+        for (size_t i = 0; i < size; ++i)
+        {
+            if (high < 0)
                 high = block[i];
             else
+            {
                 out.push_back(Scaled(high * 256 + block[i], header.maximum));
+                high = -1;
+            }
         }
     }
     return true;
