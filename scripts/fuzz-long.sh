@@ -9,8 +9,10 @@
 # - inputs that add coverage are merged into fuzz/corpus/TARGET (-merge=1);
 # - every failing input is copied into fuzz/regressions/TARGET, where the smoke
 #   runs replay it;
-# - one line of figures is added to fuzz/long-runs.tsv (date, target, minutes,
-#   CPU seconds, executions, corpus files before and after, failing inputs).
+# - one line of figures is added to fuzz/long-runs.tsv (date, target, wall
+#   minutes, CPU seconds, executions, corpus files before and after, failing
+#   inputs).
+# Stopping the fuzzer early (kill -TERM on its pid) still merges and records.
 # Builds in BUILD (default build-fuzz/), as scripts/fuzz-smoke.sh does.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -43,13 +45,17 @@ echo "$target: fuzzing for $minutes min; log in $log"
 # Fork mode with one worker runs the inputs in a child process, so a failing
 # input is recorded and the hunt goes on. The exit status is the last
 # failure's, which the summary below reports anyway.
+start=$SECONDS
 /usr/bin/time -f "%U %S" -o "$work/cpu" nice -n "${FUZZ_NICE:-19}" "$fuzzer" "${fuzz_options[@]}" \
     -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -seed=0 \
     -max_total_time=$((minutes * 60)) "$work/corpus" >"$log" 2>&1 || true
 
 # Executions: fork mode's status lines start with "#<total runs so far>:".
 runs=$(grep -o '^#[0-9]*' "$log" | tail -n 1 | tr -d '#')
-cpu=$(awk '{ printf "%d", $1 + $2 }' "$work/cpu")
+# time's last line holds the CPU seconds (a failing last job adds a line before it).
+cpu=$(tail -n 1 "$work/cpu" | awk '{ printf "%d", $1 + $2 }')
+# Wall minutes as run: fewer than asked when the run was interrupted.
+ran=$(((SECONDS - start + 30) / 60))
 
 # Keep only what adds coverage to the committed corpus.
 nice -n "${FUZZ_NICE:-19}" "$fuzzer" "${fuzz_options[@]}" -merge=1 "$corpus" "$work/corpus" \
@@ -65,6 +71,6 @@ for input in "$work/found"/*; do
     found=$((found + 1))
 done
 
-printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$(date -u +%Y-%m-%dT%H:%MZ)" "$target" "$minutes" "$cpu" \
+printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$(date -u +%Y-%m-%dT%H:%MZ)" "$target" "$ran" "$cpu" \
     "${runs:-0}" "$before" "$after" "$found" >>"$top/fuzz/long-runs.tsv"
-echo "$target: $minutes min, $cpu CPU s, ${runs:-0} executions, corpus $before -> $after files, $found failing inputs"
+echo "$target: $ran min, $cpu CPU s, ${runs:-0} executions, corpus $before -> $after files, $found failing inputs"
