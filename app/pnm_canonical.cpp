@@ -118,9 +118,9 @@ struct Header
 {
     char kind = 0; // '1' to '6'
     long long width = 0, height = 0, maximum = 1;
-    bool colour() const { return kind == '3' || kind == '6'; }
-    bool plain() const { return kind <= '3'; }
-    bool bitmap() const { return kind == '1' || kind == '4'; }
+    bool IsColour() const { return kind == '3' || kind == '6'; }
+    bool IsPlain() const { return kind <= '3'; }
+    bool IsBitmap() const { return kind == '1' || kind == '4'; }
 };
 
 bool ReadHeader(ByteReader& in, Header& header)
@@ -132,7 +132,7 @@ bool ReadHeader(ByteReader& in, Header& header)
         return false;
     long long* numbers[3] = {&header.width, &header.height, &header.maximum};
     const long long largest[3] = {MaxPnmPixels, MaxPnmPixels, 65535};
-    for (int n = 0; n < (header.bitmap() ? 2 : 3); ++n)
+    for (int n = 0; n < (header.IsBitmap() ? 2 : 3); ++n)
         if (!SkipSeparators(in) || !ReadNumber(in, largest[n], *numbers[n]))
             return false;
     return header.width >= 1 && header.height >= 1 && header.maximum >= 1 &&
@@ -211,7 +211,7 @@ bool ReadPlainRaster(ByteReader& in, const Header& header, long long samples, st
     {
         while (IsWhitespace(in.Peek()))
             in.Get();
-        if (header.bitmap())
+        if (header.IsBitmap())
         {
             const int c = in.Get();
             if (c != '0' && c != '1')
@@ -240,8 +240,8 @@ bool ReadCanonicalPnm(const PnmByteSource& source, std::vector<unsigned char>& c
     if (!ReadHeader(in, header))
         return false;
 
-    const long long samples = header.width * header.height * (header.colour() ? 3 : 1);
-    const std::string head = std::string(header.colour() ? "P6\n" : "P5\n") + std::to_string(header.width) + ' ' +
+    const long long samples = header.width * header.height * (header.IsColour() ? 3 : 1);
+    const std::string head = std::string(header.IsColour() ? "P6\n" : "P5\n") + std::to_string(header.width) + ' ' +
                              std::to_string(header.height) + " 255\n";
     bool complete = false;
     try
@@ -250,9 +250,9 @@ bool ReadCanonicalPnm(const PnmByteSource& source, std::vector<unsigned char>& c
         // than the file holds costs no more memory than the file.
         canonical.reserve(head.size() + static_cast<size_t>(std::min<long long>(samples, 1 << 20)));
         canonical.assign(head.begin(), head.end());
-        if (header.plain())
+        if (header.IsPlain())
             complete = ReadPlainRaster(in, header, samples, canonical);
-        else if (header.bitmap())
+        else if (header.IsBitmap())
             complete = ReadBinaryBitmap(in, header, canonical);
         else
             complete = ReadBinaryRaster(in, header, samples, canonical);
