@@ -86,6 +86,7 @@ bool SetThreshold(const std::string& value, GridOptions& options, std::string& e
     if (ParseWholeInt(value, threshold) == IntParse::Ok && threshold >= 0)
     {
         options.threshold = threshold;
+        options.thresholdGiven = true;
         return true;
     }
     expected = "expected an integer from 0 to 2147483647";
@@ -163,6 +164,12 @@ bool SetDelay(const std::string& value, GridOptions& options, std::string& expec
     return false;
 }
 
+bool SetPictureFile(const std::string& value, GridOptions& options, std::string&)
+{
+    options.pictureFile = value;
+    return true;
+}
+
 bool SetFormat(const std::string& value, GridOptions& options, std::string& expected)
 {
     static const OutputFormat formats[] = {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json};
@@ -193,6 +200,7 @@ const OptionEntry Options[] = {
     {"--mode", SetMode},
     {"--steps", SetSteps},
     {"--grey", SetGreyFile},
+    {"--picture", SetPictureFile},
     {"--format", SetFormat},
     {"--render", SetRenderFile},
     {"--animate", SetAnimateFile},

@@ -21,7 +21,9 @@ struct GridOptions
     int demoMode = CompleteTransform;
     int steps = 0;
     bool allSteps = false;                // --steps all: step until complete
+    bool thresholdGiven = false;          // else a picture's own threshold
     std::optional<std::string> greyFile;  // replaces the pattern and the size
+    std::optional<std::string> pictureFile; // likewise, read as "Load data" reads it
     OutputFormat format = OutputFormat::Text;
     bool showHelp = false;
 

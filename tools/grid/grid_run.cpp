@@ -33,7 +33,8 @@ std::string PrepareGridEngine(const GridOptions& options, const GreyMatrix* grey
     if (grey)
     {
         InstallGreyMatrix(*grey);
-        return "grey file '" + options.greyFile.value_or("") + "'";
+        return options.pictureFile ? "picture '" + *options.pictureFile + "'"
+                                   : "grey file '" + options.greyFile.value_or("") + "'";
     }
     s.gridWidth = options.gridWidth;
     s.gridHeight = options.gridHeight;

@@ -6,6 +6,7 @@
 #include "grid_output.h"
 #include "grid_run.h"
 #include "int_text.h"
+#include "picture_input.h"
 #include "picture_output.h"
 #include "usage_text.h"
 #include "view_pictures.h"
@@ -80,7 +81,17 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
         !PictureNameIsKnown(options.animateFile, true, error))
         return Refuse(error, err);
 
-    const GreyMatrix* greyLevels = options.greyFile ? &grey : nullptr;
+    if (options.pictureFile)
+    {
+        if (options.greyFile)
+            return Refuse("--grey and --picture cannot be used together", err);
+        if (!ReadGreyPicture(*options.pictureFile, grey, error))
+            return Refuse("--picture " + QuoteForMessage(*options.pictureFile) + ": " + error, err);
+        if (!options.thresholdGiven)
+            options.threshold = PictureThreshold(grey);
+    }
+
+    const GreyMatrix* greyLevels = options.greyFile || options.pictureFile ? &grey : nullptr;
     if (options.animateFile && !AnimateDemoFile(options, greyLevels, error))
         return OutputFailed("--animate " + QuoteForMessage(*options.animateFile) + ": " + error, err);
     if (options.animateFile && !options.renderFile)

@@ -33,6 +33,12 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      The grid takes the file's size (--size and --input are
                      then ignored) and its lowest and highest value as the
                      grey range.
+  --picture FILE     take the grey levels from a BMP, PNG, JPEG, TIFF or PNM
+                     picture (format from its contents), read exactly as the
+                     program's "Load data" reads it: one cell per pixel, the
+                     mean of red, green and blue, a border of 0, at most 4096
+                     a side. The threshold is half way up its grey levels
+                     unless --threshold is given.
   --format NAME      text: a table to print, with the settings, stage and
                            status text (default)
                      csv:  the distance map alone, one row a line, values as
