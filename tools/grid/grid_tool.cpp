@@ -29,10 +29,7 @@ int OutputFailed(const std::string& problem, std::string& err)
 // refused before anything runs.
 bool PictureNameIsKnown(const std::optional<std::string>& path, bool animation, std::string& error)
 {
-    if (!path)
-        return true;
-    const wxBitmapType type = PictureTypeOfName(*path);
-    if (animation ? type == wxBITMAP_TYPE_GIF : type != wxBITMAP_TYPE_INVALID && type != wxBITMAP_TYPE_GIF)
+    if (!path || (animation ? IsGifName(*path) : PictureFilterOfName(*path) >= 0))
         return true;
     error = (animation ? "--animate " : "--render ") + QuoteForMessage(*path) +
             (animation ? ": the name must end in .gif"

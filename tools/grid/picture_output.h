@@ -1,18 +1,15 @@
 #pragma once
 
-#include <wx/image.h>
-
 #include <string>
 #include <vector>
 
-// The picture format a file name asks for by its extension (any case): png,
-// bmp, jpg or jpeg, tif or tiff, pnm or ppm, gif; wxBITMAP_TYPE_INVALID for
-// any other.
-wxBitmapType PictureTypeOfName(const std::string& path);
+// The file dialogs' filter (0 to 4: BMP, PNG, JPEG, TIFF, PNM) whose format a
+// file name asks for by its ending, in any case: bmp, png, jpg or jpeg, tif
+// or tiff, pnm or ppm. -1 for any other ending.
+int PictureFilterOfName(const std::string& path);
 
-// Empties the toolkit's registry of image handlers and registers the one for
-// `type` (one of the types above).
-void RegisterHandlerFor(wxBitmapType type);
+// True when the name ends in .gif, in any case.
+bool IsGifName(const std::string& path);
 
 // Writes width x height RGB pixels, top row first, as a picture of the view
 // in the format the file name asks for. On failure `error` says why.
