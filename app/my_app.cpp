@@ -20,7 +20,14 @@ void PreferX11Backend()
         setenv("GDK_BACKEND", "x11", 0);
 }
 
-void StartDervanel()
+namespace
+{
+wxString startupPicture;
+} // namespace
+
+void SetStartupPicture(const std::string& path) { startupPicture = wxString::FromUTF8(path); }
+
+void StartDervanel(const wxString& picture)
 {
     ApplyStartupValues();
     theDemo.distanceMap = nullptr;
@@ -47,6 +54,10 @@ void StartDervanel()
     theCanvas->ResizeView(theDemo.canvasWidth, theDemo.canvasHeight);
     theCanvas->Refresh(true);
     theCanvas->Update();
+
+    // A refused picture leaves the default grid, with the message "Load data" gives.
+    if (!picture.empty())
+        theFrame->OpenPicture(picture);
 }
 
 bool MyApp::OnInit()
@@ -56,6 +67,6 @@ bool MyApp::OnInit()
     wxLog::SetLogLevel(wxLOG_Info);
     wxSetAssertHandler(nullptr);
 #endif
-    StartDervanel();
+    StartDervanel(startupPicture);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <wx/app.h>
 
+#include <string>
+
 class MyApp : public wxApp
 {
 public:
@@ -13,8 +15,12 @@ private:
 };
 
 // The start-up sequence: defaults, the first grid, the main window shown with
-// its first paint. Tests run it inside their own application object.
-void StartDervanel();
+// its first paint, then the picture given on the command line, if any, loaded
+// as "Load data" would. Tests run it inside their own application object.
+void StartDervanel(const wxString& picture = wxString());
+
+// The picture that MyApp::OnInit passes to StartDervanel.
+void SetStartupPicture(const std::string& path);
 
 // Debian's toolkit draws GL through GLX only, so on a Wayland desktop the
 // program asks for the X11 backend (through XWayland) unless the user chose one.

@@ -46,6 +46,13 @@ public:
     // Also called by the view when the space key is pressed.
     void OnDemoButton(wxCommandEvent& event);
 
+    // Makes a picture file the input, as "Load data" does with the filter's
+    // format; a refusal is logged and changes nothing. True once loaded.
+    bool LoadPictureFile(const wxString& path, int filterIndex);
+    // The same for a picture from outside the dialog (the command line, a
+    // drop on the view): the format is the one its contents announce.
+    bool OpenPicture(const wxString& path);
+
     // Replaces the file dialogs (tests); null restores them.
     static void SetFileChooser(FileChooser chooser);
 

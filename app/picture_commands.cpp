@@ -4,14 +4,13 @@
 #include "grid_arrays.h"
 #include "my_gl_canvas.h"
 #include "picture_files.h"
+#include "picture_reading.h"
+#include "picture_saving.h"
 #include "transform_reset.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/filedlg.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
-#include <wx/wfstream.h>
 #include <wx/log.h>
 #include <wx/slider.h>
 
@@ -62,40 +61,33 @@ void MyFrame::OnLoadData(wxCommandEvent&)
     FileChoice choice;
     if (!fileChooser(this, false, choice))
         return;
+    LoadPictureFile(choice.path, choice.filterIndex);
+}
 
-    // Say why a file cannot be read at all; the picture's own faults are the
-    // image library's to find.
-    if (wxDirExists(choice.path))
-    {
-        wxLogError("Could not load \"%s\": it is a folder, not a picture.", choice.path);
-        return;
-    }
-    if (!wxFileName::IsFileReadable(choice.path))
-    {
-        wxLogError("Could not load \"%s\": the file does not exist or cannot be read.", choice.path);
-        return;
-    }
+bool MyFrame::OpenPicture(const wxString& path)
+{
+    // A file of no known format goes through the first filter's reading,
+    // which refuses it with the message "Load data" gives.
+    const int filter = FilterOfContents(path);
+    return LoadPictureFile(path, filter < 0 ? 0 : filter);
+}
+
+bool MyFrame::LoadPictureFile(const wxString& path, int filterIndex)
+{
     wxImage image;
-    wxFileInputStream stream(choice.path);
-    if (!stream.IsOk() || !LoadPicture(stream, choice.filterIndex, image))
+    wxString reason;
+    if (!ReadPictureFile(path, filterIndex, image, reason))
     {
-        wxLogError("Could not load \"%s\": it is not a readable picture of the chosen type.", choice.path);
-        return;
+        wxLogError("Could not load \"%s\": %s.", path, reason);
+        return false;
     }
     const int W = image.GetWidth();
     const int H = image.GetHeight();
-    // The transforms need at least one interior cell.
-    if (W < 3 || H < 3)
-    {
-        wxLogError("Could not load \"%s\": the picture is %d x %d pixels; it must be at least 3 x 3.", choice.path,
-                   W, H);
-        return;
-    }
     int* grey = AllocateGridFor(W, H);
     if (!grey)
     {
-        wxLogError("Could not load \"%s\": a grid of %d x %d cells does not fit in memory.", choice.path, W, H);
-        return;
+        wxLogError("Could not load \"%s\": a grid of %d x %d cells does not fit in memory.", path, W, H);
+        return false;
     }
 
     DemoState& s = theDemo;
@@ -116,6 +108,7 @@ void MyFrame::OnLoadData(wxCommandEvent&)
     StopAndRelabel();
     theCanvas->ResizeView(s.canvasWidth, s.canvasHeight);
     Repaint();
+    return true;
 }
 
 void MyFrame::OnSaveView(wxCommandEvent&)
@@ -136,8 +129,8 @@ void MyFrame::OnSaveView(wxCommandEvent&)
 
     // GL delivers the bottom row first; the picture starts with the top row.
     const wxImage bottomUp(W, H, buffer.get(), true);
-    const wxImage picture = bottomUp.Mirror(false);
+    wxImage picture = bottomUp.Mirror(false);
     const wxBitmapType type = RegisterImageHandler(choice.filterIndex);
-    if (!picture.SaveFile(choice.path, type))
+    if (!SaveViewPicture(picture, choice.path, type))
         wxLogError("Could not save the view to \"%s\".", choice.path);
 }

@@ -13,17 +13,9 @@ extern const wxBitmapType imageFileTypes[5];
 wxBitmapType RegisterImageHandler(int filterIndex);
 
 // Reads a picture in the format of the filter, with only that format's handler
-// registered. A PNM header that the toolkit's decoder would choke on (a zero
-// maximum value divides by zero in it) is refused before it gets there.
+// registered. A PNM picture reaches the toolkit's decoder only as its canonical
+// copy (pnm_canonical.h); one that breaks the format's rules is refused.
 bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image);
-
-// True when the stream holds what the PNM decoder reads safely: "P1" to "P6"
-// alone on the first line, then width, height and (but for P1 and P4) a maximum value of 1 to 65535,
-// separated by spaces, tabs or line ends, with # comment lines where the
-// decoder takes them; in the plain (text) kinds, every sample a number no
-// larger than the maximum. The stream is left
-// at its start.
-bool PnmHeaderIsSound(wxInputStream& stream);
 
 // The grey level of each pixel is the mean of its red, green and blue; the
 // outermost ring is 0. Fills `grey` (width x height ints) and the extremes.

@@ -5,14 +5,19 @@
 #include "engine.h"
 #include "fuzz_check.h"
 #include "picture_files.h"
+#include "pnm_canonical.h"
 
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -37,6 +42,54 @@ void CheckGreyGrid(const DemoState& s)
                 FUZZ_CHECK(v >= 0 && v <= s.greyMax, "a grey level lies between 0 and the largest");
         }
     }
+}
+
+std::vector<unsigned char> CanonicalOf(const uint8_t* data, size_t size, bool& read)
+{
+    size_t at = 0;
+    const PnmByteSource source = [&](unsigned char* into, size_t wanted) {
+        // Small blocks, so two-byte samples and numbers straddle them.
+        const size_t n = std::min({wanted, size - at, size_t{7}});
+        std::memcpy(into, data + at, n);
+        at += n;
+        return n;
+    };
+    std::vector<unsigned char> canonical;
+    read = ReadCanonicalPnm(source, canonical);
+    return canonical;
+}
+
+// A PNM picture's canonical copy is in its own form, reads back as itself, and
+// is exactly what the toolkit's decoder makes of the file.
+void CheckCanonicalPnm(const uint8_t* data, size_t size)
+{
+    bool read = false;
+    const std::vector<unsigned char> canonical = CanonicalOf(data, size, read);
+    wxImage image;
+    wxMemoryInputStream stream(data, size);
+    const bool loaded = LoadPicture(stream, 4, image);
+    FUZZ_CHECK(loaded == read, "a PNM picture loads exactly when it has a canonical copy");
+    if (!read)
+    {
+        FUZZ_CHECK(canonical.empty(), "a refused picture leaves no copy");
+        return;
+    }
+    const bool colour = canonical[1] == '6';
+    const std::string head = std::string(colour ? "P6\n" : "P5\n") + std::to_string(image.GetWidth()) + ' ' +
+                             std::to_string(image.GetHeight()) + " 255\n";
+    const long long pixels = static_cast<long long>(image.GetWidth()) * image.GetHeight();
+    FUZZ_CHECK(canonical.size() == head.size() + pixels * (colour ? 3 : 1) &&
+                   std::equal(head.begin(), head.end(), canonical.begin()),
+               "the copy is the magic, width, height and 255 on their lines, then the whole raster");
+
+    bool again = false;
+    FUZZ_CHECK(CanonicalOf(canonical.data(), canonical.size(), again) == canonical && again,
+               "the canonical copy reads back as itself");
+
+    const unsigned char* raster = canonical.data() + head.size();
+    const unsigned char* rgb = image.GetData();
+    for (long long i = 0; i < 3 * pixels; ++i)
+        FUZZ_CHECK(rgb[i] == raster[colour ? i : i / 3], "the decoder's levels are the copy's");
 }
 
 void LoadAs(int filterIndex, const uint8_t* data, size_t size)
@@ -89,5 +142,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     for (int filterIndex = 0; filterIndex < 5; ++filterIndex)
         LoadAs(filterIndex, data, size);
+    CheckCanonicalPnm(data, size);
     return 0;
 }

@@ -11,10 +11,8 @@ build=${1:-"$top/build-fuzz"}
 seconds=${FUZZ_SECONDS:-60}
 targets=(fuzz_engine fuzz_grey_matrix fuzz_picture)
 
-"$top/scripts/install-deps.sh"
-CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DDERVANEL_FUZZ=ON -DDERVANEL_GUI=OFF -DDERVANEL_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+source "$top/scripts/fuzz-common.sh"
+fuzz_build "$top" "$build" "${targets[@]}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -33,12 +31,8 @@ run() {
 }
 
 for target in "${targets[@]}"; do
-    # The timeout catches a decoder that never finishes. A picture header may
-    # ask for a few gigabytes, which the program allows (the toolkit decodes
-    # what the header says), so the memory bound sits above that.
-    limits=(-timeout=10 -rss_limit_mb=6144 -malloc_limit_mb=6144 "-artifact_prefix=$artifacts/$target-")
-    dictionary="$top/fuzz/${target#fuzz_}.dict"
-    [ -f "$dictionary" ] && limits+=("-dict=$dictionary")
+    fuzz_limits "$top" "$target" "$artifacts/$target-"
+    limits=("${fuzz_options[@]}")
 
     regressions=("$top/fuzz/regressions/$target"/*)
     if [ -e "${regressions[0]}" ]; then

@@ -2,6 +2,10 @@
 """Draws Dervanel's 32 x 32 window icon and writes it as an XPM file.
 
 Usage: python3 tools/gen_icon.py app/dervanel_icon.xpm
+       python3 tools/gen_icon.py --png SIZE FILE.png
+
+The second form draws the same icon at SIZE x SIZE pixels in full colour, for
+the desktop's icon theme (the install makes several sizes).
 
 The icon is a filled letter D coloured by signed distance to its outline with
 the program's own ramp: outside, dark red through red and yellow to green near
@@ -92,6 +96,37 @@ def pixel_colour(px, py):
                 total[i] += c[i]
     n = SAMPLES * SAMPLES
     return tuple(total[i] / n for i in range(3))
+
+
+def scaled_pixel_colour(px, py, size):
+    """A pixel of the icon drawn at `size` pixels: the 32-pixel design scaled."""
+    if px in (0, size - 1) or py in (0, size - 1):
+        return FRAME_COLOUR
+    unit = SIZE / size
+    total = [0.0, 0.0, 0.0]
+    for sy in range(SAMPLES):
+        for sx in range(SAMPLES):
+            c = sample_colour((px + (sx + 0.5) / SAMPLES) * unit, (py + (sy + 0.5) / SAMPLES) * unit)
+            for i in range(3):
+                total[i] += c[i]
+    n = SAMPLES * SAMPLES
+    return tuple(total[i] / n for i in range(3))
+
+
+def write_png(path, size):
+    import struct
+    import zlib
+
+    raw = b"".join(b"\0" + bytes(v for px in range(size) for v in to_bytes(scaled_pixel_colour(px, py, size)))
+                   for py in range(size))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
+                  + chunk(b"IEND", b""))
 
 
 def to_bytes(c):
@@ -221,6 +256,9 @@ def write_xpm(path, palette, indices):
 
 
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "--png":
+        write_png(sys.argv[3], int(sys.argv[2]))
+        return
     if len(sys.argv) != 2:
         sys.exit("usage: python3 tools/gen_icon.py app/dervanel_icon.xpm")
     palette, indices = quantise(draw())

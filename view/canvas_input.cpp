@@ -42,3 +42,10 @@ void MyGLCanvas::OnKeyDown(wxKeyEvent& event)
         theFrame->OnDemoButton(press);
     }
 }
+
+void MyGLCanvas::OnDropFiles(wxDropFilesEvent& event)
+{
+    // One input at a time: the first picture of the drop.
+    if (event.GetNumberOfFiles() > 0)
+        theFrame->OpenPicture(event.GetFiles()[0]);
+}

@@ -49,11 +49,26 @@ void CellsAlongAxis(int cells, int pixels, std::vector<int>& cellOf)
 }
 } // namespace
 
-std::array<float, 256> CellRaster::NearestLevels()
+std::array<float, 256> CellRaster::RoundedProductLevels()
 {
+    // Positive floats order like their bit patterns: bisect the bits for the
+    // first float whose product with 255 rounds to n or more.
     std::array<float, 256> levels{};
     for (int n = 1; n < 256; ++n)
-        levels[n] = (static_cast<float>(n) - 0.5f) / 255.0f;
+    {
+        std::uint32_t low = 0, high = 0x3f800000u; // 0 and 1.0
+        while (high - low > 1)
+        {
+            const std::uint32_t middle = low + (high - low) / 2;
+            float value;
+            std::memcpy(&value, &middle, sizeof value);
+            if (std::nearbyint(value * 255.0f) >= static_cast<float>(n))
+                high = middle;
+            else
+                low = middle;
+        }
+        std::memcpy(&levels[n], &high, sizeof high);
+    }
     return levels;
 }
 

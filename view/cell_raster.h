@@ -27,7 +27,9 @@ public:
 
     // How the GL driver stores a float colour component in an 8-bit channel:
     // level n begins at levelStart[n] (levelStart[0] is 0). Drivers differ in
-    // how they round, so the view asks its own; until then, round to nearest.
+    // how they round, so the view asks its own. Until then, and for pictures
+    // drawn without any GL (the companion tool), the component times 255 is
+    // rounded to nearest in single precision, ties to even, as Mesa does.
     void SetColourLevels(const std::array<float, 256>& levelStart) { m_levelStart = levelStart; }
     unsigned char ColourByte(float component) const;
 
@@ -41,8 +43,8 @@ private:
     int m_width = 0, m_height = 0; // of the view, in pixels
     int m_gridWidth = 0, m_gridHeight = 0;
 
-    std::array<float, 256> m_levelStart = NearestLevels();
-    static std::array<float, 256> NearestLevels();
+    std::array<float, 256> m_levelStart = RoundedProductLevels();
+    static std::array<float, 256> RoundedProductLevels();
 
     std::vector<std::uint32_t> m_pixels;
     std::vector<int> m_cellOfColumn; // grid column under each pixel column, or -1 in the margin

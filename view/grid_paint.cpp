@@ -5,6 +5,7 @@
 #include "my_frame.h"
 #include "render_rules.h"
 #include "transform_reset.h"
+#include "view_picture.h"
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -148,9 +149,7 @@ void MyGLCanvas::OnPaint(wxPaintEvent&)
 
     // The font follows the stage at the start of the paint, before the
     // completion rule may move it on.
-    const DemoState& s = theDemo;
-    const int cellSize = CellSize(s.canvasWidth, s.canvasHeight, s.gridWidth, s.gridHeight);
-    m_lastFont = ChooseFont(cellSize, ShowsOffsets(s.transformType, s.stage));
+    m_lastFont = ViewFont(theDemo, theDemo.canvasWidth, theDemo.canvasHeight);
     ApplyCompletionRule();
 
     DrawScene(m_lastFont);

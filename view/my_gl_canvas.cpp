@@ -15,6 +15,7 @@ wxBEGIN_EVENT_TABLE(MyGLCanvas, wxGLCanvas)
     EVT_PAINT(MyGLCanvas::OnPaint)
     EVT_MOUSE_EVENTS(MyGLCanvas::OnMouse)
     EVT_KEY_DOWN(MyGLCanvas::OnKeyDown)
+    EVT_DROP_FILES(MyGLCanvas::OnDropFiles)
 wxEND_EVENT_TABLE()
 
 MyGLCanvas::MyGLCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
@@ -26,6 +27,8 @@ MyGLCanvas::MyGLCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
       m_height(0)
 {
     SetBackgroundColour(*wxBLACK);
+    // A picture dropped on the view becomes the input.
+    DragAcceptFiles(true);
 }
 
 MyGLCanvas::~MyGLCanvas() { delete m_context; }

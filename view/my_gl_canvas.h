@@ -38,6 +38,7 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnMouse(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    void OnDropFiles(wxDropFilesEvent& event);
 
     // Sets the viewport in physical pixels for the last recorded size.
     void ApplyViewport();

@@ -271,6 +271,33 @@ BadPictureCase PngOfSize(int width, int height, Outcome outcome)
     return {name, name + ".png", 1, outcome,
             [width, height](const std::string& path) { return PlainRgbPng(path, width, height); }};
 }
+// The 17 bytes that once made the toolkit's PNM decoder divide by zero: a
+// comment holding NUL, a maximum it misread as 0, and a raster far too short.
+MadeFile PnmDecoderCrash(const std::string& path)
+{
+    WriteBytes(path, std::string("P6\n46 6\n#\0" "2\n22\n1\n", 17));
+    return {wxImage(), false, ""};
+}
+
+// Two bytes a sample, most significant first, with comments where the format
+// allows them: the grey levels are sample x 255 / 65535.
+MadeFile SixteenBitPnm(const std::string& path)
+{
+    std::string file = "P5\n# sixteen bits\n4 3 # width and height\n65535\n";
+    for (int i = 0; i < 12; ++i)
+    {
+        const int sample = i * 5000;
+        file += static_cast<char>(sample >> 8);
+        file += static_cast<char>(sample & 255);
+    }
+    WriteBytes(path, file);
+    return {TruthOf(4, 3,
+                    [](int x, int y) {
+                        const unsigned char level = static_cast<unsigned char>((y * 4 + x) * 5000 * 255 / 65535);
+                        return wxColour(level, level, level);
+                    }),
+            false, ""};
+}
 } // namespace
 
 std::vector<BadPictureCase> BadPictureCases()
@@ -280,11 +307,11 @@ std::vector<BadPictureCase> BadPictureCases()
         cases.push_back({std::string("ZeroBytesAs") + formatNames[filter], std::string("empty.") + extensions[filter],
                          filter, Outcome::Refused, ZeroBytes});
 
-    // Half of a good file: PNG, TIFF and BMP notice; JPEG and PNM decode what
-    // there is and the toolkit fills the rest.
+    // Half of a good file: PNG, TIFF, BMP and PNM (whose raster must be there
+    // in full) notice; JPEG decodes what there is and the toolkit fills the rest.
     for (int format = 0; format < 5; ++format)
     {
-        const bool decodes = format == 2 || format == 4;
+        const bool decodes = format == 2;
         cases.push_back({std::string("Truncated") + formatNames[format], std::string("half.") + extensions[format],
                          format, decodes ? Outcome::Loads : Outcome::Refused,
                          [format](const std::string& path) { return WriteHalfOfSource(path, format); }});
@@ -318,5 +345,8 @@ std::vector<BadPictureCase> BadPictureCases()
     cases.push_back({"NoReadPermission", "locked.png", 1, Outcome::Refused, NoPermissions});
     cases.push_back({"ReadErrorAfterOpen", "damaged.png", 1, Outcome::Refused, ReadError});
     cases.push_back({"DanglingLink", "link.png", 1, Outcome::Refused, DanglingLink});
+
+    cases.push_back({"PnmDecoderDivisionByZero", "crash.ppm", 4, Outcome::Refused, PnmDecoderCrash});
+    cases.push_back({"PnmSixteenBitWithComments", "sixteen.pgm", 4, Outcome::Loads, SixteenBitPnm});
     return cases;
 }

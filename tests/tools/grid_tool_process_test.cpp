@@ -169,6 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"NonIntegerGrey", {"--grey", "{file}"}, "0 0 0\n0 a 0\n0 0 0\n", "'a' is not an integer"},
         BadRun{"SmallGrey", {"--grey", "{file}"}, "0 0\n0 0\n", "the matrix is 2x2"},
         BadRun{"GreyBorder", {"--grey", "{file}", "--format", "json"}, "0 0 0\n0 1 3\n0 0 0\n",
-               "border cell (2, 1) is 3; the border must be 0"}),
+               "border cell (2, 1) is 3; the border must be 0"},
+        BadRun{"GreyAndPicture", {"--grey", "{file}", "--picture", "{file}"}, "0 0 0\n0 1 0\n0 0 0\n",
+               "--grey and --picture cannot be used together"},
+        BadRun{"PictureNotAPicture", {"--picture", "{file}"}, "0 0 0\n0 1 0\n0 0 0\n",
+               "': it is not a readable picture of the chosen type\n"},
+        BadRun{"RenderUnknownFormat", {"--render", "view.webp"}, "", "--render 'view.webp': the name must end in"},
+        BadRun{"RenderAsGif", {"--render", "view.gif"}, "", "--render 'view.gif': the name must end in"},
+        BadRun{"AnimateNotGif", {"--animate", "demo.png"}, "", "--animate 'demo.png': the name must end in .gif"},
+        BadRun{"ViewTooSmall", {"--render", "v.png", "--view", "15"}, "", "--view: expected N or WxH pixels"},
+        BadRun{"EveryZero", {"--animate", "d.gif", "--every", "0"}, "", "--every: expected a count from 1"},
+        BadRun{"DelayTooLong", {"--animate", "d.gif", "--delay", "655351"}, "",
+               "--delay: expected milliseconds from 0 to 655350"}),
     [](const ::testing::TestParamInfo<BadRun>& caseInfo) { return std::string(caseInfo.param.name); });
 } // namespace

@@ -11,27 +11,34 @@ namespace
 // Each setter reads one option's value; on failure it says what it expected.
 using Setter = bool (*)(const std::string& value, GridOptions& options, std::string& expected);
 
-bool ParseSide(std::string_view text, int& side)
+// N (a square) or WxH, each side from `least` to `most`; the sizes are
+// written only on success.
+bool ParseSize(std::string_view text, int least, int most, int& width, int& height)
 {
-    return ParseWholeInt(text, side) == IntParse::Ok && side >= MinGridSide && side <= MaxGridSide;
+    const auto side = [least, most](std::string_view part, int& value) {
+        return ParseWholeInt(part, value) == IntParse::Ok && value >= least && value <= most;
+    };
+    const size_t cross = text.find('x');
+    int w = 0, h = 0;
+    const bool ok = cross == std::string_view::npos
+                        ? side(text, w) && side(text, h)
+                        : side(text.substr(0, cross), w) && side(text.substr(cross + 1), h);
+    if (ok)
+    {
+        width = w;
+        height = h;
+    }
+    return ok;
 }
 
 bool SetSize(const std::string& value, GridOptions& options, std::string& expected)
 {
-    const size_t cross = value.find('x');
-    const std::string_view text = value;
-    int width = 0, height = 0;
-    const bool ok = cross == std::string::npos
-                        ? ParseSide(text, width) && ParseSide(text, height)
-                        : ParseSide(text.substr(0, cross), width) && ParseSide(text.substr(cross + 1), height);
-    if (!ok)
+    if (!ParseSize(value, MinGridSide, MaxGridSide, options.gridWidth, options.gridHeight))
     {
         expected = "expected N or WxH with each side " + std::to_string(MinGridSide) + " to " +
                    std::to_string(MaxGridSide);
         return false;
     }
-    options.gridWidth = width;
-    options.gridHeight = height;
     return true;
 }
 
@@ -79,6 +86,7 @@ bool SetThreshold(const std::string& value, GridOptions& options, std::string& e
     if (ParseWholeInt(value, threshold) == IntParse::Ok && threshold >= 0)
     {
         options.threshold = threshold;
+        options.thresholdGiven = true;
         return true;
     }
     expected = "expected an integer from 0 to 2147483647";
@@ -106,6 +114,59 @@ bool SetSteps(const std::string& value, GridOptions& options, std::string& expec
 bool SetGreyFile(const std::string& value, GridOptions& options, std::string&)
 {
     options.greyFile = value;
+    return true;
+}
+
+bool SetRenderFile(const std::string& value, GridOptions& options, std::string&)
+{
+    options.renderFile = value;
+    return true;
+}
+
+bool SetAnimateFile(const std::string& value, GridOptions& options, std::string&)
+{
+    options.animateFile = value;
+    return true;
+}
+
+bool SetView(const std::string& value, GridOptions& options, std::string& expected)
+{
+    if (!ParseSize(value, MinViewSide, MaxViewSide, options.viewWidth, options.viewHeight))
+    {
+        expected = "expected N or WxH pixels with each side " + std::to_string(MinViewSide) + " to " +
+                   std::to_string(MaxViewSide);
+        return false;
+    }
+    return true;
+}
+
+bool SetEvery(const std::string& value, GridOptions& options, std::string& expected)
+{
+    int every = 0;
+    if (ParseWholeInt(value, every) == IntParse::Ok && every >= 1)
+    {
+        options.every = every;
+        return true;
+    }
+    expected = "expected a count from 1 to 2147483647";
+    return false;
+}
+
+bool SetDelay(const std::string& value, GridOptions& options, std::string& expected)
+{
+    int delay = 0;
+    if (ParseWholeInt(value, delay) == IntParse::Ok && delay >= 0 && delay <= MaxFrameDelayMs)
+    {
+        options.delayMs = delay;
+        return true;
+    }
+    expected = "expected milliseconds from 0 to " + std::to_string(MaxFrameDelayMs);
+    return false;
+}
+
+bool SetPictureFile(const std::string& value, GridOptions& options, std::string&)
+{
+    options.pictureFile = value;
     return true;
 }
 
@@ -139,7 +200,13 @@ const OptionEntry Options[] = {
     {"--mode", SetMode},
     {"--steps", SetSteps},
     {"--grey", SetGreyFile},
+    {"--picture", SetPictureFile},
     {"--format", SetFormat},
+    {"--render", SetRenderFile},
+    {"--animate", SetAnimateFile},
+    {"--view", SetView},
+    {"--every", SetEvery},
+    {"--delay", SetDelay},
 };
 
 const OptionEntry* FindOption(std::string_view name)

@@ -21,9 +21,19 @@ struct GridOptions
     int demoMode = CompleteTransform;
     int steps = 0;
     bool allSteps = false;                // --steps all: step until complete
+    bool thresholdGiven = false;          // else a picture's own threshold
     std::optional<std::string> greyFile;  // replaces the pattern and the size
+    std::optional<std::string> pictureFile; // likewise, read as "Load data" reads it
     OutputFormat format = OutputFormat::Text;
     bool showHelp = false;
+
+    // Pictures of the view instead of the printed report.
+    std::optional<std::string> renderFile;  // the view of the state reached
+    std::optional<std::string> animateFile; // the demo from the reset to its end, as a GIF
+    int viewWidth = 600;                    // of the view, in pixels, as in the program
+    int viewHeight = 600;
+    int every = 0;                          // step calls a frame; 0 keeps it to at most 300 frames
+    int delayMs = 100;                      // between frames
 };
 
 // Parses the arguments after the program name. Options take their value as the

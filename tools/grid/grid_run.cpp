@@ -23,28 +23,31 @@ void InstallGreyMatrix(const GreyMatrix& grey)
 }
 } // namespace
 
-GridReport RunGridEngine(const GridOptions& options, const GreyMatrix* grey)
+std::string PrepareGridEngine(const GridOptions& options, const GreyMatrix* grey)
 {
     DemoState& s = theDemo;
     ApplyStartupValues();
     s.threshold = options.threshold;
     s.transformType = options.transformType;
     s.demoMode = options.demoMode;
-
-    GridReport report;
     if (grey)
     {
         InstallGreyMatrix(*grey);
-        report.inputTitle = "grey file '" + options.greyFile.value_or("") + "'";
+        return options.pictureFile ? "picture '" + *options.pictureFile + "'"
+                                   : "grey file '" + options.greyFile.value_or("") + "'";
     }
-    else
-    {
-        s.gridWidth = options.gridWidth;
-        s.gridHeight = options.gridHeight;
-        s.inputPattern = options.inputPattern;
-        MakeInputImage();
-        report.inputTitle = InputNames[s.inputPattern].title;
-    }
+    s.gridWidth = options.gridWidth;
+    s.gridHeight = options.gridHeight;
+    s.inputPattern = options.inputPattern;
+    MakeInputImage();
+    return InputNames[s.inputPattern].title;
+}
+
+GridReport RunGridEngine(const GridOptions& options, const GreyMatrix* grey)
+{
+    DemoState& s = theDemo;
+    GridReport report;
+    report.inputTitle = PrepareGridEngine(options, grey);
 
     std::optional<std::string> status;
     SetStatusSink([&status](const std::string& text) { status = text; });
@@ -73,4 +76,24 @@ GridReport RunGridEngine(const GridOptions& options, const GreyMatrix* grey)
     if (IsEuclidean(s.transformType) && s.stage >= 2)
         report.offsetMap = s.offsetMap;
     return report;
+}
+
+long RunDemoFrames(const GridOptions& options, const GreyMatrix* grey, long every, const FrameSink& frame)
+{
+    GridOptions demo = options;
+    demo.demoMode = SingleStepDemo;
+    PrepareGridEngine(demo, grey);
+    ResetTransform();
+    const int completeStage = CompleteStage(theDemo.transformType);
+    long calls = 0;
+    if (frame)
+        frame(theDemo);
+    while (theDemo.stage < completeStage)
+    {
+        StepTransform();
+        ++calls;
+        if (frame && (calls % every == 0 || theDemo.stage >= completeStage))
+            frame(theDemo);
+    }
+    return calls;
 }

@@ -6,7 +6,10 @@
 #include "grid_output.h"
 #include "grid_run.h"
 #include "int_text.h"
+#include "picture_input.h"
+#include "picture_output.h"
 #include "usage_text.h"
+#include "view_pictures.h"
 
 namespace
 {
@@ -14,6 +17,24 @@ int Refuse(const std::string& problem, std::string& err)
 {
     err = "dervanel-grid: " + problem + "\n";
     return ExitBadUsage;
+}
+
+int OutputFailed(const std::string& problem, std::string& err)
+{
+    err = "dervanel-grid: " + problem + "\n";
+    return ExitOutputFailed;
+}
+
+// A picture's format comes from its name; a name without a known ending is
+// refused before anything runs.
+bool PictureNameIsKnown(const std::optional<std::string>& path, bool animation, std::string& error)
+{
+    if (!path || (animation ? IsGifName(*path) : PictureFilterOfName(*path) >= 0))
+        return true;
+    error = (animation ? "--animate " : "--render ") + QuoteForMessage(*path) +
+            (animation ? ": the name must end in .gif"
+                       : ": the name must end in .png, .bmp, .jpg, .jpeg, .tif, .tiff, .pnm or .ppm");
+    return false;
 }
 
 std::string Format(const GridReport& report, OutputFormat format)
@@ -53,7 +74,34 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
             return Refuse(where + error, err);
     }
 
-    const GridReport report = RunGridEngine(options, options.greyFile ? &grey : nullptr);
+    if (!PictureNameIsKnown(options.renderFile, false, error) ||
+        !PictureNameIsKnown(options.animateFile, true, error))
+        return Refuse(error, err);
+
+    if (options.pictureFile)
+    {
+        if (options.greyFile)
+            return Refuse("--grey and --picture cannot be used together", err);
+        if (!ReadGreyPicture(*options.pictureFile, grey, error))
+            return Refuse("--picture " + QuoteForMessage(*options.pictureFile) + ": " + error, err);
+        if (!options.thresholdGiven)
+            options.threshold = PictureThreshold(grey);
+    }
+
+    const GreyMatrix* greyLevels = options.greyFile || options.pictureFile ? &grey : nullptr;
+    if (options.animateFile && !AnimateDemoFile(options, greyLevels, error))
+        return OutputFailed("--animate " + QuoteForMessage(*options.animateFile) + ": " + error, err);
+    if (options.animateFile && !options.renderFile)
+        return ExitSuccess;
+
+    const GridReport report = RunGridEngine(options, greyLevels);
+    // A picture takes the place of the printed report.
+    if (options.renderFile)
+    {
+        if (!RenderViewFile(options, error))
+            return OutputFailed("--render " + QuoteForMessage(*options.renderFile) + ": " + error, err);
+        return ExitSuccess;
+    }
     out = Format(report, options.format);
     return ExitSuccess;
 }

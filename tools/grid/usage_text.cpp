@@ -33,6 +33,12 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      The grid takes the file's size (--size and --input are
                      then ignored) and its lowest and highest value as the
                      grey range.
+  --picture FILE     take the grey levels from a BMP, PNG, JPEG, TIFF or PNM
+                     picture (format from its contents), read exactly as the
+                     program's "Load data" reads it: one cell per pixel, the
+                     mean of red, green and blue, a border of 0, at most 4096
+                     a side. The threshold is half way up its grey levels
+                     unless --threshold is given.
   --format NAME      text: a table to print, with the settings, stage and
                            status text (default)
                      csv:  the distance map alone, one row a line, values as
@@ -42,9 +48,27 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                            distanceMap and offsetMap ([vx, vy] pairs, or null
                            before the Euclidean seeding and for the weighted
                            transforms)
+  --render FILE      write the view of the state reached as a picture instead
+                     of printing it, exactly as the program's "Save view"
+                     would: png, bmp, jpg/jpeg (quality 95), tif/tiff or
+                     pnm/ppm, from the name's ending
+  --animate FILE.gif write the demo from the reset to its end as an animated
+                     GIF (in step mode, whatever --mode says), the last
+                     frame held for 2 s
+  --view N|WxH       size of the view in pixels, 16 to 4096 a side
+                     (default 600, as in the program)
+  --every N          with --animate: a frame every N step calls (default: as
+                     few as keep the animation to 300 frames)
+  --delay MS         with --animate: milliseconds between frames, 0 to 655350
+                     (default 100)
   --help, -h         print this help
 
+Pictures need no display. The view shows cells coloured by their signed
+distance: blue inside the object, red outside, black on its edge; grey cells
+are the scan cell (darker) and the neighbours it is compared with.
+
 Exit status: 0 on success, 2 for a bad argument or grey file (nothing is
-printed on standard output then), 1 if the output cannot be written.
+printed on standard output then), 1 if the output or picture cannot be
+written.
 )";
 }

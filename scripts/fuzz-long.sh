@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Usage: scripts/fuzz-long.sh TARGET MINUTES [BUILD]
+#
+# Fuzzes one target (fuzz_engine, fuzz_grey_matrix or fuzz_picture) for
+# MINUTES of wall time, outside CI: from a scratch copy of its committed corpus,
+# at the lowest priority (FUZZ_NICE, default 19) so a shared machine hardly
+# notices, with a fresh seed each run. A crash, timeout or memory blow-up does
+# not end the run: libFuzzer's fork mode notes it and goes on. At the end:
+# - inputs that add coverage are merged into fuzz/corpus/TARGET (-merge=1);
+# - every failing input is copied into fuzz/regressions/TARGET, where the smoke
+#   runs replay it;
+# - one line of figures is added to fuzz/long-runs.tsv (date, target, wall
+#   minutes, CPU seconds, executions, corpus files before and after, failing
+#   inputs).
+# Stopping the fuzzer early (kill -TERM on its pid) still merges and records.
+# Builds in BUILD (default build-fuzz/), as scripts/fuzz-smoke.sh does.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+if [ $# -lt 2 ] || ! [[ $2 =~ ^[0-9]+$ ]] || [ "$2" -lt 1 ]; then
+    echo "usage: $0 TARGET MINUTES [BUILD]" >&2
+    exit 2
+fi
+target=$1 minutes=$2
+build=${3:-"$top/build-fuzz"}
+corpus="$top/fuzz/corpus/$target"
+regressions="$top/fuzz/regressions/$target"
+if [ ! -d "$corpus" ]; then
+    echo "$0: no corpus for $target in fuzz/corpus/" >&2
+    exit 2
+fi
+
+source "$top/scripts/fuzz-common.sh"
+fuzz_build "$top" "$build" "$target"
+fuzzer="$build/fuzz/$target"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/corpus" "$work/found"
+cp "$corpus"/* "$work/corpus/"
+before=$(find "$corpus" -type f | wc -l)
+log="$build/fuzz/$target-long.log"
+
+fuzz_limits "$top" "$target" "$work/found/"
+echo "$target: fuzzing for $minutes min; log in $log"
+# Fork mode with one worker runs the inputs in a child process, so a failing
+# input is recorded and the hunt goes on. The exit status is the last
+# failure's, which the summary below reports anyway.
+start=$SECONDS
+/usr/bin/time -f "%U %S" -o "$work/cpu" nice -n "${FUZZ_NICE:-19}" "$fuzzer" "${fuzz_options[@]}" \
+    -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -seed=0 \
+    -max_total_time=$((minutes * 60)) "$work/corpus" >"$log" 2>&1 || true
+
+# Executions: fork mode's status lines start with "#<total runs so far>:".
+runs=$(grep -o '^#[0-9]*' "$log" | tail -n 1 | tr -d '#')
+# time's last line holds the CPU seconds (a failing last job adds a line before it).
+cpu=$(tail -n 1 "$work/cpu" | awk '{ printf "%d", $1 + $2 }')
+# Wall minutes as run: fewer than asked when the run was interrupted.
+ran=$(((SECONDS - start + 30) / 60))
+
+# Keep only what adds coverage to the committed corpus.
+nice -n "${FUZZ_NICE:-19}" "$fuzzer" "${fuzz_options[@]}" -merge=1 "$corpus" "$work/corpus" \
+    >"$build/fuzz/$target-merge.log" 2>&1
+after=$(find "$corpus" -type f | wc -l)
+
+found=0
+for input in "$work/found"/*; do
+    [ -e "$input" ] || continue
+    mkdir -p "$regressions"
+    cp "$input" "$regressions/"
+    echo "failing input: fuzz/regressions/$target/$(basename "$input")"
+    found=$((found + 1))
+done
+
+printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$(date -u +%Y-%m-%dT%H:%MZ)" "$target" "$ran" "$cpu" \
+    "${runs:-0}" "$before" "$after" "$found" >>"$top/fuzz/long-runs.tsv"
+echo "$target: $ran min, $cpu CPU s, ${runs:-0} executions, corpus $before -> $after files, $found failing inputs"

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Makes the pictures of docs/guide.md with dervanel-grid --render and
+# --animate, so they always show what the program draws. Run it by hand after
+# a change to the view and commit the pictures:
+#   ./scripts/make-guide-pictures.sh [OUT_DIR [TOOL]]
+# OUT_DIR defaults to docs/pictures, TOOL to build/tools/dervanel-grid.
+# GUIDE_VIEW (pixels, default 600) shrinks every picture, for a quick check.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-"$top/docs/pictures"}
+tool=${2:-"$top/build/tools/dervanel-grid"}
+view=${GUIDE_VIEW:-600}
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+render() { # NAME VIEW [options...]
+    local name=$1 size=$2
+    shift 2
+    "$tool" --view "$size" --render "$out/$name" "$@"
+}
+scaled() { # a size in pixels of the full-size guide, scaled like GUIDE_VIEW
+    echo $(($1 * view / 600))
+}
+
+# The legend: one row whose left half is background and right half object,
+# so the finished chamfer transform runs through every colour of the ramp.
+legend="$work/legend.txt"
+{
+    printf '0%.0s ' $(seq 24); echo
+    for _ in 1 2 3; do
+        printf '0 '; printf '0%.0s ' $(seq 11); printf '255%.0s ' $(seq 11); echo 0
+    done
+    printf '0%.0s ' $(seq 24); echo
+} >"$legend"
+render legend.png "$(scaled 1200)x$(scaled 250)" --grey "$legend" --threshold 100 --transform chamfer
+
+# The default demo: the grid after the reset, a step into the forward scan,
+# and the finished transform.
+render start.png "$view" --mode step
+render forward-scan.png "$view" --mode step --steps 40
+render backward-scan.png "$view" --mode step --steps 260
+render complete.png "$view" --transform chamfer
+
+# The Euclidean transforms: offset vectors while they scan, on cells big
+# enough for them.
+render euclidean-scan.png "$view" --size 10 --transform euclidean8 --mode step --steps 42
+render euclidean-complete.png "$view" --transform euclidean8
+
+# A shape drawn on the blank grid: left-button strokes make object cells.
+shape="$work/shape.txt"
+cat >"$shape" <<'SHAPE'
+0 0 0 0 0 0 0 0 0 0 0 0
+0 0 0 0 0 0 0 0 0 0 0 0
+0 0 1 1 0 0 0 0 0 0 0 0
+0 0 1 1 0 0 0 0 0 0 0 0
+0 0 1 1 0 0 0 0 0 0 0 0
+0 0 1 1 0 0 0 0 0 0 0 0
+0 0 1 1 0 0 0 0 0 0 0 0
+0 0 1 1 1 1 1 1 1 0 0 0
+0 0 1 1 1 1 1 1 1 0 0 0
+0 0 0 0 0 0 0 0 0 0 0 0
+0 0 0 0 0 0 0 0 0 0 0 0
+0 0 0 0 0 0 0 0 0 0 0 0
+SHAPE
+render drawn-shape.png "$view" --grey "$shape" --threshold 0 --mode step
+render drawn-shape-complete.png "$view" --grey "$shape" --threshold 0 --transform euclidean8
+
+# The whole chamfer demo as an animation.
+"$tool" --size 15 --view "$(scaled 300)" --animate "$out/chamfer-demo.gif" --every 3 --delay 120
+echo "Pictures written to $out"

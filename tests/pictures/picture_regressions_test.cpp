@@ -1,0 +1,39 @@
+// Replays the inputs that once broke picture loading (fuzz/regressions) the
+// way "Load data" reads them, in every format: each loads or is refused, and
+// none crashes. The fuzz runs replay them too, but only outside this lane.
+#include "picture_files.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/wfstream.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace
+{
+TEST(PictureRegressionsTest, EveryPastFaultLoadsOrIsRefusedInEveryFormat)
+{
+    const std::filesystem::path folder = DERVANEL_PICTURE_REGRESSIONS;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        SCOPED_TRACE(entry.path().filename().string());
+        ++files;
+        for (int filter = 0; filter < 5; ++filter)
+        {
+            wxFileInputStream stream(entry.path().string());
+            ASSERT_TRUE(stream.IsOk());
+            wxImage image;
+            if (!LoadPicture(stream, filter, image) || image.GetWidth() < 3 || image.GetHeight() < 3)
+                continue;
+            std::vector<int> grey(static_cast<size_t>(image.GetWidth()) * image.GetHeight());
+            int greyMin = 0, greyMax = 0;
+            ConvertToGrey(image, grey.data(), greyMin, greyMax);
+            EXPECT_EQ(greyMin, 0);
+            EXPECT_LE(greyMax, 255);
+        }
+    }
+    EXPECT_GE(files, 8) << "the folder holds the past faults";
+}
+} // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class wxFileOutputStream;
+
+// One palette of at most 256 colours for all frames of an animation, as a GIF
+// needs: counted over every frame first, then chosen once, so a colour looks
+// the same in every frame.
+class FramePalette
+{
+public:
+    // Counts the colours of one frame of RGB pixels.
+    void Count(const std::vector<unsigned char>& rgb);
+    // Chooses the palette: every colour seen, most frequent first, when there
+    // are at most 256; otherwise 256 chosen by the toolkit's quantiser from
+    // the colours seen, each colour going to the nearest of them.
+    void Choose();
+    // Replaces every pixel by its palette colour.
+    void Apply(std::vector<unsigned char>& rgb) const;
+    // Red, green and blue of each palette entry, most frequent first.
+    const std::vector<std::uint32_t>& Colours() const { return m_palette; }
+
+private:
+    std::unordered_map<std::uint32_t, long long> m_counts;
+    std::unordered_map<std::uint32_t, std::uint32_t> m_nearest; // only when quantised
+    std::vector<std::uint32_t> m_palette;                       // 0xRRGGBB
+};
+
+// Writes an animated GIF one frame at a time with the toolkit's GIF encoder,
+// so the frames need not all be held in memory.
+class GifAnimationWriter
+{
+public:
+    GifAnimationWriter();
+    ~GifAnimationWriter();
+
+    bool Open(const std::string& path);
+    // A frame of RGB pixels (top row first) whose colours are all in
+    // `palette`, shown for `delayMs` milliseconds.
+    bool AddFrame(const std::vector<unsigned char>& rgb, int width, int height, const FramePalette& palette,
+                  int delayMs);
+    // Ends the file; false when anything could not be written.
+    bool Close();
+
+private:
+    std::unique_ptr<wxFileOutputStream> m_stream;
+    int m_frames = 0;
+};

@@ -1,0 +1,62 @@
+#include "picture_output.h"
+
+#include "picture_files.h"
+#include "picture_saving.h"
+
+#include <wx/log.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace
+{
+std::string LowerCaseEnding(const std::string& path)
+{
+    const size_t dot = path.find_last_of("./");
+    if (dot == std::string::npos || path[dot] != '.')
+        return "";
+    std::string ending = path.substr(dot + 1);
+    std::transform(ending.begin(), ending.end(), ending.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ending;
+}
+} // namespace
+
+int PictureFilterOfName(const std::string& path)
+{
+    static const struct
+    {
+        const char* ending;
+        int filter;
+    } Filters[] = {{"bmp", 0}, {"png", 1}, {"jpg", 2}, {"jpeg", 2}, {"tif", 3},
+                   {"tiff", 3}, {"pnm", 4}, {"ppm", 4}};
+    const std::string ending = LowerCaseEnding(path);
+    for (const auto& entry : Filters)
+        if (ending == entry.ending)
+            return entry.filter;
+    return -1;
+}
+
+bool IsGifName(const std::string& path) { return LowerCaseEnding(path) == "gif"; }
+
+bool WriteViewPicture(const std::string& path, int width, int height, std::vector<unsigned char>& rgb,
+                      std::string& error)
+{
+    const int filter = PictureFilterOfName(path);
+    if (filter < 0)
+    {
+        error = "the name must end in .png, .bmp, .jpg, .jpeg, .tif, .tiff, .pnm or .ppm";
+        return false;
+    }
+    // The handler of the format alone, as "Save view" registers it.
+    const wxBitmapType type = RegisterImageHandler(filter);
+    // The tool reports failures in its own one line.
+    const wxLogNull quiet;
+    wxImage picture(width, height, rgb.data(), true);
+    if (!SaveViewPicture(picture, wxString::FromUTF8(path), type))
+    {
+        error = "cannot write the picture";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The file dialogs' filter (0 to 4: BMP, PNG, JPEG, TIFF, PNM) whose format a
+// file name asks for by its ending, in any case: bmp, png, jpg or jpeg, tif
+// or tiff, pnm or ppm. -1 for any other ending.
+int PictureFilterOfName(const std::string& path);
+
+// True when the name ends in .gif, in any case.
+bool IsGifName(const std::string& path);
+
+// Writes width x height RGB pixels, top row first, as a picture of the view
+// in the format the file name asks for. On failure `error` says why.
+bool WriteViewPicture(const std::string& path, int width, int height, std::vector<unsigned char>& rgb,
+                      std::string& error);
