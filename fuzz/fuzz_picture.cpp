@@ -25,6 +25,30 @@ namespace
 // short; the engine's own arrays are fuzzed on small grids elsewhere.
 constexpr long long MaxCells = 1000000;
 
+// The JPEG decoder fills in whatever data a file lacks, so a few hundred bytes
+// can declare hundreds of megapixels that take seconds to decode. The program
+// allows that (it sets no bound on a picture's size); the fuzzer, which must
+// try thousands of inputs a second, leaves such files to the decoder's users.
+constexpr long long MaxJpegPixels = 16000000;
+
+// The largest width x height of any JPEG frame header (SOF0 to SOF15, not DHT,
+// JPG or DAC) anywhere in the bytes: the decoder skips junk to find markers,
+// so every place that looks like one counts.
+long long LargestJpegFrame(const uint8_t* data, size_t size)
+{
+    long long largest = 0;
+    for (size_t i = 0; i + 8 < size; ++i)
+    {
+        const int marker = data[i + 1];
+        if (data[i] != 0xff || marker < 0xc0 || marker > 0xcf || marker == 0xc4 || marker == 0xc8 || marker == 0xcc)
+            continue;
+        const long long height = data[i + 5] * 256 + data[i + 6];
+        const long long width = data[i + 7] * 256 + data[i + 8];
+        largest = std::max(largest, width * height);
+    }
+    return largest;
+}
+
 void CheckGreyGrid(const DemoState& s)
 {
     const int W = s.gridWidth;
@@ -94,6 +118,8 @@ void CheckCanonicalPnm(const uint8_t* data, size_t size)
 
 void LoadAs(int filterIndex, const uint8_t* data, size_t size)
 {
+    if (filterIndex == 2 && LargestJpegFrame(data, size) > MaxJpegPixels)
+        return;
     wxImage image;
     wxMemoryInputStream stream(data, size);
     if (!LoadPicture(stream, filterIndex, image))

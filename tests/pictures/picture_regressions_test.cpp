@@ -1,6 +1,7 @@
-// Replays the inputs that once broke picture loading (fuzz/regressions) the
-// way "Load data" reads them, in every format: each loads or is refused, and
-// none crashes. The fuzz runs replay them too, but only outside this lane.
+// Replays the PNM inputs that once broke picture loading (fuzz/regressions)
+// the way "Load data" reads them, in every format: each loads or is refused,
+// and none crashes. The fuzz runs replay all past faults, but outside this
+// lane; the other formats' are the toolkit's decoders' and some take seconds.
 #include "picture_files.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +9,25 @@
 #include <wx/wfstream.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace
 {
-TEST(PictureRegressionsTest, EveryPastFaultLoadsOrIsRefusedInEveryFormat)
+bool IsPnm(const std::filesystem::path& file)
+{
+    const std::string extension = file.extension().string();
+    return extension == ".pnm" || extension == ".pbm" || extension == ".pgm" || extension == ".ppm";
+}
+
+TEST(PictureRegressionsTest, EveryPastPnmFaultLoadsOrIsRefusedInEveryFormat)
 {
     const std::filesystem::path folder = DERVANEL_PICTURE_REGRESSIONS;
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
     {
+        if (!IsPnm(entry.path()))
+            continue;
         SCOPED_TRACE(entry.path().filename().string());
         ++files;
         for (int filter = 0; filter < 5; ++filter)
