@@ -8,6 +8,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/slider.h>
+#include <wx/splitter.h>
 
 // Every slider handler runs for all nine scroll events of its slider: while
 // the thumb is dragged and again when it is released.
@@ -36,6 +37,9 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_CHOICE(ID_DEMO_MODE_CHOICE, MyFrame::OnDemoModeChoice)
     EVT_TIMER(ID_TIMER, MyFrame::OnTimer)
     EVT_CLOSE(MyFrame::OnClose)
+    EVT_SPLITTER_SASH_POS_RESIZE(wxID_ANY, MyFrame::OnSashResize)
+    EVT_SPLITTER_SASH_POS_CHANGING(wxID_ANY, MyFrame::OnSashDragging)
+    EVT_SPLITTER_SASH_POS_CHANGED(wxID_ANY, MyFrame::OnSashChanged)
 wxEND_EVENT_TABLE()
 
 void MyFrame::StopAndRelabel()
@@ -143,7 +147,25 @@ void MyFrame::OnDemoButton(wxCommandEvent&)
 
 void MyFrame::OnTimer(wxTimerEvent&)
 {
-    // The timer keeps ticking after the end; then each tick only repaints.
+    // The timer keeps ticking after the end; once the view has shown the
+    // finished transform a repaint would draw the same picture, so the tick
+    // does nothing and the idle program stays idle.
+    if (theDemo.stage >= ShownStage || m_stepPending)
+        return;
+    // A step and its paint take about as long as the shortest interval. Made
+    // here, at the timer's priority, they would run tick after tick and never
+    // leave the toolkit a turn to redraw the button or open a menu; they wait
+    // for its idle time instead, one step for the ticks that came meanwhile.
+    m_stepPending = true;
+    CallAfter(&MyFrame::AdvanceAnimation);
+}
+
+void MyFrame::AdvanceAnimation()
+{
+    m_stepPending = false;
+    // Paused, reset or closed since the tick.
+    if (!m_timer->IsRunning())
+        return;
     if (theDemo.stage < CompleteStage(theDemo.transformType))
         StepTransform();
     Repaint();
