@@ -1,0 +1,32 @@
+#include "main_loop.h"
+
+#include <wx/evtloop.h>
+#include <wx/stopwatch.h>
+#include <wx/timer.h>
+
+bool RunLoopUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    if (done())
+        return true;
+    wxGUIEventLoop loop;
+    wxStopWatch watch;
+    bool held = false;
+    // The check rides on a timer of the same priority as the demo's, so it
+    // gets its turn whatever the demo's timer does.
+    wxTimer poll;
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        held = done();
+        if (held || watch.Time() > timeoutMs)
+            loop.Exit();
+    });
+    poll.Start(3);
+    loop.Run();
+    poll.Stop();
+    return held || done();
+}
+
+void RunLoopFor(int milliseconds)
+{
+    wxStopWatch watch;
+    RunLoopUntil([&] { return watch.Time() >= milliseconds; }, milliseconds + 1000);
+}
