@@ -23,6 +23,12 @@
     EVT_COMMAND_SCROLL_THUMBRELEASE(id, handler)                                                               \
     EVT_COMMAND_SCROLL_CHANGED(id, handler)
 
+namespace
+{
+// Milliseconds between the ticks of a finished demo (or its own interval, if longer).
+constexpr int FinishedTickInterval = 20;
+} // namespace
+
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(ID_QUIT, MyFrame::OnQuit)
     EVT_MENU(ID_SAVE_VIEW, MyFrame::OnSaveView)
@@ -147,10 +153,18 @@ void MyFrame::OnDemoButton(wxCommandEvent&)
 
 void MyFrame::OnTimer(wxTimerEvent&)
 {
-    // The timer keeps ticking after the end; once the view has shown the
-    // finished transform a repaint would draw the same picture, so the tick
-    // does nothing and the idle program stays idle.
-    if (theDemo.stage >= ShownStage || m_stepPending)
+    // The timer keeps ticking after the end, and the button and a press on it
+    // say so; but once the view has shown the finished transform a repaint
+    // would draw the same picture, so a tick does nothing, and ticks come no
+    // faster than FinishedTickInterval: each costs the toolkit a round of
+    // idle processing, which at 1 ms kept a finished demo busy.
+    if (theDemo.stage >= ShownStage)
+    {
+        if (m_timer->GetInterval() < FinishedTickInterval)
+            m_timer->Start(FinishedTickInterval, wxTIMER_CONTINUOUS);
+        return;
+    }
+    if (m_stepPending)
         return;
     // A step and its paint take about as long as the shortest interval. Made
     // here, at the timer's priority, they would run tick after tick and never

@@ -27,6 +27,11 @@ bool RunLoopUntil(const std::function<bool()>& done, int timeoutMs)
 
 void RunLoopFor(int milliseconds)
 {
-    wxStopWatch watch;
-    RunLoopUntil([&] { return watch.Time() >= milliseconds; }, milliseconds + 1000);
+    // One timer that ends the loop, and no polling: the process does what
+    // the program alone would do meanwhile.
+    wxGUIEventLoop loop;
+    wxTimer end;
+    end.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
+    end.StartOnce(milliseconds);
+    loop.Run();
 }
