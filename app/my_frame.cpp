@@ -17,11 +17,11 @@
 MyFrame* theFrame = nullptr;
 int controlWidth = 0;
 
+namespace
+{
 // The view never gets narrower or lower than this, so it cannot vanish.
 constexpr int MinimumViewSize = 100;
 
-namespace
-{
 wxChoice* AddChoice(wxWindow* panel, wxSizer* group, int id, const wxArrayString& entries, int selection)
 {
     auto* choice = new wxChoice(panel, id, wxDefaultPosition, wxSize(controlWidth, -1));
@@ -123,13 +123,14 @@ MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, co
     m_timer = new wxTimer(this, ID_TIMER);
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE);
 
-    // The size above is an outer size. Under a window manager whose
-    // decorations the toolkit does not know yet, such a size makes it show
-    // the window first at a placeholder size of a pixel or two and only then
-    // at the size asked for; the panes pass through that size, the sash
-    // collapses and comes back wherever gravity puts it. A client size is
-    // shown as it is. On a display without decorations both give the same
-    // window: the bars' height is what the outer size has beyond the client.
+    // SetSize above gives an outer size. Under a window manager whose
+    // decorations the toolkit does not know yet, an outer size makes it show
+    // the window first at a placeholder size of a pixel or two, then at its
+    // smallest, and only then at the size asked for; the panes pass through
+    // those sizes, the sash collapses and comes back wherever gravity puts
+    // it. A client size is shown as it is. On a display without decorations
+    // both give the same window: the bars' height is what the outer size has
+    // beyond the client size.
     const int barsHeight = GetSize().y - GetClientSize().y - decorationHeight;
     SetClientSize(splitterWidth, theDemo.canvasHeight + 82 - barsHeight);
     KeepViewAndPanelVisible(splitter->GetSashSize());
