@@ -25,8 +25,10 @@ fi
 
 xvfb_pid=
 wm_pid=
+command_pid=
 workdir=$(mktemp -d)
 cleanup() {
+    [ -n "$command_pid" ] && kill "$command_pid" 2>/dev/null && wait "$command_pid" 2>/dev/null
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$workdir"
@@ -69,6 +71,10 @@ if [ "$wm" = 1 ]; then
     done
 fi
 
+# In the background, so a signal that ends this script ends the command too.
+"$@" &
+command_pid=$!
 status=0
-"$@" || status=$?
+wait "$command_pid" || status=$?
+command_pid=
 exit "$status"
