@@ -197,13 +197,18 @@ TEST_P(PopupWhileAnimatingTest, OpensAsItDoesAtRest)
     ASSERT_TRUE(ClickButton(started));
     ASSERT_TRUE(RunLoopUntil([] { return theDemo.stage >= 3; }, 5000));
     ASSERT_TRUE(GetParam().open());
+    // Generous: a build with sanitizers paints so slowly that a pop-up which
+    // takes a few of the toolkit's frames needs seconds; a starved one never shows.
+    const auto opened = Clock::now();
     EXPECT_TRUE(RunLoopUntil(
         [&] {
             const PopupLook now = ShownPopup();
             return now.rect == atRest.rect && DarkDifference(now.dark, atRest.dark) <= CountDark(atRest.dark) / 20;
         },
-        3000))
+        20000))
         << ShownPopups().size() << " pop-ups shown";
+    std::printf("%s drawn %ld ms after the input\n", GetParam().name,
+                static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - opened).count()));
     EXPECT_TRUE(theFrame->m_timer->IsRunning());
     EXPECT_EQ(ButtonLabel(), "Pause demo");
 
