@@ -8,7 +8,8 @@ wxAboutDialogInfo AboutInfo()
     wxAboutDialogInfo info;
     info.SetName("Dervanel");
     info.SetVersion(wxString::Format("Version %s, released %s", DERVANEL_VERSION, DERVANEL_RELEASE_DATE));
-    info.SetCopyright(wxString::Format("Developed %s by the Dervanel developers", DERVANEL_YEARS));
+    // The makers are named once, in the description; this line gives the years.
+    info.SetCopyright(wxString::Format("Developed %s", DERVANEL_YEARS));
     info.SetDescription("\nA teaching tool for signed distance transforms.\n"
                         "Draw or load an input, pick a threshold and a transform,\n"
                         "then run it at once, step it cell by cell or animate it,\n"

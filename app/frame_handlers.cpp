@@ -8,6 +8,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/slider.h>
+#include <wx/splitter.h>
 
 // Every slider handler runs for all nine scroll events of its slider: while
 // the thumb is dragged and again when it is released.
@@ -21,6 +22,12 @@
     EVT_COMMAND_SCROLL_THUMBTRACK(id, handler)                                                                 \
     EVT_COMMAND_SCROLL_THUMBRELEASE(id, handler)                                                               \
     EVT_COMMAND_SCROLL_CHANGED(id, handler)
+
+namespace
+{
+// Milliseconds between the ticks of a finished demo (or its own interval, if longer).
+constexpr int FinishedTickInterval = 20;
+} // namespace
 
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(ID_QUIT, MyFrame::OnQuit)
@@ -36,6 +43,9 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_CHOICE(ID_DEMO_MODE_CHOICE, MyFrame::OnDemoModeChoice)
     EVT_TIMER(ID_TIMER, MyFrame::OnTimer)
     EVT_CLOSE(MyFrame::OnClose)
+    EVT_SPLITTER_SASH_POS_RESIZE(wxID_ANY, MyFrame::OnSashResize)
+    EVT_SPLITTER_SASH_POS_CHANGING(wxID_ANY, MyFrame::OnSashDragging)
+    EVT_SPLITTER_SASH_POS_CHANGED(wxID_ANY, MyFrame::OnSashChanged)
 wxEND_EVENT_TABLE()
 
 void MyFrame::StopAndRelabel()
@@ -143,7 +153,33 @@ void MyFrame::OnDemoButton(wxCommandEvent&)
 
 void MyFrame::OnTimer(wxTimerEvent&)
 {
-    // The timer keeps ticking after the end; then each tick only repaints.
+    // The timer keeps ticking after the end, and the button and a press on it
+    // say so; but once the view has shown the finished transform a repaint
+    // would draw the same picture, so a tick does nothing, and ticks come no
+    // faster than FinishedTickInterval: each costs the toolkit a round of
+    // idle processing, which at 1 ms kept a finished demo busy.
+    if (theDemo.stage >= ShownStage)
+    {
+        if (m_timer->GetInterval() < FinishedTickInterval)
+            m_timer->Start(FinishedTickInterval, wxTIMER_CONTINUOUS);
+        return;
+    }
+    if (m_stepPending)
+        return;
+    // A step and its paint take about as long as the shortest interval. Made
+    // here, at the timer's priority, they would run tick after tick and never
+    // leave the toolkit a turn to redraw the button or open a menu; they wait
+    // for its idle time instead, one step for the ticks that came meanwhile.
+    m_stepPending = true;
+    CallAfter(&MyFrame::AdvanceAnimation);
+}
+
+void MyFrame::AdvanceAnimation()
+{
+    m_stepPending = false;
+    // Paused, reset or closed since the tick.
+    if (!m_timer->IsRunning())
+        return;
     if (theDemo.stage < CompleteStage(theDemo.transformType))
         StepTransform();
     Repaint();

@@ -19,6 +19,9 @@ int controlWidth = 0;
 
 namespace
 {
+// The view never gets narrower or lower than this, so it cannot vanish.
+constexpr int MinimumViewSize = 100;
+
 wxChoice* AddChoice(wxWindow* panel, wxSizer* group, int id, const wxArrayString& entries, int selection)
 {
     auto* choice = new wxChoice(panel, id, wxDefaultPosition, wxSize(controlWidth, -1));
@@ -53,6 +56,10 @@ wxArrayString Entries(std::initializer_list<const char*> texts)
 MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
     : wxFrame(parent, wxID_ANY, title, pos, size, style)
 {
+    // Before the menu and status bars exist, the only difference between the
+    // outer and the client size is what the toolkit knows of the window
+    // manager's decorations (nothing for the process's first window).
+    const int decorationHeight = GetSize().y - GetClientSize().y;
     SetIcon(wxIcon(dervanel_icon_xpm));
 
     m_fileMenu = new wxMenu;
@@ -106,12 +113,54 @@ MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, co
     m_speedSlider = AddSlider(panel, demoGroup, ID_SPEED_SLIDER, s.demoSpeed, 1, 1000);
     panelSizer->Add(demoGroup, 0, wxALL, 3);
 
-    // Most of a change in the window's width goes to the view.
-    splitter->SetSashGravity(0.9);
+    // A change in the window's width goes to the view; the panel keeps the
+    // width that shows its controls whole (see OnSashResize).
+    splitter->SetSashGravity(1.0);
     splitter->SplitVertically(theCanvas, panel, theDemo.canvasWidth);
+    const int splitterWidth = theDemo.canvasWidth + controlWidth + 60;
+    m_panelWidth = splitterWidth - theDemo.canvasWidth - splitter->GetSashSize();
 
     m_timer = new wxTimer(this, ID_TIMER);
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE);
+
+    // SetSize above gives an outer size. Under a window manager whose
+    // decorations the toolkit does not know yet, an outer size makes it show
+    // the window first at a placeholder size of a pixel or two, then at its
+    // smallest, and only then at the size asked for; the panes pass through
+    // those sizes, the sash collapses and comes back wherever gravity puts
+    // it. A client size is shown as it is. On a display without decorations
+    // both give the same window: the bars' height is what the outer size has
+    // beyond the client size.
+    const int barsHeight = GetSize().y - GetClientSize().y - decorationHeight;
+    SetClientSize(splitterWidth, theDemo.canvasHeight + 82 - barsHeight);
+    KeepViewAndPanelVisible(splitter->GetSashSize());
+}
+
+void MyFrame::KeepViewAndPanelVisible(int sashSize)
+{
+    theCanvas->SetMinSize(wxSize(MinimumViewSize, MinimumViewSize));
+    SetMinClientSize(wxSize(MinimumViewSize + sashSize + m_panelWidth, MinimumViewSize));
+}
+
+void MyFrame::OnSashResize(wxSplitterEvent& event)
+{
+    auto* splitter = static_cast<wxSplitterWindow*>(event.GetEventObject());
+    event.SetSashPosition(event.GetNewSize() - m_panelWidth - splitter->GetSashSize());
+}
+
+void MyFrame::OnSashDragging(wxSplitterEvent& event) { m_draggedSash = event.GetSashPosition(); }
+
+void MyFrame::OnSashChanged(wxSplitterEvent& event)
+{
+    // Resizes report their sash positions here too; only the end of a drag
+    // moves the panel's edge for good.
+    auto* splitter = static_cast<wxSplitterWindow*>(event.GetEventObject());
+    if (m_draggedSash >= 0 && event.GetSashPosition() == m_draggedSash && splitter->IsSplit())
+    {
+        m_panelWidth = splitter->GetClientSize().x - m_draggedSash - splitter->GetSashSize();
+        KeepViewAndPanelVisible(splitter->GetSashSize());
+    }
+    m_draggedSash = -1;
 }
 
 MyFrame::~MyFrame()

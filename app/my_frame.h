@@ -7,6 +7,7 @@ class wxButton;
 class wxChoice;
 class wxMenu;
 class wxSlider;
+class wxSplitterEvent;
 
 // Window and command ids.
 enum
@@ -80,11 +81,24 @@ private:
     void OnDemoModeChoice(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);
     void OnClose(wxCloseEvent& event);
+    // The control panel keeps its width whenever the window is resized; only
+    // the user's own drag of the sash changes it.
+    void OnSashResize(wxSplitterEvent& event);
+    void OnSashDragging(wxSplitterEvent& event);
+    void OnSashChanged(wxSplitterEvent& event);
 
+    // The step and the repaint that a tick of the animation asked for.
+    void AdvanceAnimation();
     // If the timer runs, stop it; the button reads "Start demo" again.
     void StopAndRelabel();
     // Repaints the view at once.
     static void Repaint();
+    // The smallest window that still shows the view and the whole panel.
+    void KeepViewAndPanelVisible(int sashSize);
+
+    bool m_stepPending = false; // a tick's step waits for the toolkit's idle time
+    int m_panelWidth = 0;   // the control panel's width, kept on every resize
+    int m_draggedSash = -1; // where the user's drag of the sash ends, while it lasts
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -3,12 +3,15 @@
 # build in build/, then the same tests built with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-asan/, then short fuzzing runs
 # (scripts/fuzz-smoke.sh). The GUI tests run on a virtual display of their own,
-# so they never take over a desktop. Each part reports how long it took.
+# so they never take over a desktop; those labelled "desktop" (the layout, the
+# animated demo and the built program) run once more on another virtual
+# display with the openbox window manager (scripts/with-display.sh). Each part
+# reports how long it took.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build"
 asan="$top/build-asan"
-display=(xvfb-run -a -s '-screen 0 1600x1200x24')
+display=("$top/scripts/with-display.sh" --)
 
 timed() {
     local name=$1 start=$SECONDS

@@ -1,5 +1,6 @@
 #include "gui_app.h"
 #include "window_fixture.h"
+#include "window_manager.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -201,7 +202,14 @@ TEST_F(WindowLayoutTest, ControlPanelStacksItsItemsInTwoGroups)
 
 TEST_F(WindowLayoutTest, FrameIsSizedAroundASixHundredPixelView)
 {
-    EXPECT_EQ(theFrame->GetSize(), wxSize(660 + controlWidth, 682));
+    // Without a window manager the outer size is the client area; with one,
+    // its decorations come on top and the client area stays the same.
+    const int barsHeight = theFrame->GetMenuBar()->GetSize().y + theFrame->GetStatusBar()->GetSize().y;
+    EXPECT_EQ(theFrame->GetClientSize(), wxSize(660 + controlWidth, 682 - barsHeight));
+    if (!WindowManagerRunning())
+    {
+        EXPECT_EQ(theFrame->GetSize(), wxSize(660 + controlWidth, 682));
+    }
     wxSplitterWindow* splitter = Splitter();
     ASSERT_NE(splitter, nullptr);
     EXPECT_EQ(splitter->GetSplitMode(), wxSPLIT_VERTICAL);
@@ -222,21 +230,23 @@ TEST_F(WindowLayoutTest, ViewSizeFollowsTheCanvasClientSizeFromTheFirstPaint)
     EXPECT_EQ(theDemo.canvasWidth, 600);
 }
 
-TEST_F(WindowLayoutTest, WideningTheFrameGivesNinetyPercentToTheView)
+// The panel's controls have a fixed width, so the view takes every change of
+// the window's width, wider or narrower.
+TEST_F(WindowLayoutTest, ResizingTheFrameChangesOnlyTheView)
 {
-    EXPECT_DOUBLE_EQ(Splitter()->GetSashGravity(), 0.9);
-    const int canvasBefore = theCanvas->GetSize().GetWidth();
     const int panelBefore = ControlPanel()->GetSize().GetWidth();
-    const wxSize frame = theFrame->GetSize();
-    theFrame->SetSize(frame.x + 100, frame.y);
-    ASSERT_TRUE(PumpUntil([&] { return theCanvas->GetSize().GetWidth() != canvasBefore; }));
-    PumpFor(50);
-    const int canvasGrowth = theCanvas->GetSize().GetWidth() - canvasBefore;
-    const int panelGrowth = ControlPanel()->GetSize().GetWidth() - panelBefore;
-    EXPECT_NEAR(canvasGrowth, 90, 2);
-    EXPECT_NEAR(panelGrowth, 10, 2);
-    EXPECT_EQ(canvasGrowth + panelGrowth, 100);
-    EXPECT_EQ(theDemo.canvasWidth, theCanvas->GetClientSize().x);
+    for (int change : {100, -250})
+    {
+        SCOPED_TRACE(change);
+        const int canvasBefore = theCanvas->GetSize().GetWidth();
+        const wxSize frame = theFrame->GetSize();
+        theFrame->SetSize(frame.x + change, frame.y);
+        ASSERT_TRUE(PumpUntil([&] { return theCanvas->GetSize().GetWidth() != canvasBefore; }));
+        PumpFor(50);
+        EXPECT_EQ(theCanvas->GetSize().GetWidth() - canvasBefore, change);
+        EXPECT_EQ(ControlPanel()->GetSize().GetWidth(), panelBefore);
+        EXPECT_EQ(theDemo.canvasWidth, theCanvas->GetClientSize().x);
+    }
 }
 
 TEST_F(WindowLayoutTest, ControlPanelScrollsInStepsOfTenPixels)

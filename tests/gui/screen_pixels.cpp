@@ -1,0 +1,89 @@
+#include "screen_pixels.h"
+
+#include <wx/utils.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace
+{
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+} // namespace
+
+ServerImage ReadScreenFromServer(const wxRect& rect)
+{
+    ServerImage image;
+    Display* display = static_cast<Display*>(wxGetX11Display());
+    XSync(display, False);
+    XErrorHandler previous = XSetErrorHandler(IgnoreError);
+    XImage* read = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, rect.width, rect.height, AllPlanes,
+                             ZPixmap);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    if (read == nullptr)
+        return image;
+    image.width = rect.width;
+    image.height = rect.height;
+    image.pixels.reserve(static_cast<size_t>(rect.width) * rect.height);
+    for (int y = 0; y < rect.height; ++y)
+        for (int x = 0; x < rect.width; ++x)
+        {
+            const unsigned long p = XGetPixel(read, x, y);
+            image.pixels.push_back({static_cast<int>((p & read->red_mask) >> 16),
+                                    static_cast<int>((p & read->green_mask) >> 8),
+                                    static_cast<int>(p & read->blue_mask)});
+        }
+    XDestroyImage(read);
+    return image;
+}
+
+std::vector<bool> DarkPixels(const ServerImage& image)
+{
+    std::vector<bool> dark;
+    dark.reserve(image.pixels.size());
+    for (const Rgb& p : image.pixels)
+        dark.push_back(p.r * 299 + p.g * 587 + p.b * 114 < 110 * 1000);
+    return dark;
+}
+
+int CountDark(const std::vector<bool>& dark)
+{
+    int count = 0;
+    for (bool d : dark)
+        count += d ? 1 : 0;
+    return count;
+}
+
+int DarkDifference(const std::vector<bool>& a, const std::vector<bool>& b)
+{
+    if (a.size() != b.size())
+        return static_cast<int>(std::max(a.size(), b.size()));
+    int differ = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        differ += a[i] != b[i] ? 1 : 0;
+    return differ;
+}
+
+std::vector<wxRect> ShownPopups()
+{
+    std::vector<wxRect> popups;
+    Display* display = static_cast<Display*>(wxGetX11Display());
+    XSync(display, False);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return popups;
+    for (unsigned i = 0; i < count; ++i)
+    {
+        XWindowAttributes a;
+        // The toolkit keeps small unmapped helper windows; a shown pop-up is
+        // viewable and larger than a few pixels.
+        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.override_redirect &&
+            a.width > 10 && a.height > 10)
+            popups.emplace_back(a.x, a.y, a.width, a.height);
+    }
+    if (children)
+        XFree(children);
+    return popups;
+}
