@@ -78,6 +78,9 @@ private:
     void StopAndRelabel();
     // Repaints the view at once.
     static void Repaint();
+    // True when the threshold handler's last run left everything as a run
+    // with this position would.
+    bool ThresholdRunIsCurrent(int threshold) const;
 
     wxDECLARE_EVENT_TABLE();
 };
