@@ -94,12 +94,38 @@ void MyFrame::OnSizeSlider(wxScrollEvent& event)
     Repaint();
 }
 
+namespace
+{
+// What the threshold handler left behind when it last ran.
+struct ThresholdRun
+{
+    unsigned long resetCount = 0;
+    int stage = 0;
+    int threshold = 0;
+};
+
+ThresholdRun lastThresholdRun;
+} // namespace
+
+// A key on the slider sends its line or page event and then "changed" with the
+// same position. Doing the second again would give exactly what is already
+// shown, which on a picture-sized grid costs a whole transform and a paint.
+bool MyFrame::ThresholdRunIsCurrent(int threshold) const
+{
+    const ThresholdRun& last = lastThresholdRun;
+    return last.resetCount == ResetCount() && last.stage == theDemo.stage && last.threshold == threshold &&
+           theDemo.threshold == threshold && !m_timer->IsRunning() && m_demoButton->GetLabel() == "Start demo";
+}
+
 void MyFrame::OnThresholdSlider(wxScrollEvent& event)
 {
+    if (ThresholdRunIsCurrent(event.GetPosition()))
+        return;
     theDemo.threshold = event.GetPosition();
     ResetTransform();
     StopAndRelabel();
     Repaint();
+    lastThresholdRun = {ResetCount(), theDemo.stage, theDemo.threshold};
 }
 
 void MyFrame::OnDemoModeChoice(wxCommandEvent& event)

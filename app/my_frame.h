@@ -93,6 +93,10 @@ private:
     void StopAndRelabel();
     // Repaints the view at once.
     static void Repaint();
+    // True when the threshold handler's last run left everything as a run
+    // with this position would.
+    bool ThresholdRunIsCurrent(int threshold) const;
+
     // The smallest window that still shows the view and the whole panel.
     void KeepViewAndPanelVisible(int sashSize);
 

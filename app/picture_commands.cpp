@@ -35,7 +35,7 @@ FileChooser fileChooser = ShowFileDialog;
 
 // The new grid must fit before anything of the old one is given up: the grey
 // levels are allocated here and kept, the distance and offset arrays are tried
-// once and released again (the reset allocates them after freeing the old ones).
+// once and released again (the reset replaces the old ones when the size differs).
 int* AllocateGridFor(int W, int H)
 {
     const long long cells = static_cast<long long>(W) * H;

@@ -7,7 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -49,6 +51,21 @@ void TimeCompleteRun(benchmark::State& state, int type, const BenchGrid& grid)
     state.counters["inside"] = static_cast<double>(CountInsideCells());
     state.counters["inside_index_sum"] = static_cast<double>(SumInsideIndices());
 }
+// The machine's copy bandwidth over as many bytes as a picture-sized
+// Euclidean transform keeps (grey levels, distances and two offsets per cell),
+// the floor against which its time per cell is read.
+void TimeCopy(benchmark::State& state, const BenchGrid& grid)
+{
+    const size_t bytes = static_cast<size_t>(grid.width) * grid.height * 4 * sizeof(int);
+    std::vector<char> from(bytes, 1), to(bytes, 0);
+    for (auto _ : state)
+    {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -65,6 +82,10 @@ int main(int argc, char** argv)
             })
                 ->Unit(grid.width * grid.height > 1000000 ? benchmark::kMillisecond : benchmark::kMicrosecond);
         }
+    const BenchGrid picture = Grids[std::size(Grids) - 1];
+    benchmark::RegisterBenchmark("copy/16_bytes_per_cell/4000x3000", [picture](benchmark::State& state) {
+        TimeCopy(state, picture);
+    })->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

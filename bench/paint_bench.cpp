@@ -96,6 +96,21 @@ void MoveSlider(wxSlider* slider, int position)
     theFrame->GetEventHandler()->ProcessEvent(event);
 }
 
+// As the toolkit sends a Left or Right key on a focused slider: the line
+// event, then "changed", both with the new position.
+void KeyStep(wxSlider* slider, int position)
+{
+    const wxEventType line = position > slider->GetValue() ? wxEVT_SCROLL_LINEDOWN : wxEVT_SCROLL_LINEUP;
+    slider->SetValue(position);
+    const wxEventType types[] = {line, wxEVT_SCROLL_CHANGED};
+    for (wxEventType type : types)
+    {
+        wxScrollEvent event(type, slider->GetId(), position, wxHORIZONTAL);
+        event.SetEventObject(slider);
+        slider->ProcessWindowEvent(event);
+    }
+}
+
 void PrintRow(const char* what, const Figures& f)
 {
     std::printf("%-44s %9.2f %9.2f %9.2f\n", what, f.median, f.min, f.max);
@@ -116,6 +131,24 @@ bool ChooseBigPicture(wxWindow*, bool, FileChoice& choice)
     choice.path = "/tmp/dervanel-bench-4000x3000.png";
     choice.filterIndex = 1;
     return true;
+}
+
+const char* const transformNames[] = {"city block", "chamfer", "Euclidean 4-point", "Euclidean 8-point"};
+
+// One key step of the threshold slider, back and forth, in "Complete
+// transform" mode, for each transform: from the events to the paint done.
+void ThresholdStepFigures(const char* grid, int runs)
+{
+    wxSlider* slider = theFrame->m_thresholdSlider;
+    const int low = std::max(slider->GetMin(), std::min(slider->GetValue(), slider->GetMax() - 1));
+    for (int type = 0; type < 4; ++type)
+    {
+        Choose(theFrame->m_transformChoice, type);
+        int toggle = 0;
+        const Figures f = Time(runs, [&] { KeyStep(slider, low + (++toggle % 2)); });
+        PrintRow((std::string(grid) + ", threshold key, " + transformNames[type]).c_str(), f);
+    }
+    Choose(theFrame->m_transformChoice, ChamferTransform);
 }
 
 // The plain drawing of one square per cell is timed too, for comparison,
@@ -159,6 +192,9 @@ int main(int argc, char** argv)
     int toggle = 0;
     PrintRow("size slider event at 400 (engine + paint)",
              Time(20, [&] { MoveSlider(theFrame->m_sizeSlider, (toggle++ % 2) ? 399 : 400); }));
+
+    MoveSlider(theFrame->m_sizeSlider, 400);
+    ThresholdStepFigures("400x400", 21);
 
     // The animated demo at 1 ms on 15x15: each step writes the stage text.
     MoveSlider(theFrame->m_sizeSlider, 15);
@@ -204,10 +240,18 @@ int main(int argc, char** argv)
     }
     const long before = PeakResidentKiB();
     MyFrame::SetFileChooser(ChooseBigPicture);
-    const auto loadStart = Clock::now();
-    wxCommandEvent load(wxEVT_MENU, ID_LOAD_DATA);
-    theFrame->GetEventHandler()->ProcessEvent(load);
-    std::printf("%-44s %9.2f\n", "load 4000x3000 PNG, complete and paint", Milliseconds(Clock::now() - loadStart));
+    const Figures load = Time(3, [] {
+        wxCommandEvent event(wxEVT_MENU, ID_LOAD_DATA);
+        theFrame->GetEventHandler()->ProcessEvent(event);
+    });
+    PrintRow("load 4000x3000 PNG, complete and paint", load);
+    const Figures decode = Time(5, [] {
+        wxImage image;
+        image.LoadFile("/tmp/dervanel-bench-4000x3000.png", wxBITMAP_TYPE_PNG);
+    });
+    PrintRow("the toolkit's decoding of that PNG alone", decode);
+    std::printf("%-44s %9.2f\n", "load against decoding alone (medians)", load.median / decode.median);
+    ThresholdStepFigures("4000x3000", 7);
     PaintFigures("4000x3000 picture", 20, false);
     const double arraysMiB = 4.0 * 4000 * 3000 * 4 / (1024.0 * 1024.0); // grey, distances, two offsets
     const double pictureMiB = 3.0 * 4000 * 3000 / (1024.0 * 1024.0);

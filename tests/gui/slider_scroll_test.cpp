@@ -1,6 +1,9 @@
 #include "gui_app.h"
 #include "interaction_fixture.h"
 
+#include "transform_reset.h"
+
+#include <wx/choice.h>
 #include <wx/slider.h>
 #include <wx/uiaction.h>
 
@@ -105,6 +108,70 @@ TEST_P(SliderScrollTest, EachScrollEventAloneReachesTheHandler)
         ExpectStateFollows(slider);
     }
 }
+
+std::vector<int> Maps()
+{
+    const DemoState& s = theDemo;
+    const long long cells = static_cast<long long>(s.gridWidth) * s.gridHeight;
+    std::vector<int> maps(s.distanceMap, s.distanceMap + cells);
+    if (IsEuclidean(s.transformType) && s.stage >= 2)
+        maps.insert(maps.end(), s.offsetMap, s.offsetMap + 2 * cells);
+    return maps;
+}
+
+// A key's line event and the "changed" event after it make one reset between
+// them, leaving what a reset at the new position gives; a "changed" event that
+// finds anything moved since resets again.
+class ThresholdKeyTest : public InteractionTest, public ::testing::WithParamInterface<int>
+{
+};
+
+void SendChanged(wxSlider* slider, int position)
+{
+    wxScrollEvent event(wxEVT_SCROLL_CHANGED, slider->GetId(), position, wxHORIZONTAL);
+    event.SetEventObject(slider);
+    slider->ProcessWindowEvent(event);
+}
+
+TEST_P(ThresholdKeyTest, AKeyResetsOnceAndAsAResetWould)
+{
+    const bool complete = GetParam() == CompleteTransform;
+    SelectChoice(theFrame->m_demoModeChoice, GetParam());
+    SelectChoice(theFrame->m_transformChoice, EuclideanChamfer);
+    MoveSlider(theFrame->m_sizeSlider, 60);
+    wxSlider* slider = theFrame->m_thresholdSlider;
+    MoveSlider(slider, 50);
+    slider->SetFocus();
+    ASSERT_TRUE(WaitUntil([slider] { return wxWindow::FindFocus() == slider; }));
+
+    unsigned long resets = ResetCount();
+    EventCounter changed(slider, wxEVT_SCROLL_CHANGED);
+    Simulator().Char(WXK_RIGHT);
+    ASSERT_TRUE(WaitUntil([&] { return changed.Count() > 0; }));
+    ASSERT_EQ(theDemo.threshold, 51);
+    EXPECT_EQ(ResetCount() - resets, 1u);
+    const std::vector<int> afterKey = Maps();
+
+    // In a demo a step has moved the stage since; in complete mode nothing has.
+    resets = ResetCount();
+    if (!complete)
+    {
+        ASSERT_TRUE(ClickDemoButton());
+    }
+    SendChanged(slider, 51);
+    EXPECT_EQ(ResetCount() - resets, complete ? 0u : 1u);
+    EXPECT_EQ(theDemo.stage, complete ? CompleteStage(EuclideanChamfer) : 1);
+    EXPECT_EQ(Maps(), afterKey);
+
+    ResetTransform();
+    EXPECT_EQ(Maps(), afterKey) << "the key left other maps than a reset gives";
+    // A reset of another's since the handler ran: it resets again.
+    resets = ResetCount();
+    SendChanged(slider, 51);
+    EXPECT_EQ(ResetCount() - resets, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoModes, ThresholdKeyTest, ::testing::Values(CompleteTransform, SingleStepDemo));
 
 INSTANTIATE_TEST_SUITE_P(
     Sliders, SliderScrollTest,
