@@ -12,34 +12,41 @@ namespace
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
 } // namespace
 
-ServerImage ReadViewFromServer()
+ServerImage ReadWindowFromServer(unsigned long window, int x, int y, int width, int height)
 {
     ServerImage image;
-    Display* display = wxGetX11Display();
-    const Window window = theCanvas->GetXWindow();
+    Display* display = static_cast<Display*>(wxGetX11Display());
     // The toolkit's connection: everything it has sent is drawn before the read.
     XSync(display, False);
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes))
-        return image;
     XErrorHandler previous = XSetErrorHandler(IgnoreError);
-    XImage* read = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    XImage* read = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
     XSync(display, False);
     XSetErrorHandler(previous);
     if (read == nullptr)
         return image;
     // The displays the tests run on are 24-bit TrueColor: 8 bits a channel.
-    image.width = attributes.width;
-    image.height = attributes.height;
-    image.pixels.reserve(static_cast<size_t>(image.width) * image.height);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
+    image.width = width;
+    image.height = height;
+    image.pixels.reserve(static_cast<size_t>(width) * height);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
         {
-            const unsigned long p = XGetPixel(read, x, y);
+            const unsigned long p = XGetPixel(read, column, row);
             image.pixels.push_back({static_cast<int>((p & read->red_mask) >> 16),
                                     static_cast<int>((p & read->green_mask) >> 8),
                                     static_cast<int>(p & read->blue_mask)});
         }
     XDestroyImage(read);
     return image;
+}
+
+ServerImage ReadViewFromServer()
+{
+    Display* display = static_cast<Display*>(wxGetX11Display());
+    const Window window = theCanvas->GetXWindow();
+    XSync(display, False);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return ServerImage();
+    return ReadWindowFromServer(window, 0, 0, attributes.width, attributes.height);
 }

@@ -20,3 +20,7 @@ struct ServerImage
 // Empty (width 0) when the window cannot be read, e.g. when part of it lies
 // off the screen.
 ServerImage ReadViewFromServer();
+
+// A rectangle of any X window (the root window for the whole screen), after
+// everything the toolkit has sent is drawn; empty when it cannot be read.
+ServerImage ReadWindowFromServer(unsigned long window, int x, int y, int width, int height);

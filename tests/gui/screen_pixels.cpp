@@ -3,38 +3,11 @@
 #include <wx/utils.h>
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
-namespace
-{
-int IgnoreError(Display*, XErrorEvent*) { return 0; }
-} // namespace
 
 ServerImage ReadScreenFromServer(const wxRect& rect)
 {
-    ServerImage image;
     Display* display = static_cast<Display*>(wxGetX11Display());
-    XSync(display, False);
-    XErrorHandler previous = XSetErrorHandler(IgnoreError);
-    XImage* read = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, rect.width, rect.height, AllPlanes,
-                             ZPixmap);
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    if (read == nullptr)
-        return image;
-    image.width = rect.width;
-    image.height = rect.height;
-    image.pixels.reserve(static_cast<size_t>(rect.width) * rect.height);
-    for (int y = 0; y < rect.height; ++y)
-        for (int x = 0; x < rect.width; ++x)
-        {
-            const unsigned long p = XGetPixel(read, x, y);
-            image.pixels.push_back({static_cast<int>((p & read->red_mask) >> 16),
-                                    static_cast<int>((p & read->green_mask) >> 8),
-                                    static_cast<int>(p & read->blue_mask)});
-        }
-    XDestroyImage(read);
-    return image;
+    return ReadWindowFromServer(DefaultRootWindow(display), rect.x, rect.y, rect.width, rect.height);
 }
 
 std::vector<bool> DarkPixels(const ServerImage& image)
