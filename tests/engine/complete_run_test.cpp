@@ -105,17 +105,6 @@ std::set<int> SwitchPoints(const std::vector<int>& stages)
     return points;
 }
 
-const char* Summary(int type)
-{
-    switch (type)
-    {
-    case CityBlockTransform: return StatusText::CityBlockSummary;
-    case ChamferTransform: return StatusText::ChamferSummary;
-    case EuclideanCityBlock: return StatusText::Euclidean4Summary;
-    default: return StatusText::Euclidean8Summary;
-    }
-}
-
 TEST_P(CompleteRunTest, CompleteRunLeavesTheSteppedDemoState)
 {
     const GridCase& c = GetParam();
@@ -124,7 +113,7 @@ TEST_P(CompleteRunTest, CompleteRunLeavesTheSteppedDemoState)
     {
         SCOPED_TRACE(type);
         const bool euclidean = IsEuclidean(type);
-        const std::vector<std::string> summary{Summary(type)};
+        const std::vector<std::string> summary{CompletionSummary(type)};
 
         Build(type, SingleStepDemo);
         const std::vector<int> stages = StepDemoToEnd();

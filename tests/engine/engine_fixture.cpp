@@ -59,3 +59,14 @@ EngineSnapshot TakeSnapshot(bool withOffsets)
     snapshot.stage = theDemo.stage;
     return snapshot;
 }
+
+const char* CompletionSummary(int transformType)
+{
+    switch (transformType)
+    {
+    case CityBlockTransform: return StatusText::CityBlockSummary;
+    case ChamferTransform: return StatusText::ChamferSummary;
+    case EuclideanCityBlock: return StatusText::Euclidean4Summary;
+    default: return StatusText::Euclidean8Summary;
+    }
+}

@@ -43,3 +43,6 @@ struct EngineSnapshot
     }
 };
 EngineSnapshot TakeSnapshot(bool withOffsets);
+
+// The status text a complete run of the transform ends with.
+const char* CompletionSummary(int transformType);

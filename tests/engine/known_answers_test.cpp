@@ -16,17 +16,6 @@ const std::vector<KnownCase>& Cases()
     return cases;
 }
 
-const char* Summary(int type)
-{
-    switch (type)
-    {
-    case CityBlockTransform: return StatusText::CityBlockSummary;
-    case ChamferTransform: return StatusText::ChamferSummary;
-    case EuclideanCityBlock: return StatusText::Euclidean4Summary;
-    default: return StatusText::Euclidean8Summary;
-    }
-}
-
 class KnownAnswersTest : public EngineTest, public ::testing::WithParamInterface<size_t>
 {
 protected:
@@ -82,7 +71,7 @@ protected:
     KnownSnapshot Finished() const
     {
         KnownSnapshot finished = Case().snapshots.back();
-        finished.status = Summary(Case().transformType);
+        finished.status = CompletionSummary(Case().transformType);
         return finished;
     }
 };
