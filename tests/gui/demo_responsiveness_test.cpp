@@ -205,7 +205,7 @@ TEST_P(PopupWhileAnimatingTest, OpensAsItDoesAtRest)
             const PopupLook now = ShownPopup();
             return now.rect == atRest.rect && DarkDifference(now.dark, atRest.dark) <= CountDark(atRest.dark) / 20;
         },
-        20000))
+        20000, 50))
         << ShownPopups().size() << " pop-ups shown";
     std::printf("%s drawn %ld ms after the input\n", GetParam().name,
                 static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - opened).count()));

@@ -4,7 +4,7 @@
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
 
-bool RunLoopUntil(const std::function<bool()>& done, int timeoutMs)
+bool RunLoopUntil(const std::function<bool()>& done, int timeoutMs, int pollMs)
 {
     if (done())
         return true;
@@ -19,7 +19,7 @@ bool RunLoopUntil(const std::function<bool()>& done, int timeoutMs)
         if (held || watch.Time() > timeoutMs)
             loop.Exit();
     });
-    poll.Start(3);
+    poll.Start(pollMs);
     loop.Run();
     poll.Stop();
     return held || done();

@@ -6,9 +6,12 @@
 
 #include <functional>
 
-// Runs the main loop until `done` holds, checking every few milliseconds,
-// or until `timeoutMs` passes; returns `done()`.
-bool RunLoopUntil(const std::function<bool()>& done, int timeoutMs);
+// Runs the main loop until `done` holds, checking every `pollMs`
+// milliseconds, or until `timeoutMs` passes; returns `done()`. A check that
+// reads the screen costs milliseconds itself (far more with sanitizers):
+// made every few milliseconds beside a busy timer it would take the
+// toolkit's turn to draw what it waits for, so such checks poll less often.
+bool RunLoopUntil(const std::function<bool()>& done, int timeoutMs, int pollMs = 3);
 
 // Runs the main loop for a while.
 void RunLoopFor(int milliseconds);
