@@ -4,6 +4,7 @@
 #include "input_patterns.h"
 #include "my_gl_canvas.h"
 #include "transform_reset.h"
+#include "transform_steps.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

@@ -1,6 +1,6 @@
 #pragma once
 
 // Fills the border ring of a W x H grid from its interior neighbours: one more
-// step outwards (-10) along the sides, -cornerWeight at the corners, never
-// below -LargeValue. The border is always outside the object.
+// step outwards (-PixelStep) along the sides, -cornerWeight at the corners,
+// never below -LargeValue. The border is always outside the object.
 void FillBorder(int* map, int W, int H, int cornerWeight);

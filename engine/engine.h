@@ -7,4 +7,5 @@
 #include "input_patterns.h"
 #include "status_line.h"
 #include "transform_reset.h"
+#include "transform_steps.h"
 #include "weighted_transform.h"

@@ -1,7 +1,8 @@
-#include "transform_completion.h"
+#include "euclidean_completion.h"
 
 #include "border_pass.h"
 #include "demo_state.h"
+#include "euclidean_family.h"
 #include "euclidean_rows.h"
 #include "status_line.h"
 
@@ -11,7 +12,7 @@
 
 namespace
 {
-constexpr int FarComponent = 20000;
+using Euclidean::FarComponent;
 
 VectorRow Row(DemoState& s, int y)
 {
@@ -42,7 +43,7 @@ void ForwardRow(DemoState& s, EuclideanRowScan& scan, int y, VectorRow own, int 
     scan.ForwardReturn(row, returnFrom, 1);
 }
 
-// Stages 1 to 4 from the start: each row is seeded into buffers and then
+// Seeding and the forward half (stages 1 to 4) from the start: each row is seeded into buffers and then
 // scanned both ways at once, while it is in cache. Seeding reads the row above
 // as seeded (kept in a buffer, as the scans have moved on from it), the row
 // itself and the row below as they were, and the left border cell as seeded,
@@ -68,7 +69,7 @@ void SeedAndScanForwardHalf(DemoState& s, bool diagonals)
     SeedBorderRow(Row(s, H - 1), W);
 }
 
-// Rest of stages 3 and 4 from (x0, y0), `inReturn` when the row's forward pass
+// Rest of the forward half from (x0, y0), `inReturn` when the row's forward pass
 // is done.
 void ScanForwardHalfFrom(DemoState& s, int x0, int y0, bool inReturn, bool diagonals)
 {
@@ -82,7 +83,7 @@ void ScanForwardHalfFrom(DemoState& s, int x0, int y0, bool inReturn, bool diago
     }
 }
 
-// Rest of stages 5 to 7 from (x0, y0). A row's roots are taken once the row
+// Rest of the backward half and the roots from (x0, y0). A row's roots are taken once the row
 // above has read it as a lower neighbour; rows below that are already final.
 void ScanBackwardHalfFrom(DemoState& s, int x0, int y0, bool inReturn, bool diagonals)
 {
@@ -110,26 +111,26 @@ void FinishEuclideanTransform(DemoState& s)
     const int W = s.gridWidth;
     const int H = s.gridHeight;
     const bool diagonals = s.transformType == EuclideanChamfer;
-    if (s.stage <= 4)
+    if (s.stage <= Euclidean::ForwardRowReturn)
     {
-        if (s.stage == 1)
+        if (s.stage == Euclidean::Reset)
             SeedAndScanForwardHalf(s, diagonals);
-        else if (s.stage == 2)
+        else if (s.stage == Euclidean::Seeded)
             ScanForwardHalfFrom(s, 1, 1, false, diagonals);
         else
-            ScanForwardHalfFrom(s, s.scanX, s.scanY, s.stage == 4, diagonals);
+            ScanForwardHalfFrom(s, s.scanX, s.scanY, s.stage == Euclidean::ForwardRowReturn, diagonals);
         s.scanX = W - 2;
         s.scanY = H - 2;
-        s.stage = 5;
+        s.stage = Euclidean::BackwardRowScan;
     }
-    if (s.stage <= 6)
-        ScanBackwardHalfFrom(s, s.scanX, s.scanY, s.stage == 6, diagonals);
+    if (s.stage <= Euclidean::BackwardRowReturn)
+        ScanBackwardHalfFrom(s, s.scanX, s.scanY, s.stage == Euclidean::BackwardRowReturn, diagonals);
     else
         for (int y = 1; y <= H - 2; ++y)
             RootEuclideanRow(Row(s, y).values, W);
-    FillBorder(s.distanceMap, W, H, 14);
+    FillBorder(s.distanceMap, W, H, Euclidean::BorderCornerWeight);
     s.scanX = W - 2;
     s.scanY = 0;
-    s.stage = EuclideanCompleteStage;
+    s.stage = Euclidean::Complete;
     ShowStatus(s.transformType == EuclideanCityBlock ? StatusText::Euclidean4Summary : StatusText::Euclidean8Summary);
 }

@@ -1,6 +1,7 @@
 #include "euclidean_rows.h"
 
 #include "demo_state.h"
+#include "euclidean_family.h"
 #include "sign_mask.h"
 #include "vector_clones.h"
 
@@ -10,19 +11,15 @@
 
 namespace
 {
-constexpr int EdgeSquare = 25;
-constexpr int FarComponent = 20000;
+using Euclidean::ChainIncrementGrowth;
+using Euclidean::EdgeSquare;
+using Euclidean::FarComponent;
+using Euclidean::Increment;
 
 // A pass walks the row in direction Dir (+1 left to right) and takes its
 // chained candidate from the cell just passed, at offset (-Dir, 0). The
 // forward and backward passes also try the row beside, at dy = -Dir, in the
-// order straight across, then offset -Dir, then +Dir. A neighbour at offset
-// (dx, dy) with vector (vx, vy) offers the vector (vx - 10 dx, vy - 10 dy),
-// whose squared length grows by 100 (dx^2 + dy^2) - 20 (dx vx + dy vy).
-constexpr int Increment(int dx, int dy, int vx, int vy)
-{
-    return 100 * (dx * dx + dy * dy) - 20 * (dx * vx + dy * vy);
-}
+// order straight across, then offset -Dir, then +Dir.
 
 // Cell by cell, as the single step does it: for any state.
 template <int Dir, bool Beside, bool Diagonals>
@@ -41,7 +38,7 @@ void ExactPass(VectorRow row, VectorRow own, VectorRow beside, int first, int co
             const int increment = Increment(dx, dy, vx, vy);
             const int candidate = d > 0 ? from.values[at] + increment : from.values[at] - increment;
             if (d > 0 ? candidate < best : candidate > best)
-                best = candidate, bestX = vx - 10 * dx, bestY = vy - 10 * dy;
+                best = candidate, bestX = vx - PixelStep * dx, bestY = vy - PixelStep * dy;
         };
         if (d != EdgeSquare && d != -EdgeSquare)
         {
@@ -88,21 +85,21 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const
             const int* bv = besideVectors;
             int sideKey = ApplySign(besideValues[x], mask) + Increment(0, Dy, bv[2 * x], bv[2 * x + 1]);
             int sideX = bv[2 * x];
-            int sideY = bv[2 * x + 1] - 10 * Dy;
+            int sideY = bv[2 * x + 1] - PixelStep * Dy;
             if (Diagonals)
             {
                 const int a = x - Dir, ax = bv[2 * a], ay = bv[2 * a + 1];
                 const int keyA = ApplySign(besideValues[a], mask) + Increment(-Dir, Dy, ax, ay);
                 const int winsA = -static_cast<int>(keyA < sideKey);
                 sideKey = Pick(winsA, keyA, sideKey);
-                sideX = Pick(winsA, ax + 10 * Dir, sideX);
-                sideY = Pick(winsA, ay - 10 * Dy, sideY);
+                sideX = Pick(winsA, ax + PixelStep * Dir, sideX);
+                sideY = Pick(winsA, ay - PixelStep * Dy, sideY);
                 const int b = x + Dir, bx = bv[2 * b], by = bv[2 * b + 1];
                 const int keyB = ApplySign(besideValues[b], mask) + Increment(Dir, Dy, bx, by);
                 const int winsB = -static_cast<int>(keyB < sideKey);
                 sideKey = Pick(winsB, keyB, sideKey);
-                sideX = Pick(winsB, bx - 10 * Dir, sideX);
-                sideY = Pick(winsB, by - 10 * Dy, sideY);
+                sideX = Pick(winsB, bx - PixelStep * Dir, sideX);
+                sideY = Pick(winsB, by - PixelStep * Dy, sideY);
             }
             // Own first: the row beside must beat it strictly, and the chained
             // candidate, tried before the row beside, wins a tie with it.
@@ -154,8 +151,8 @@ DERVANEL_VECTOR_CLONES void SeedColumns(const int* __restrict up, const int* __r
         values[x] = ApplySign(LargeValue ^ ((LargeValue ^ EdgeSquare) & any), c >> 31);
         // The first neighbour on the other side, in the order left, right,
         // upper, lower, decides the vector.
-        vectors[2 * x] = (left & 5) | (~left & right & -5) | (~any & farX);
-        vectors[2 * x + 1] = (~horizontal & upper & 5) | (~horizontal & ~upper & lower & -5);
+        vectors[2 * x] = (left & EdgeDistance) | (~left & right & -EdgeDistance) | (~any & farX);
+        vectors[2 * x + 1] = (~horizontal & upper & EdgeDistance) | (~horizontal & ~upper & lower & -EdgeDistance);
     }
 }
 
@@ -252,11 +249,11 @@ void EuclideanRowScan::Chain(VectorRow row, int first, int count)
     for (int i = 0, x = first; i < count; ++i, x += Dir)
     {
         const bool take = next < limit[x];
-        const int advanced = next + increment + 200;
+        const int advanced = next + increment + ChainIncrementGrowth;
         row.values[x] = take ? next : fallbackKey[x];
-        chainX = take ? chainX + 10 * Dir : fallbackX[x];
+        chainX = take ? chainX + PixelStep * Dir : fallbackX[x];
         chainY = take ? chainY : fallbackY[x];
-        increment = take ? increment + 200 : fallbackIncrement[x];
+        increment = take ? increment + ChainIncrementGrowth : fallbackIncrement[x];
         next = take ? advanced : fallbackNext[x];
         row.vectors[2 * x] = chainX;
         row.vectors[2 * x + 1] = chainY;

@@ -2,25 +2,25 @@
 
 #include "border_pass.h"
 #include "demo_state.h"
+#include "euclidean_family.h"
 #include "signed_root.h"
 #include "status_line.h"
 
 namespace
 {
-constexpr int EdgeSquare = 25;   // an edge cell is half a pixel (5 tenths) away
-constexpr int FarComponent = 20000; // 20000 squared is LargeValue
+using namespace Euclidean;
 
 void ShowStageText(int stage)
 {
     switch (stage)
     {
-    case 1: ShowStatus(StatusText::SeedingText()); break;
-    case 2: ShowStatus(StatusText::ScanStart); break;
-    case 3: ShowStatus(StatusText::EuclideanForward); break;
-    case 4: ShowStatus(StatusText::EuclideanForwardReturn); break;
-    case 5: ShowStatus(StatusText::EuclideanBackward); break;
-    case 6: ShowStatus(StatusText::EuclideanBackwardReturn); break;
-    case 7: ShowStatus(StatusText::Border); break;
+    case Reset: ShowStatus(StatusText::SeedingText()); break;
+    case Seeded: ShowStatus(StatusText::ScanStart); break;
+    case ForwardRowScan: ShowStatus(StatusText::EuclideanForward); break;
+    case ForwardRowReturn: ShowStatus(StatusText::EuclideanForwardReturn); break;
+    case BackwardRowScan: ShowStatus(StatusText::EuclideanBackward); break;
+    case BackwardRowReturn: ShowStatus(StatusText::EuclideanBackwardReturn); break;
+    case ScansDone: ShowStatus(StatusText::Border); break;
     default: break;
     }
 }
@@ -49,13 +49,13 @@ void Seed(DemoState& s)
             auto otherSide = [inside](int n) { return inside ? n < 0 : n >= 0; };
             int vx = farX, vy = 0, value = LargeValue;
             if (otherSide(cell[-1]))
-                vx = 5, vy = 0, value = EdgeSquare;
+                vx = EdgeDistance, vy = 0, value = EdgeSquare;
             else if (otherSide(cell[1]))
-                vx = -5, vy = 0, value = EdgeSquare;
+                vx = -EdgeDistance, vy = 0, value = EdgeSquare;
             else if (otherSide(cell[-W]))
-                vx = 0, vy = 5, value = EdgeSquare;
+                vx = 0, vy = EdgeDistance, value = EdgeSquare;
             else if (otherSide(cell[W]))
-                vx = 0, vy = -5, value = EdgeSquare;
+                vx = 0, vy = -EdgeDistance, value = EdgeSquare;
             *cell = inside ? value : -value;
             vector[0] = vx;
             vector[1] = vy;
@@ -63,23 +63,11 @@ void Seed(DemoState& s)
     }
 }
 
-// The candidate offsets of one pass, tried in order: neighbour offset (dx, dy)
-// from the cell, and the step (+10 or -10 per axis) from the neighbour to it.
-struct Neighbour
-{
-    int dx, dy;
-};
-
-constexpr Neighbour ForwardMask[] = {{-1, 0}, {0, -1}, {-1, -1}, {1, -1}};
-constexpr Neighbour ForwardReturnMask[] = {{1, 0}};
-constexpr Neighbour BackwardMask[] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}};
-constexpr Neighbour BackwardReturnMask[] = {{-1, 0}};
-
-// Tries the first `count` neighbours of `mask` as candidates for cell (x, y).
-// A candidate is the neighbour's vector plus the step to the cell; its value is
-// the neighbour's stored value plus (or, for a cell of 0 or less, minus) the
-// increment of the squared length, 2 v.step + |step|^2.
-void ScanCell(DemoState& s, int x, int y, const Neighbour* mask, int count)
+// Tries the neighbours of `mask` that the variant reads as candidates for cell
+// (x, y), in order. A candidate is the neighbour's vector plus the step to the
+// cell; its value is the neighbour's stored value plus (or, for a cell of 0 or
+// less, minus) the increment of the squared length.
+void ScanCell(DemoState& s, int x, int y, ScanMask mask, bool diagonals)
 {
     const int W = s.gridWidth;
     const long long i = x + static_cast<long long>(W) * y;
@@ -89,15 +77,16 @@ void ScanCell(DemoState& s, int x, int y, const Neighbour* mask, int count)
     int best = d;
     int bestX = s.offsetMap[2 * i];
     int bestY = s.offsetMap[2 * i + 1];
-    for (int k = 0; k < count; ++k)
+    for (int k = 0; k < mask.CountFor(diagonals); ++k)
     {
-        const long long j = (x + mask[k].dx) + static_cast<long long>(W) * (y + mask[k].dy);
+        const Neighbour from = mask.cells[k];
+        const long long j = (x + from.dx) + static_cast<long long>(W) * (y + from.dy);
         const int n = s.distanceMap[j];
         const int vx = s.offsetMap[2 * j];
         const int vy = s.offsetMap[2 * j + 1];
-        const int stepX = -10 * mask[k].dx;
-        const int stepY = -10 * mask[k].dy;
-        const int increment = 2 * (vx * stepX + vy * stepY) + stepX * stepX + stepY * stepY;
+        const int stepX = -PixelStep * from.dx;
+        const int stepY = -PixelStep * from.dy;
+        const int increment = Increment(from.dx, from.dy, vx, vy);
         if (d > 0)
         {
             const int candidate = n + increment;
@@ -126,7 +115,7 @@ void RootsAndBorder(DemoState& s)
         for (int x = 1; x <= W - 2; ++x)
             row[x] = SignedRoot(row[x]);
     }
-    FillBorder(s.distanceMap, W, H, 14);
+    FillBorder(s.distanceMap, W, H, BorderCornerWeight);
 }
 } // namespace
 
@@ -135,34 +124,34 @@ void StepEuclideanTransform()
     DemoState& s = theDemo;
     const int W = s.gridWidth;
     const int H = s.gridHeight;
-    const int maskSize = s.transformType == EuclideanChamfer ? 4 : 2;
+    const bool diagonals = s.transformType == EuclideanChamfer;
 
     if (s.demoMode != CompleteTransform)
         ShowStageText(s.stage);
 
     switch (s.stage)
     {
-    case 1:
+    case Reset:
         Seed(s);
         s.scanX = 0;
         s.scanY = 0;
-        s.stage = 2;
+        s.stage = Seeded;
         break;
-    case 2:
+    case Seeded:
         s.scanX = 1;
         s.scanY = 1;
-        s.stage = 3;
+        s.stage = ForwardRowScan;
         break;
-    case 3:
-        ScanCell(s, s.scanX, s.scanY, ForwardMask, maskSize);
+    case ForwardRowScan:
+        ScanCell(s, s.scanX, s.scanY, MaskOfStage(ForwardRowScan), diagonals);
         if (++s.scanX == W - 1)
         {
             s.scanX = W - 2;
-            s.stage = 4;
+            s.stage = ForwardRowReturn;
         }
         break;
-    case 4:
-        ScanCell(s, s.scanX, s.scanY, ForwardReturnMask, 1);
+    case ForwardRowReturn:
+        ScanCell(s, s.scanX, s.scanY, MaskOfStage(ForwardRowReturn), diagonals);
         if (--s.scanX == 0)
         {
             s.scanX = 1;
@@ -170,38 +159,38 @@ void StepEuclideanTransform()
             {
                 s.scanX = W - 2;
                 s.scanY = H - 2;
-                s.stage = 5;
+                s.stage = BackwardRowScan;
             }
             else
-                s.stage = 3;
+                s.stage = ForwardRowScan;
         }
         break;
-    case 5:
-        ScanCell(s, s.scanX, s.scanY, BackwardMask, maskSize);
+    case BackwardRowScan:
+        ScanCell(s, s.scanX, s.scanY, MaskOfStage(BackwardRowScan), diagonals);
         if (--s.scanX == 0)
         {
             s.scanX = 1;
-            s.stage = 6;
+            s.stage = BackwardRowReturn;
         }
         break;
-    case 6:
-        ScanCell(s, s.scanX, s.scanY, BackwardReturnMask, 1);
+    case BackwardRowReturn:
+        ScanCell(s, s.scanX, s.scanY, MaskOfStage(BackwardRowReturn), diagonals);
         if (++s.scanX == W - 1)
         {
             --s.scanY;
             s.scanX = W - 2;
-            s.stage = s.scanY == 0 ? 7 : 5;
+            s.stage = s.scanY == 0 ? ScansDone : BackwardRowScan;
         }
         break;
-    case 7:
+    case ScansDone:
         RootsAndBorder(s);
-        s.stage = EuclideanCompleteStage;
+        s.stage = Complete;
         break;
     default:
         break;
     }
 
-    if (s.demoMode == CompleteTransform && s.stage == EuclideanCompleteStage)
+    if (s.demoMode == CompleteTransform && s.stage == Complete)
         ShowStatus(s.transformType == EuclideanCityBlock ? StatusText::Euclidean4Summary
                                                          : StatusText::Euclidean8Summary);
 }

@@ -1,5 +1,7 @@
 #include "status_line.h"
 
+#include "family_common.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -44,7 +46,7 @@ const char* const Euclidean8Summary = "Signed 8-point (chamfer) Euclidean distan
 std::string SeedingText()
 {
     char text[160];
-    std::snprintf(text, sizeof text, Seeding, 5);
+    std::snprintf(text, sizeof text, Seeding, EdgeDistance);
     return text;
 }
 } // namespace StatusText

@@ -14,7 +14,7 @@ void ShowStatus(const std::string& text);
 // Texts of the demo modes and the completion summaries.
 namespace StatusText
 {
-extern const char* const Seeding;       // formatted with the edge distance 5
+extern const char* const Seeding;       // formatted with EdgeDistance
 extern const char* const ScanStart;
 extern const char* const WeightedForward;
 extern const char* const WeightedBackward;

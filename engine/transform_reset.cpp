@@ -1,10 +1,8 @@
 #include "transform_reset.h"
 
 #include "demo_state.h"
-#include "euclidean_transform.h"
 #include "grid_arrays.h"
-#include "transform_completion.h"
-#include "weighted_transform.h"
+#include "transform_steps.h"
 
 namespace
 {
@@ -33,44 +31,6 @@ KeptArray keptOffsets;
 unsigned long resetCount = 0;
 } // namespace
 
-void StepTransform()
-{
-    if (IsEuclidean(theDemo.transformType))
-        StepEuclideanTransform();
-    else
-        StepWeightedTransform();
-}
-
-void RunTransformToCompletion()
-{
-    DemoState& s = theDemo;
-    const bool euclidean = IsEuclidean(s.transformType);
-    const int complete = euclidean ? EuclideanCompleteStage : WeightedCompleteStage;
-    // Whole rows at a time leave exactly what the steps would. A demo mode's
-    // steps also write their stage texts, and outside stages 1 to the last
-    // working one a step does no work, so those keep the plain loop.
-    if (s.demoMode == CompleteTransform && s.stage >= 1 && s.stage < complete)
-    {
-        if (euclidean)
-            FinishEuclideanTransform(s);
-        else
-            FinishWeightedTransform(s);
-        return;
-    }
-    if (euclidean)
-    {
-        do
-            StepEuclideanTransform();
-        while (s.stage < EuclideanCompleteStage);
-    }
-    else
-    {
-        do
-            StepWeightedTransform();
-        while (s.stage < WeightedCompleteStage);
-    }
-}
-
 unsigned long ResetCount() { return resetCount; }
 
 void ResetTransform()
@@ -85,7 +45,7 @@ void ResetTransform()
     for (long long i = 0; i < cells; ++i)
         s.distanceMap[i] = s.greyImage[i] > threshold ? 1 : -1;
 
-    s.stage = 1;
+    s.stage = ResetStage;
     if (s.demoMode == CompleteTransform)
         RunTransformToCompletion();
 }

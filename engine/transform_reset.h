@@ -10,10 +10,3 @@ void ResetTransform();
 // How many resets have run. While it and `stage` stay the same, the maps hold
 // what the last reset left in them.
 unsigned long ResetCount();
-
-// One step of the transform family that `transformType` selects.
-void StepTransform();
-
-// Steps the current transform until it reaches its complete stage. The result
-// is exactly that of calling the family's step operation repeatedly.
-void RunTransformToCompletion();

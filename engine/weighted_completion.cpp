@@ -1,8 +1,9 @@
-#include "transform_completion.h"
+#include "weighted_completion.h"
 
 #include "border_pass.h"
 #include "demo_state.h"
 #include "status_line.h"
+#include "weighted_family.h"
 #include "weighted_rows.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ namespace
 {
 int* Row(DemoState& s, int y) { return s.distanceMap + static_cast<long long>(s.gridWidth) * y; }
 
-// Stages 1 to 3 from the start: each row is seeded into a buffer and scanned
+// Seeding and the forward scan (stages 1 to 3) from the start: each row is seeded into a buffer and scanned
 // at once, while it is in cache. Seeding reads the row above as seeded (kept in
 // a buffer, as the scan has moved on from it), the row itself and the row below
 // as they were, and the left border cell as seeded, just as the step's
@@ -38,7 +39,7 @@ void SeedAndScanForward(DemoState& s, bool chamfer)
     std::fill(Row(s, H - 1), Row(s, H), -LargeValue);
 }
 
-// Rest of stage 3 from (x0, y0).
+// Rest of the forward scan from (x0, y0).
 void ScanForwardFrom(DemoState& s, int x0, int y0, bool chamfer)
 {
     const int W = s.gridWidth;
@@ -50,7 +51,7 @@ void ScanForwardFrom(DemoState& s, int x0, int y0, bool chamfer)
     }
 }
 
-// Rest of stage 4 from (x0, y0).
+// Rest of the backward scan from (x0, y0).
 void ScanBackwardFrom(DemoState& s, int x0, int y0, bool chamfer)
 {
     const int W = s.gridWidth;
@@ -68,26 +69,26 @@ void FinishWeightedTransform(DemoState& s)
     const int W = s.gridWidth;
     const int H = s.gridHeight;
     const bool chamfer = s.transformType == ChamferTransform;
-    if (s.stage <= 3)
+    if (s.stage <= Weighted::ForwardScan)
     {
-        if (s.stage == 1)
+        if (s.stage == Weighted::Reset)
             SeedAndScanForward(s, chamfer);
-        else if (s.stage == 2)
+        else if (s.stage == Weighted::Seeded)
             ScanForwardFrom(s, 1, 1, chamfer);
         else
             ScanForwardFrom(s, s.scanX, s.scanY, chamfer);
         s.scanX = W - 2;
         s.scanY = H - 2;
-        s.stage = 4;
+        s.stage = Weighted::BackwardScan;
     }
-    if (s.stage == 4)
+    if (s.stage == Weighted::BackwardScan)
     {
         ScanBackwardFrom(s, s.scanX, s.scanY, chamfer);
         s.scanX = W - 2;
         s.scanY = 0;
-        s.stage = 5;
+        s.stage = Weighted::ScansDone;
     }
-    FillBorder(s.distanceMap, W, H, chamfer ? 14 : 20);
-    s.stage = WeightedCompleteStage;
+    FillBorder(s.distanceMap, W, H, Weighted::BorderCornerWeight(chamfer));
+    s.stage = Weighted::Complete;
     ShowStatus(s.transformType == CityBlockTransform ? StatusText::CityBlockSummary : StatusText::ChamferSummary);
 }

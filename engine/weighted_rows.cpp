@@ -3,15 +3,16 @@
 #include "demo_state.h"
 #include "sign_mask.h"
 #include "vector_clones.h"
+#include "weighted_family.h"
 
 #include <algorithm>
 #include <climits>
 
 namespace
 {
-constexpr int EdgeValue = 5;
-constexpr int DirectWeight = 10;
-constexpr int DiagonalWeight = 14;
+using Weighted::DiagonalWeight;
+using Weighted::DirectWeight;
+using Weighted::EdgeValue;
 
 // Cell by cell, as the single step does it: for any state.
 template <int Dir>

@@ -3,24 +3,23 @@
 #include "border_pass.h"
 #include "demo_state.h"
 #include "status_line.h"
+#include "weighted_family.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr int EdgeValue = 5;
-constexpr int DirectWeight = 10;
-constexpr int DiagonalWeight = 14;
+using namespace Weighted;
 
 void ShowStageText(int stage)
 {
     switch (stage)
     {
-    case 1: ShowStatus(StatusText::SeedingText()); break;
-    case 2: ShowStatus(StatusText::ScanStart); break;
-    case 3: ShowStatus(StatusText::WeightedForward); break;
-    case 4: ShowStatus(StatusText::WeightedBackward); break;
-    case 5: ShowStatus(StatusText::Border); break;
+    case Reset: ShowStatus(StatusText::SeedingText()); break;
+    case Seeded: ShowStatus(StatusText::ScanStart); break;
+    case ForwardScan: ShowStatus(StatusText::WeightedForward); break;
+    case BackwardScan: ShowStatus(StatusText::WeightedBackward); break;
+    case ScansDone: ShowStatus(StatusText::Border); break;
     default: break;
     }
 }
@@ -51,27 +50,23 @@ void Seed(DemoState& s)
     }
 }
 
-// One scan cell: the neighbours are given as offsets from the cell, the two
-// direct ones first, then the two diagonal ones (chamfer only).
-inline void ScanCell(int* cell, int direct1, int direct2, int diagonal1, int diagonal2, bool chamfer)
+// One scan cell at (x, y): the nearest of its own value and the neighbours'
+// values one step on, as many neighbours of the mask as the metric reads.
+void ScanCell(DemoState& s, int x, int y, ScanMask mask, bool chamfer)
 {
+    const int W = s.gridWidth;
+    int* cell = s.distanceMap + x + static_cast<long long>(W) * y;
     const int v = *cell;
     if (v == EdgeValue || v == -EdgeValue)
         return;
-    if (v > 0)
+    int best = v;
+    for (int k = 0; k < mask.CountFor(chamfer); ++k)
     {
-        int best = std::min({v, cell[direct1] + DirectWeight, cell[direct2] + DirectWeight});
-        if (chamfer)
-            best = std::min({best, cell[diagonal1] + DiagonalWeight, cell[diagonal2] + DiagonalWeight});
-        *cell = best;
+        const Neighbour n = mask.cells[k];
+        const int value = cell[n.dx + static_cast<long long>(W) * n.dy];
+        best = v > 0 ? std::min(best, value + StepWeight(n)) : std::max(best, value - StepWeight(n));
     }
-    else
-    {
-        int best = std::max({v, cell[direct1] - DirectWeight, cell[direct2] - DirectWeight});
-        if (chamfer)
-            best = std::max({best, cell[diagonal1] - DiagonalWeight, cell[diagonal2] - DiagonalWeight});
-        *cell = best;
-    }
+    *cell = best;
 }
 } // namespace
 
@@ -87,19 +82,19 @@ void StepWeightedTransform()
 
     switch (s.stage)
     {
-    case 1:
+    case Reset:
         Seed(s);
         s.scanX = 0;
         s.scanY = 0;
-        s.stage = 2;
+        s.stage = Seeded;
         break;
-    case 2:
+    case Seeded:
         s.scanX = 1;
         s.scanY = 1;
-        s.stage = 3;
+        s.stage = ForwardScan;
         break;
-    case 3:
-        ScanCell(s.distanceMap + s.scanX + static_cast<long long>(W) * s.scanY, -1, -W, -W - 1, -W + 1, chamfer);
+    case ForwardScan:
+        ScanCell(s, s.scanX, s.scanY, MaskOfStage(ForwardScan), chamfer);
         if (++s.scanX == W - 1)
         {
             s.scanX = 1;
@@ -107,28 +102,28 @@ void StepWeightedTransform()
             {
                 s.scanX = W - 2;
                 s.scanY = H - 2;
-                s.stage = 4;
+                s.stage = BackwardScan;
             }
         }
         break;
-    case 4:
-        ScanCell(s.distanceMap + s.scanX + static_cast<long long>(W) * s.scanY, 1, W, W - 1, W + 1, chamfer);
+    case BackwardScan:
+        ScanCell(s, s.scanX, s.scanY, MaskOfStage(BackwardScan), chamfer);
         if (--s.scanX == 0)
         {
             --s.scanY;
             s.scanX = W - 2;
             if (s.scanY == 0)
-                s.stage = 5;
+                s.stage = ScansDone;
         }
         break;
-    case 5:
-        FillBorder(s.distanceMap, W, H, chamfer ? DiagonalWeight : 2 * DirectWeight);
-        s.stage = WeightedCompleteStage;
+    case ScansDone:
+        FillBorder(s.distanceMap, W, H, BorderCornerWeight(chamfer));
+        s.stage = Complete;
         break;
     default:
         break;
     }
 
-    if (s.demoMode == CompleteTransform && s.stage == WeightedCompleteStage)
+    if (s.demoMode == CompleteTransform && s.stage == Complete)
         ShowStatus(s.transformType == CityBlockTransform ? StatusText::CityBlockSummary : StatusText::ChamferSummary);
 }

@@ -31,7 +31,8 @@ bool OneOf(int value, std::initializer_list<int> allowed)
 
 StepWatch::StepWatch()
     : m_width(theDemo.gridWidth), m_height(theDemo.gridHeight), m_euclidean(IsEuclidean(theDemo.transformType)),
-      m_edge(m_euclidean ? 25 : 5), m_complete(CompleteStage(theDemo.transformType))
+      m_edge(m_euclidean ? Euclidean::EdgeSquare : Weighted::EdgeValue),
+      m_complete(CompleteStage(theDemo.transformType))
 {
     const DemoState& s = theDemo;
     FUZZ_CHECK(s.stage == 1, "a reset in a demo mode leaves stage 1");
@@ -48,7 +49,10 @@ StepWatch::StepWatch()
     }
 }
 
-bool StepWatch::IsScanStage(int stage) const { return stage >= 3 && stage <= (m_euclidean ? 6 : 4); }
+bool StepWatch::IsScanStage(int stage) const
+{
+    return m_euclidean ? Euclidean::IsScanStage(stage) : Weighted::IsScanStage(stage);
+}
 
 void StepWatch::Step()
 {

@@ -4,7 +4,7 @@
 #include "gldraw.h"
 #include "my_frame.h"
 #include "render_rules.h"
-#include "transform_reset.h"
+#include "transform_steps.h"
 #include "view_picture.h"
 
 #include <wx/button.h>

@@ -11,63 +11,6 @@ const Colour Black{0.0f, 0.0f, 0.0f};
 const Colour ObjectGrey{0.6f, 0.6f, 0.6f};     // +1 at stage 1, and the scan cell
 const Colour BackgroundGrey{0.8f, 0.8f, 0.8f}; // -1 at stage 1, and compared neighbours
 
-// One cell that a scan step reads, relative to the scan cell.
-struct MaskCell
-{
-    int dx, dy;
-    int weight;
-    bool diagonal; // read only by the transforms with diagonal neighbours
-};
-
-struct Mask
-{
-    const MaskCell* cells;
-    int count;
-};
-
-// The scan cell comes first in every mask, so it wins over any neighbour.
-const MaskCell ForwardMask[] = {
-    {0, 0, 0, false}, {-1, 0, 10, false}, {0, -1, 10, false}, {-1, -1, 14, true}, {1, -1, 14, true},
-};
-const MaskCell BackwardMask[] = {
-    {0, 0, 0, false}, {1, 0, 10, false}, {0, 1, 10, false}, {1, 1, 14, true}, {-1, 1, 14, true},
-};
-const MaskCell RightwardReturnMask[] = {{0, 0, 0, false}, {1, 0, 10, false}};
-const MaskCell LeftwardReturnMask[] = {{0, 0, 0, false}, {-1, 0, 10, false}};
-
-template <int N>
-Mask MaskOf(const MaskCell (&cells)[N])
-{
-    return Mask{cells, N};
-}
-
-// The cells the current step of the transform compares the scan cell with.
-Mask ScanMask(int transformType, int stage)
-{
-    if (!IsEuclidean(transformType))
-    {
-        switch (stage)
-        {
-        case 3: return MaskOf(ForwardMask);
-        case 4: return MaskOf(BackwardMask);
-        default: return Mask{nullptr, 0};
-        }
-    }
-    switch (stage)
-    {
-    case 3: return MaskOf(ForwardMask);
-    case 4: return MaskOf(RightwardReturnMask);
-    case 5: return MaskOf(BackwardMask);
-    case 6: return MaskOf(LeftwardReturnMask);
-    default: return Mask{nullptr, 0};
-    }
-}
-
-bool UsesDiagonals(int transformType)
-{
-    return transformType == ChamferTransform || transformType == EuclideanChamfer;
-}
-
 int ValueAt(const DemoState& state, int x, int y)
 {
     return state.distanceMap[y * state.gridWidth + x];
@@ -89,7 +32,7 @@ int CellSize(int canvasWidth, int canvasHeight, int gridWidth, int gridHeight)
 
 bool ShowsOffsets(int transformType, int stage)
 {
-    return IsEuclidean(transformType) && stage >= 2 && stage <= 7;
+    return IsEuclidean(transformType) && Euclidean::HoldsSquaredLengths(stage);
 }
 
 int ChooseFont(int cellSize, bool showsOffsets)
@@ -144,17 +87,17 @@ Colour CellColour(int d, int transformType, int stage, float colourScale)
         return BackgroundGrey;
     if (!IsEuclidean(transformType))
     {
-        if (d == 5)
+        if (d == Weighted::EdgeValue)
             return Black;
         return DistanceColour(static_cast<float>(d), colourScale);
     }
-    // Only the object's edge is black: +25 squared while the scans run, +5
-    // once the lengths are final.
-    if (d == 25 && stage >= 1 && stage <= 7)
+    // Only the object's edge is black: its seed squared while the scans run,
+    // the edge distance once the lengths are final.
+    if (d == Euclidean::EdgeSquare && stage >= Euclidean::Reset && stage < Euclidean::Complete)
         return Black;
-    if (d == 5)
+    if (d == EdgeDistance)
         return Black;
-    if (stage >= 8)
+    if (stage >= Euclidean::Complete)
         return DistanceColour(static_cast<float>(d), colourScale);
     // Before the last stage the engine holds signed squared lengths.
     const float length = static_cast<float>(std::sqrt(static_cast<double>(std::abs(d))));
@@ -163,15 +106,16 @@ Colour CellColour(int d, int transformType, int stage, float colourScale)
 
 ScanHighlight HighlightFor(const DemoState& state, int x, int y)
 {
-    const Mask mask = ScanMask(state.transformType, state.stage);
-    const bool diagonals = UsesDiagonals(state.transformType);
-    for (int i = 0; i < mask.count; ++i)
+    const ScanNeighbours compared = ComparedNeighbours(state.transformType, state.stage);
+    if (compared.count == 0)
+        return {false, Black, 0};
+    // The scan cell before its neighbours.
+    if (x == state.scanX && y == state.scanY)
+        return {true, ObjectGrey, 0};
+    for (const Neighbour& n : compared)
     {
-        const MaskCell& cell = mask.cells[i];
-        if (cell.diagonal && !diagonals)
-            continue;
-        if (x == state.scanX + cell.dx && y == state.scanY + cell.dy)
-            return {true, cell.weight == 0 ? ObjectGrey : BackgroundGrey, cell.weight};
+        if (x == state.scanX + n.dx && y == state.scanY + n.dy)
+            return {true, BackgroundGrey, StepLength(n)};
     }
     return {false, Black, 0};
 }
@@ -200,8 +144,8 @@ std::string CellText(const DemoState& state, int x, int y)
     }
     // The offsets are kept in tenths of a pixel; show whole pixels.
     const int index = 2 * (y * state.gridWidth + x);
-    const long dx = state.offsetMap[index] / 10;
-    const long dy = state.offsetMap[index + 1] / 10;
+    const long dx = state.offsetMap[index] / PixelStep;
+    const long dy = state.offsetMap[index + 1] / PixelStep;
     std::snprintf(text, sizeof text, d >= 0 ? "+(%li,%li)" : "-(%li,%li)", dx, dy);
     return text;
 }

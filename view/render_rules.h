@@ -13,10 +13,12 @@ struct Colour
     float r, g, b;
 };
 
-// Colour scale S: 2.5 x (W + H), computed as float((W + H) x 10) x 0.25.
+// The distance at which the colour ramp saturates, in tenths of a pixel:
+// 2.5 x (W + H), computed as float((W + H) x 10) x 0.25.
 float ColourScale(int gridWidth, int gridHeight);
 
-// Cell size m in pixels: min(canvasWidth / W, canvasHeight / H), integer divisions.
+// The side of a cell on screen in pixels: min(canvasWidth / W,
+// canvasHeight / H), integer divisions.
 int CellSize(int canvasWidth, int canvasHeight, int gridWidth, int gridHeight);
 
 // True while the cells show Euclidean offset vectors (longer texts): a
@@ -28,7 +30,7 @@ int ChooseFont(int cellSize, bool showsOffsets);
 
 // The colour ramp: background (negative) from dark red through red and yellow
 // to green near the edge, object (positive) from green through cyan and blue
-// to dark blue; saturates at |v| = S.
+// to dark blue; saturates at |v| = colourScale.
 Colour DistanceColour(float v, float colourScale);
 
 // Base colour of a cell holding d, by the family and stage of the transform.
@@ -39,7 +41,7 @@ struct ScanHighlight
 {
     bool highlighted; // recoloured and labelled
     Colour colour;    // grey 0.6 for the scan cell, 0.8 for a compared neighbour
-    int weight;       // 0 for the scan cell, 10 or 14 for a neighbour
+    int weight;       // 0 for the scan cell, the neighbour's StepLength otherwise
 };
 ScanHighlight HighlightFor(const DemoState& state, int x, int y);
 
@@ -47,12 +49,13 @@ ScanHighlight HighlightFor(const DemoState& state, int x, int y);
 // scan picks it out, else its base colour. The one place both paint paths ask.
 Colour ShownCellColour(const DemoState& state, int x, int y, float colourScale);
 
-// Text T1 of cell (x, y): "min", "max", the value, or the Euclidean offset
-// vector in whole pixels while the offsets are shown.
+// The text written in cell (x, y): "min", "max", the value, or the Euclidean
+// offset vector in whole pixels while the offsets are shown.
 std::string CellText(const DemoState& state, int x, int y);
 
-// Label T2 of a highlighted cell: the signed weight (weighted family) or the
-// signed position relative to the scan cell (Euclidean family).
+// The label written above the text of a highlighted cell: the signed weight
+// (weighted family) or the signed position relative to the scan cell
+// (Euclidean family).
 std::string LabelText(const DemoState& state, int x, int y, int weight);
 
 // The cell under a pointer at pixel (px, py) of the view, by 32-bit integer

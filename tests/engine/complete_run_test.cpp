@@ -176,7 +176,7 @@ TEST_P(CompleteRunTest, AlteredStatesFinishAsSteppingFinishesThem)
         const std::vector<int> stages = StepDemoToEnd();
         for (int k : SwitchPoints(stages))
         {
-            if (stages[k] < 3)
+            if (stages[k] < FirstScanStage)
                 continue; // seeding rebuilds every value
             SCOPED_TRACE("altered after " + std::to_string(k) + " steps");
             Build(type, SingleStepDemo);

@@ -25,7 +25,7 @@ TEST_F(DemoStateTest, StartUpBuildsTheDefaultGridAtStageOne)
     EXPECT_EQ(theDemo.greyMax, 100);
     EXPECT_EQ(theDemo.scanX, 0);
     EXPECT_EQ(theDemo.scanY, 0);
-    EXPECT_EQ(theDemo.stage, 1);
+    EXPECT_EQ(theDemo.stage, ResetStage);
     const int* map = theDemo.distanceMap;
     EXPECT_TRUE(std::all_of(map, map + 225, [](int d) { return d == 1 || d == -1; }));
     // Nothing may reach the status line before the window exists.
@@ -40,7 +40,7 @@ TEST_F(DemoStateTest, ChangingTheGridSizeReplacesAllThreeArrays)
     ResetTransform();
     // Run a Euclidean transform over the new arrays: with too small arrays the
     // sanitizer build reports the overrun.
-    EXPECT_EQ(theDemo.stage, EuclideanCompleteStage);
+    EXPECT_EQ(theDemo.stage, Euclidean::Complete);
     EXPECT_EQ(theDemo.scanX, 14);
     EXPECT_EQ(theDemo.scanY, 0);
 }

@@ -93,7 +93,7 @@ TEST_F(EuclideanTransformTest, SeedingGivesEdgeVectorsAndFarVectorsBySide)
 TEST_F(EuclideanTransformTest, SquaredValuesUntilTheRootStage)
 {
     Start(15, 15, CircularInput, EuclideanCityBlock, SingleStepDemo);
-    while (theDemo.stage < 7)
+    while (theDemo.stage < Euclidean::ScansDone)
         Step();
     // Row 7 from the object edge inwards: squared lengths of 0.5, 1.5 and 2.5 pixels.
     EXPECT_EQ(Value(3, 7), 25);
@@ -101,7 +101,7 @@ TEST_F(EuclideanTransformTest, SquaredValuesUntilTheRootStage)
     EXPECT_EQ(Value(5, 7), 625);
     EXPECT_EQ(Value(1, 7), -225);
     Step();
-    EXPECT_EQ(theDemo.stage, EuclideanCompleteStage);
+    EXPECT_EQ(theDemo.stage, Euclidean::Complete);
     EXPECT_EQ(Value(3, 7), 5);
     EXPECT_EQ(Value(4, 7), 15);
     EXPECT_EQ(Value(1, 7), -15);
@@ -112,7 +112,7 @@ TEST_F(EuclideanTransformTest, EdgeCellsKeepTheirSeeds)
     Start(15, 15, RectangularInput, EuclideanChamfer, SingleStepDemo);
     Step();
     const EngineSnapshot seeded = TakeSnapshot(true);
-    while (theDemo.stage < 7)
+    while (theDemo.stage < Euclidean::ScansDone)
         Step();
     for (size_t i = 0; i < seeded.distances.size(); ++i)
     {
@@ -130,7 +130,7 @@ TEST_F(EuclideanTransformTest, RowPassesAlternateDirections)
     Step();
     Step();
     std::vector<std::tuple<int, int, int>> visited; // stage, x, y
-    while (theDemo.stage >= 3 && theDemo.stage <= 6)
+    while (Euclidean::IsScanStage(theDemo.stage))
     {
         visited.emplace_back(theDemo.stage, theDemo.scanX, theDemo.scanY);
         Step();
@@ -139,21 +139,21 @@ TEST_F(EuclideanTransformTest, RowPassesAlternateDirections)
     for (int y = 1; y <= 3; ++y)
     {
         for (int x = 1; x <= 3; ++x)
-            expected.emplace_back(3, x, y);
+            expected.emplace_back(Euclidean::ForwardRowScan, x, y);
         for (int x = 3; x >= 1; --x)
-            expected.emplace_back(4, x, y);
+            expected.emplace_back(Euclidean::ForwardRowReturn, x, y);
     }
     for (int y = 3; y >= 1; --y)
     {
         for (int x = 3; x >= 1; --x)
-            expected.emplace_back(5, x, y);
+            expected.emplace_back(Euclidean::BackwardRowScan, x, y);
         for (int x = 1; x <= 3; ++x)
-            expected.emplace_back(6, x, y);
+            expected.emplace_back(Euclidean::BackwardRowReturn, x, y);
     }
     EXPECT_EQ(visited, expected);
-    EXPECT_EQ(theDemo.stage, 7);
+    EXPECT_EQ(theDemo.stage, Euclidean::ScansDone);
     Step();
-    EXPECT_EQ(theDemo.stage, EuclideanCompleteStage);
+    EXPECT_EQ(theDemo.stage, Euclidean::Complete);
     EXPECT_EQ(std::pair(theDemo.scanX, theDemo.scanY), std::pair(3, 0));
 }
 
@@ -204,7 +204,7 @@ TEST_F(EuclideanTransformTest, CompleteModeWritesOnlyTheSummary)
     {
         m_statusTexts.clear();
         Start(15, 15, CircularInput, c.type, CompleteTransform);
-        EXPECT_EQ(theDemo.stage, EuclideanCompleteStage);
+        EXPECT_EQ(theDemo.stage, Euclidean::Complete);
         EXPECT_EQ(m_statusTexts, std::vector<std::string>{c.summary});
     }
 }

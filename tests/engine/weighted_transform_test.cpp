@@ -67,14 +67,14 @@ TEST_F(WeightedTransformTest, ThreeByThreeGridTakesOneCallPerScan)
         const int expected = pattern == SinglePixelInput ? 5 : -LargeValue;
         Step(); // seed
         Step(); // scan start
-        EXPECT_EQ(theDemo.stage, 3);
+        EXPECT_EQ(theDemo.stage, Weighted::ForwardScan);
         Step();
-        EXPECT_EQ(theDemo.stage, 4);
+        EXPECT_EQ(theDemo.stage, Weighted::BackwardScan);
         Step();
-        EXPECT_EQ(theDemo.stage, 5);
+        EXPECT_EQ(theDemo.stage, Weighted::ScansDone);
         EXPECT_EQ(Value(1, 1), expected);
         Step();
-        EXPECT_EQ(theDemo.stage, 6);
+        EXPECT_EQ(theDemo.stage, Weighted::Complete);
         EXPECT_EQ(Value(1, 1), expected);
     }
 }
@@ -83,7 +83,7 @@ TEST_F(WeightedTransformTest, SeedingMarksEdgesBorderAndFarCells)
 {
     Start(9, 9, SinglePixelInput, CityBlockTransform, SingleStepDemo);
     Step();
-    EXPECT_EQ(theDemo.stage, 2);
+    EXPECT_EQ(theDemo.stage, Weighted::Seeded);
     EXPECT_EQ(Value(4, 4), 5);
     EXPECT_EQ(Value(4, 3), -5);
     EXPECT_EQ(Value(3, 3), -LargeValue); // diagonal neighbours are not edge cells
@@ -98,7 +98,7 @@ TEST_F(WeightedTransformTest, ScanVisitsRowsForwardThenBackward)
     EXPECT_EQ(std::pair(theDemo.scanX, theDemo.scanY), std::pair(0, 0));
     std::vector<std::pair<int, int>> visited;
     Step();
-    while (theDemo.stage == 3 || theDemo.stage == 4)
+    while (Weighted::IsScanStage(theDemo.stage))
     {
         visited.emplace_back(theDemo.scanX, theDemo.scanY);
         Step();
@@ -107,10 +107,10 @@ TEST_F(WeightedTransformTest, ScanVisitsRowsForwardThenBackward)
         {1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 3}, {2, 3}, {3, 3}, {4, 3},
         {4, 3}, {3, 3}, {2, 3}, {1, 3}, {4, 2}, {3, 2}, {2, 2}, {1, 2}, {4, 1}, {3, 1}, {2, 1}, {1, 1}};
     EXPECT_EQ(visited, expected);
-    EXPECT_EQ(theDemo.stage, 5);
+    EXPECT_EQ(theDemo.stage, Weighted::ScansDone);
     EXPECT_EQ(std::pair(theDemo.scanX, theDemo.scanY), std::pair(4, 0));
     Step();
-    EXPECT_EQ(theDemo.stage, 6);
+    EXPECT_EQ(theDemo.stage, Weighted::Complete);
 }
 
 TEST_F(WeightedTransformTest, DefaultGridTakes341CallsAndStaysComplete)
@@ -124,7 +124,7 @@ TEST_F(WeightedTransformTest, DefaultGridTakes341CallsAndStaysComplete)
     theDemo.stage = ShownStage;
     Step();
     EXPECT_EQ(theDemo.stage, ShownStage);
-    theDemo.stage = WeightedCompleteStage;
+    theDemo.stage = Weighted::Complete;
     EXPECT_EQ(TakeSnapshot(false), done);
 }
 
@@ -163,7 +163,7 @@ TEST_F(WeightedTransformTest, CompleteModeWritesOnlyTheSummary)
     {
         m_statusTexts.clear();
         Start(15, 15, CircularInput, c.type, CompleteTransform);
-        EXPECT_EQ(theDemo.stage, WeightedCompleteStage);
+        EXPECT_EQ(theDemo.stage, Weighted::Complete);
         EXPECT_EQ(m_statusTexts, std::vector<std::string>{c.summary});
     }
 }

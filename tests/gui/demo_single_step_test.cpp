@@ -8,48 +8,14 @@
 
 namespace
 {
-struct Offset
-{
-    int dx, dy;
-};
-
-// The neighbours the step at `stage` compares the scan cell with, as the view
-// picks them out in grey 0.8.
-std::vector<Offset> ComparedNeighbours(int transformType, int stage)
-{
-    const bool diagonal = transformType == ChamferTransform || transformType == EuclideanChamfer;
-    const bool euclidean = IsEuclidean(transformType);
-    std::vector<Offset> forward{{-1, 0}, {0, -1}};
-    std::vector<Offset> backward{{1, 0}, {0, 1}};
-    if (diagonal)
-    {
-        forward.insert(forward.end(), {{-1, -1}, {1, -1}});
-        backward.insert(backward.end(), {{1, 1}, {-1, 1}});
-    }
-    if (stage == 3)
-        return forward;
-    if (!euclidean)
-        return stage == 4 ? backward : std::vector<Offset>{};
-    switch (stage)
-    {
-    case 4: return {{1, 0}};
-    case 5: return backward;
-    case 6: return {{-1, 0}};
-    default: return {};
-    }
-}
-
 // One step moves the stage on by at most one; the Euclidean return passes go
 // back to the next row's scan.
 bool IsNextStage(int transformType, int before, int after)
 {
-    const bool rowReturn = IsEuclidean(transformType) && ((before == 4 && after == 3) || (before == 6 && after == 5));
+    const bool rowReturn = IsEuclidean(transformType) &&
+                           ((before == Euclidean::ForwardRowReturn && after == Euclidean::ForwardRowScan) ||
+                            (before == Euclidean::BackwardRowReturn && after == Euclidean::BackwardRowScan));
     return after == before || after == before + 1 || rowReturn;
-}
-
-bool IsScanStage(int transformType, int stage)
-{
-    return stage >= 3 && stage <= (IsEuclidean(transformType) ? 6 : 4);
 }
 
 struct SingleStepCase
@@ -105,7 +71,7 @@ TEST_P(SingleStepDemoTest, PressesStepTheTransformToItsEndAndTheNextPressResets)
         const Rgb scanCell = CellPixel(view, sx, sy);
         ASSERT_TRUE(Near(scanCell, 0.6f, 0.6f, 0.6f))
             << "scan cell (" << sx << ", " << sy << ") is " << scanCell.r << "," << scanCell.g << "," << scanCell.b;
-        for (const Offset& n : ComparedNeighbours(c.transformType, theDemo.stage))
+        for (const Neighbour& n : ComparedNeighbours(c.transformType, theDemo.stage))
         {
             const Rgb pixel = CellPixel(view, sx + n.dx, sy + n.dy);
             ASSERT_TRUE(Near(pixel, 0.8f, 0.8f, 0.8f))

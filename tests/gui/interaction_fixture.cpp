@@ -1,6 +1,6 @@
 #include "interaction_fixture.h"
 
-#include "transform_reset.h"
+#include "transform_steps.h"
 
 #include "gui_app.h"
 

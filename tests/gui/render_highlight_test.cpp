@@ -31,19 +31,19 @@ const std::vector<Offset> backwardChamfer{{1, 0}, {0, 1}, {1, 1}, {-1, 1}};
 const std::vector<Offset> backwardCityBlock{{1, 0}, {0, 1}};
 
 const HighlightCase cases[] = {
-    {"ChamferForward", ChamferTransform, 3, 5, 4, true, forwardChamfer},
-    {"CityBlockForward", CityBlockTransform, 3, 5, 4, true, forwardCityBlock},
-    {"ChamferBackward", ChamferTransform, 4, 9, 10, true, backwardChamfer},
-    {"CityBlockBackward", CityBlockTransform, 4, 9, 10, true, backwardCityBlock},
-    {"EuclideanChamferForward", EuclideanChamfer, 3, 5, 4, true, forwardChamfer},
-    {"EuclideanCityBlockForward", EuclideanCityBlock, 3, 5, 4, true, forwardCityBlock},
-    {"EuclideanForwardReturn", EuclideanChamfer, 4, 7, 3, true, {{1, 0}}},
-    {"EuclideanChamferBackward", EuclideanChamfer, 5, 7, 10, true, backwardChamfer},
-    {"EuclideanCityBlockBackward", EuclideanCityBlock, 5, 7, 10, true, backwardCityBlock},
-    {"EuclideanBackwardReturn", EuclideanCityBlock, 6, 7, 10, true, {{-1, 0}}},
+    {"ChamferForward", ChamferTransform, Weighted::ForwardScan, 5, 4, true, forwardChamfer},
+    {"CityBlockForward", CityBlockTransform, Weighted::ForwardScan, 5, 4, true, forwardCityBlock},
+    {"ChamferBackward", ChamferTransform, Weighted::BackwardScan, 9, 10, true, backwardChamfer},
+    {"CityBlockBackward", CityBlockTransform, Weighted::BackwardScan, 9, 10, true, backwardCityBlock},
+    {"EuclideanChamferForward", EuclideanChamfer, Euclidean::ForwardRowScan, 5, 4, true, forwardChamfer},
+    {"EuclideanCityBlockForward", EuclideanCityBlock, Euclidean::ForwardRowScan, 5, 4, true, forwardCityBlock},
+    {"EuclideanForwardReturn", EuclideanChamfer, Euclidean::ForwardRowReturn, 7, 3, true, {{1, 0}}},
+    {"EuclideanChamferBackward", EuclideanChamfer, Euclidean::BackwardRowScan, 7, 10, true, backwardChamfer},
+    {"EuclideanCityBlockBackward", EuclideanCityBlock, Euclidean::BackwardRowScan, 7, 10, true, backwardCityBlock},
+    {"EuclideanBackwardReturn", EuclideanCityBlock, Euclidean::BackwardRowReturn, 7, 10, true, {{-1, 0}}},
     // Just seeded, before the scan starts: nothing is picked out.
-    {"SeededChamfer", ChamferTransform, 2, 0, 0, false, {}},
-    {"SeededEuclidean", EuclideanChamfer, 2, 0, 0, false, {}},
+    {"SeededChamfer", ChamferTransform, Weighted::Seeded, 0, 0, false, {}},
+    {"SeededEuclidean", EuclideanChamfer, Euclidean::Seeded, 0, 0, false, {}},
 };
 
 class RenderHighlightTest : public WindowTest, public ::testing::WithParamInterface<HighlightCase>

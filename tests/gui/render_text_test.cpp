@@ -186,7 +186,7 @@ TEST_F(RenderCompletingPaintTest, FontFollowsTheStageTheDrawingFound)
         theDemo.demoMode = CompleteTransform;
         theCanvas->Refresh(false);
         theCanvas->Update();
-        EXPECT_EQ(theDemo.stage, EuclideanCompleteStage);
+        EXPECT_EQ(theDemo.stage, Euclidean::Complete);
         EXPECT_EQ(CountWhite(ViewPixels(), view), 0) << "text drawn in the font of the finished stage";
 
         theCanvas->Refresh(false);

@@ -29,7 +29,7 @@ protected:
         report.inputTitle = "Single pixel";
         report.greyImage = m_grey;
         report.distanceMap = m_distances;
-        report.offsetMap = IsEuclidean(transformType) && stage >= 2 ? m_offsets : nullptr;
+        report.offsetMap = IsEuclidean(transformType) && stage >= SeededStage ? m_offsets : nullptr;
         return report;
     }
 
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(SmallGridOutputTest, JsonHoldsFieldsAndRows)
 {
-    GridReport report = Report(ChamferTransform, WeightedCompleteStage);
+    GridReport report = Report(ChamferTransform, Weighted::Complete);
     report.status = "done";
     EXPECT_EQ(FormatJson(report), "{\n"
                                   "  \"width\": 4,\n"
@@ -90,13 +90,13 @@ TEST_F(SmallGridOutputTest, JsonEscapesStatus)
 
 TEST_F(SmallGridOutputTest, CsvIsTheRawDistanceMap)
 {
-    EXPECT_EQ(FormatCsv(Report(CityBlockTransform, WeightedCompleteStage)),
+    EXPECT_EQ(FormatCsv(Report(CityBlockTransform, Weighted::Complete)),
               "-400000000,-15,-400,-24\n-5,5,400000000,-9\n-1234,-15,-24,-51\n");
 }
 
 TEST_F(SmallGridOutputTest, TextAlignsDistancesAndNamesLargeValues)
 {
-    const std::string text = FormatText(Report(ChamferTransform, WeightedCompleteStage));
+    const std::string text = FormatText(Report(ChamferTransform, Weighted::Complete));
     EXPECT_NE(text.find("Distance map: signed distances in tenths of a pixel (min/max: no distance found yet)\n"
                         "  |     0     1     2     3\n"
                         "--+------------------------\n"

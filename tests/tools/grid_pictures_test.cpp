@@ -1,6 +1,7 @@
 #include "run_process.h"
 #include "grid_run.h"
 #include "transform_reset.h"
+#include "transform_steps.h"
 #include "view_pictures.h"
 
 #include <gtest/gtest.h>

@@ -41,7 +41,7 @@ TEST(GridRunTest, GreyMatrixReplacesPatternAndSize)
     // The border's zeros count towards the grey range, as for a loaded picture.
     EXPECT_EQ(report.greyMin, 0);
     EXPECT_EQ(report.greyMax, 9);
-    EXPECT_EQ(report.stage, WeightedCompleteStage);
+    EXPECT_EQ(report.stage, Weighted::Complete);
     // Inside exactly where the grey level is above the threshold.
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(report.distanceMap[i] > 0, grey.cells[i] > 7) << "cell " << i;

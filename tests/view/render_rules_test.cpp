@@ -67,12 +67,12 @@ TEST(CellSizeTest, TakesTheSmallerTruncatedQuotient)
 
 TEST(ShowsOffsetsTest, OnlyTheEuclideanFamilyBetweenSeedingAndRoots)
 {
-    EXPECT_FALSE(ShowsOffsets(ChamferTransform, 3));
-    EXPECT_FALSE(ShowsOffsets(CityBlockTransform, 4));
-    EXPECT_FALSE(ShowsOffsets(EuclideanCityBlock, 1));
-    EXPECT_TRUE(ShowsOffsets(EuclideanCityBlock, 2));
-    EXPECT_TRUE(ShowsOffsets(EuclideanChamfer, 7));
-    EXPECT_FALSE(ShowsOffsets(EuclideanChamfer, 8));
+    EXPECT_FALSE(ShowsOffsets(ChamferTransform, Weighted::ForwardScan));
+    EXPECT_FALSE(ShowsOffsets(CityBlockTransform, Weighted::BackwardScan));
+    EXPECT_FALSE(ShowsOffsets(EuclideanCityBlock, Euclidean::Reset));
+    EXPECT_TRUE(ShowsOffsets(EuclideanCityBlock, Euclidean::Seeded));
+    EXPECT_TRUE(ShowsOffsets(EuclideanChamfer, Euclidean::ScansDone));
+    EXPECT_FALSE(ShowsOffsets(EuclideanChamfer, Euclidean::Complete));
     EXPECT_FALSE(ShowsOffsets(EuclideanChamfer, ShownStage));
 }
 
@@ -121,14 +121,18 @@ TEST_P(GridFontTest, ChoosesTheFontForTheGridInTheDefaultView)
     EXPECT_EQ(ChooseFont(cellSize, ShowsOffsets(c.transformType, c.stage)), c.font);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DefaultView, GridFontTest,
-    testing::Values(GridFontCase{15, ChamferTransform, 3, 6}, GridFontCase{15, EuclideanChamfer, 1, 6},
-                    GridFontCase{15, EuclideanChamfer, 3, 5}, GridFontCase{15, EuclideanCityBlock, 7, 5},
-                    GridFontCase{15, EuclideanChamfer, 8, 6}, GridFontCase{15, EuclideanChamfer, ShownStage, 6},
-                    GridFontCase{20, CityBlockTransform, 4, 6}, GridFontCase{20, EuclideanCityBlock, 2, 0},
-                    GridFontCase{20, EuclideanCityBlock, 8, 6}, GridFontCase{30, ChamferTransform, 1, 0},
-                    GridFontCase{30, EuclideanChamfer, 8, 0}));
+INSTANTIATE_TEST_SUITE_P(DefaultView, GridFontTest,
+                         testing::Values(GridFontCase{15, ChamferTransform, Weighted::ForwardScan, 6},
+                                         GridFontCase{15, EuclideanChamfer, Euclidean::Reset, 6},
+                                         GridFontCase{15, EuclideanChamfer, Euclidean::ForwardRowScan, 5},
+                                         GridFontCase{15, EuclideanCityBlock, Euclidean::ScansDone, 5},
+                                         GridFontCase{15, EuclideanChamfer, Euclidean::Complete, 6},
+                                         GridFontCase{15, EuclideanChamfer, ShownStage, 6},
+                                         GridFontCase{20, CityBlockTransform, Weighted::BackwardScan, 6},
+                                         GridFontCase{20, EuclideanCityBlock, Euclidean::Seeded, 0},
+                                         GridFontCase{20, EuclideanCityBlock, Euclidean::Complete, 6},
+                                         GridFontCase{30, ChamferTransform, Weighted::Reset, 0},
+                                         GridFontCase{30, EuclideanChamfer, Euclidean::Complete, 0}));
 
 struct RampCase
 {
@@ -192,28 +196,33 @@ const Colour Twenty5{0.0f, 0.667f, 0.8f};      // DistanceColour(25) at S = 75
 const Colour DarkBlue{0.0f, 0.0f, 0.4f};
 const Colour DarkRed{0.4f, 0.0f, 0.0f};
 
-INSTANTIATE_TEST_SUITE_P(
-    Weighted, CellColourTest,
-    testing::Values(CellColourCase{1, ChamferTransform, 1, Grey6}, CellColourCase{-1, CityBlockTransform, 1, Grey8},
-                    CellColourCase{5, ChamferTransform, 3, Black}, CellColourCase{-5, ChamferTransform, 3, MinusFive},
-                    CellColourCase{25, ChamferTransform, 3, Twenty5}, CellColourCase{30, ChamferTransform, 6, Thirty},
-                    CellColourCase{LargeValue, ChamferTransform, 3, DarkBlue},
-                    CellColourCase{-LargeValue, CityBlockTransform, 10, DarkRed}));
+INSTANTIATE_TEST_SUITE_P(Weighted, CellColourTest,
+                         testing::Values(CellColourCase{1, ChamferTransform, Weighted::Reset, Grey6},
+                                         CellColourCase{-1, CityBlockTransform, Weighted::Reset, Grey8},
+                                         CellColourCase{5, ChamferTransform, Weighted::ForwardScan, Black},
+                                         CellColourCase{-5, ChamferTransform, Weighted::ForwardScan, MinusFive},
+                                         CellColourCase{25, ChamferTransform, Weighted::ForwardScan, Twenty5},
+                                         CellColourCase{30, ChamferTransform, Weighted::Complete, Thirty},
+                                         CellColourCase{LargeValue, ChamferTransform, Weighted::ForwardScan, DarkBlue},
+                                         CellColourCase{-LargeValue, CityBlockTransform, ShownStage, DarkRed}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Euclidean, CellColourTest,
-    testing::Values(CellColourCase{1, EuclideanChamfer, 1, Grey6}, CellColourCase{-1, EuclideanCityBlock, 1, Grey8},
-                    CellColourCase{25, EuclideanChamfer, 3, Black}, CellColourCase{25, EuclideanChamfer, 7, Black},
-                    CellColourCase{25, EuclideanChamfer, 8, Twenty5},
-                    CellColourCase{25, EuclideanChamfer, ShownStage, Twenty5},
-                    CellColourCase{5, EuclideanCityBlock, 8, Black}, CellColourCase{5, EuclideanCityBlock, 4, Black},
-                    // Squared lengths before the last stage: -25 is -5, -225 is -15.
-                    CellColourCase{-25, EuclideanChamfer, 3, MinusFive},
-                    CellColourCase{-225, EuclideanChamfer, 3, {0.72f, 0.8f, 0.08f}},
-                    CellColourCase{900, EuclideanChamfer, 5, Thirty},
-                    CellColourCase{-225, EuclideanChamfer, 8, DarkRed},
-                    CellColourCase{LargeValue, EuclideanChamfer, 2, DarkBlue},
-                    CellColourCase{-LargeValue, EuclideanChamfer, 2, DarkRed}));
+INSTANTIATE_TEST_SUITE_P(Euclidean, CellColourTest,
+                         testing::Values(CellColourCase{1, EuclideanChamfer, Euclidean::Reset, Grey6},
+                                         CellColourCase{-1, EuclideanCityBlock, Euclidean::Reset, Grey8},
+                                         CellColourCase{25, EuclideanChamfer, Euclidean::ForwardRowScan, Black},
+                                         CellColourCase{25, EuclideanChamfer, Euclidean::ScansDone, Black},
+                                         CellColourCase{25, EuclideanChamfer, Euclidean::Complete, Twenty5},
+                                         CellColourCase{25, EuclideanChamfer, ShownStage, Twenty5},
+                                         CellColourCase{5, EuclideanCityBlock, Euclidean::Complete, Black},
+                                         CellColourCase{5, EuclideanCityBlock, Euclidean::ForwardRowReturn, Black},
+                                         // Squared lengths before the last stage: -25 is -5, -225 is -15.
+                                         CellColourCase{-25, EuclideanChamfer, Euclidean::ForwardRowScan, MinusFive},
+                                         CellColourCase{
+                                             -225, EuclideanChamfer, Euclidean::ForwardRowScan, {0.72f, 0.8f, 0.08f}},
+                                         CellColourCase{900, EuclideanChamfer, Euclidean::BackwardRowScan, Thirty},
+                                         CellColourCase{-225, EuclideanChamfer, Euclidean::Complete, DarkRed},
+                                         CellColourCase{LargeValue, EuclideanChamfer, Euclidean::Seeded, DarkBlue},
+                                         CellColourCase{-LargeValue, EuclideanChamfer, Euclidean::Seeded, DarkRed}));
 
 // Weight of every highlighted cell of a 7 x 7 grid scanned at (3, 3).
 using Highlights = std::map<std::pair<int, int>, int>;
@@ -263,26 +272,27 @@ const Highlights Nothing{};
 
 INSTANTIATE_TEST_SUITE_P(
     Masks, HighlightTest,
-    testing::Values(HighlightCase{"CityBlockForward", CityBlockTransform, 3, ForwardStraight},
-                    HighlightCase{"ChamferForward", ChamferTransform, 3, ForwardDiagonal},
-                    HighlightCase{"CityBlockBackward", CityBlockTransform, 4, BackwardStraight},
-                    HighlightCase{"ChamferBackward", ChamferTransform, 4, BackwardDiagonal},
-                    HighlightCase{"WeightedReset", ChamferTransform, 1, Nothing},
-                    HighlightCase{"WeightedSeeded", ChamferTransform, 2, Nothing},
-                    HighlightCase{"WeightedBorderPass", ChamferTransform, 5, Nothing},
-                    HighlightCase{"WeightedComplete", ChamferTransform, 6, Nothing},
-                    HighlightCase{"WeightedShown", ChamferTransform, ShownStage, Nothing},
-                    HighlightCase{"EuclideanCityBlockForward", EuclideanCityBlock, 3, ForwardStraight},
-                    HighlightCase{"EuclideanChamferForward", EuclideanChamfer, 3, ForwardDiagonal},
-                    HighlightCase{"EuclideanCityBlockReturn", EuclideanCityBlock, 4, Rightward},
-                    HighlightCase{"EuclideanChamferReturn", EuclideanChamfer, 4, Rightward},
-                    HighlightCase{"EuclideanCityBlockBackward", EuclideanCityBlock, 5, BackwardStraight},
-                    HighlightCase{"EuclideanChamferBackward", EuclideanChamfer, 5, BackwardDiagonal},
-                    HighlightCase{"EuclideanChamferBackReturn", EuclideanChamfer, 6, Leftward},
-                    HighlightCase{"EuclideanSeeded", EuclideanChamfer, 2, Nothing},
-                    HighlightCase{"EuclideanRoots", EuclideanChamfer, 7, Nothing},
-                    HighlightCase{"EuclideanComplete", EuclideanChamfer, 8, Nothing}),
-    [](const testing::TestParamInfo<HighlightCase>& param) { return std::string(param.param.name); });
+    testing::Values(
+        HighlightCase{"CityBlockForward", CityBlockTransform, Weighted::ForwardScan, ForwardStraight},
+        HighlightCase{"ChamferForward", ChamferTransform, Weighted::ForwardScan, ForwardDiagonal},
+        HighlightCase{"CityBlockBackward", CityBlockTransform, Weighted::BackwardScan, BackwardStraight},
+        HighlightCase{"ChamferBackward", ChamferTransform, Weighted::BackwardScan, BackwardDiagonal},
+        HighlightCase{"WeightedReset", ChamferTransform, Weighted::Reset, Nothing},
+        HighlightCase{"WeightedSeeded", ChamferTransform, Weighted::Seeded, Nothing},
+        HighlightCase{"WeightedBorderPass", ChamferTransform, Weighted::ScansDone, Nothing},
+        HighlightCase{"WeightedComplete", ChamferTransform, Weighted::Complete, Nothing},
+        HighlightCase{"WeightedShown", ChamferTransform, ShownStage, Nothing},
+        HighlightCase{"EuclideanCityBlockForward", EuclideanCityBlock, Euclidean::ForwardRowScan, ForwardStraight},
+        HighlightCase{"EuclideanChamferForward", EuclideanChamfer, Euclidean::ForwardRowScan, ForwardDiagonal},
+        HighlightCase{"EuclideanCityBlockReturn", EuclideanCityBlock, Euclidean::ForwardRowReturn, Rightward},
+        HighlightCase{"EuclideanChamferReturn", EuclideanChamfer, Euclidean::ForwardRowReturn, Rightward},
+        HighlightCase{"EuclideanCityBlockBackward", EuclideanCityBlock, Euclidean::BackwardRowScan, BackwardStraight},
+        HighlightCase{"EuclideanChamferBackward", EuclideanChamfer, Euclidean::BackwardRowScan, BackwardDiagonal},
+        HighlightCase{"EuclideanChamferBackReturn", EuclideanChamfer, Euclidean::BackwardRowReturn, Leftward},
+        HighlightCase{"EuclideanSeeded", EuclideanChamfer, Euclidean::Seeded, Nothing},
+        HighlightCase{"EuclideanRoots", EuclideanChamfer, Euclidean::ScansDone, Nothing},
+        HighlightCase{"EuclideanComplete", EuclideanChamfer, Euclidean::Complete, Nothing}),
+    [](const testing::TestParamInfo<HighlightCase> &param) { return std::string(param.param.name); });
 
 TEST(HighlightAtGridEdgeTest, ScanCellInTheCornerHighlightsOnlyCellsOnTheGrid)
 {
@@ -345,23 +355,25 @@ TEST_P(CellTextTest, FormatsTheCellValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Weighted, CellTextTest,
-    testing::Values(CellTextCase{ChamferTransform, 1, 1, 0, 0, "1"}, CellTextCase{ChamferTransform, 1, -1, 0, 0, "-1"},
-                    CellTextCase{CityBlockTransform, 3, 0, 0, 0, "0"},
-                    CellTextCase{ChamferTransform, 4, -14, 0, 0, "-14"},
-                    CellTextCase{ChamferTransform, 3, LargeValue, 0, 0, "max"},
-                    CellTextCase{ChamferTransform, 3, -LargeValue, 0, 0, "min"},
-                    CellTextCase{ChamferTransform, 6, LargeValue - 1, 0, 0, "399999999"}));
+    testing::Values(CellTextCase{ChamferTransform, Weighted::Reset, 1, 0, 0, "1"},
+                    CellTextCase{ChamferTransform, Weighted::Reset, -1, 0, 0, "-1"},
+                    CellTextCase{CityBlockTransform, Weighted::ForwardScan, 0, 0, 0, "0"},
+                    CellTextCase{ChamferTransform, Weighted::BackwardScan, -14, 0, 0, "-14"},
+                    CellTextCase{ChamferTransform, Weighted::ForwardScan, LargeValue, 0, 0, "max"},
+                    CellTextCase{ChamferTransform, Weighted::ForwardScan, -LargeValue, 0, 0, "min"},
+                    CellTextCase{ChamferTransform, Weighted::Complete, LargeValue - 1, 0, 0, "399999999"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Euclidean, CellTextTest,
-    testing::Values(CellTextCase{EuclideanChamfer, 1, -1, 0, 0, "-1"},
-                    CellTextCase{EuclideanChamfer, 3, -900, -25, 10, "-(-2,1)"},
-                    CellTextCase{EuclideanCityBlock, 5, 900, 25, -10, "+(2,-1)"},
-                    CellTextCase{EuclideanChamfer, 2, 25, 5, 0, "+(0,0)"},
-                    CellTextCase{EuclideanChamfer, 7, -400, -9, -19, "-(0,-1)"}, // truncates toward zero
-                    CellTextCase{EuclideanChamfer, 4, LargeValue, 20000, 0, "max"},
-                    CellTextCase{EuclideanChamfer, 2, -LargeValue, -20000, 0, "min"},
-                    CellTextCase{EuclideanChamfer, 8, 141, 100, 100, "141"},
+    testing::Values(CellTextCase{EuclideanChamfer, Euclidean::Reset, -1, 0, 0, "-1"},
+                    CellTextCase{EuclideanChamfer, Euclidean::ForwardRowScan, -900, -25, 10, "-(-2,1)"},
+                    CellTextCase{EuclideanCityBlock, Euclidean::BackwardRowScan, 900, 25, -10, "+(2,-1)"},
+                    CellTextCase{EuclideanChamfer, Euclidean::Seeded, 25, 5, 0, "+(0,0)"},
+                    CellTextCase{EuclideanChamfer, Euclidean::ScansDone, -400, -9, -19,
+                                 "-(0,-1)"}, // truncates toward zero
+                    CellTextCase{EuclideanChamfer, Euclidean::ForwardRowReturn, LargeValue, 20000, 0, "max"},
+                    CellTextCase{EuclideanChamfer, Euclidean::Seeded, -LargeValue, -20000, 0, "min"},
+                    CellTextCase{EuclideanChamfer, Euclidean::Complete, 141, 100, 100, "141"},
                     CellTextCase{EuclideanCityBlock, ShownStage, -30, 0, 0, "-30"}));
 
 struct LabelCase
@@ -394,22 +406,25 @@ TEST_P(LabelTextTest, SignsTheLabelWithTheScanCellsValue)
     EXPECT_EQ(LabelText(grid.state, c.x, c.y, h.weight), c.label);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WeightedChamferForward, LabelTextTest,
-    testing::Values(LabelCase{ChamferTransform, 3, 20, 3, 3, "+0"}, LabelCase{ChamferTransform, 3, 20, 2, 3, "+10"},
-                    LabelCase{ChamferTransform, 3, 20, 3, 2, "+10"}, LabelCase{ChamferTransform, 3, 20, 2, 2, "+14"},
-                    LabelCase{ChamferTransform, 3, 20, 4, 2, "+14"}, LabelCase{ChamferTransform, 3, 0, 3, 3, "+0"},
-                    LabelCase{ChamferTransform, 3, -20, 3, 3, "-0"}, LabelCase{ChamferTransform, 3, -20, 2, 3, "-10"},
-                    LabelCase{ChamferTransform, 3, -20, 4, 2, "-14"}));
+INSTANTIATE_TEST_SUITE_P(WeightedChamferForward, LabelTextTest,
+                         testing::Values(LabelCase{ChamferTransform, Weighted::ForwardScan, 20, 3, 3, "+0"},
+                                         LabelCase{ChamferTransform, Weighted::ForwardScan, 20, 2, 3, "+10"},
+                                         LabelCase{ChamferTransform, Weighted::ForwardScan, 20, 3, 2, "+10"},
+                                         LabelCase{ChamferTransform, Weighted::ForwardScan, 20, 2, 2, "+14"},
+                                         LabelCase{ChamferTransform, Weighted::ForwardScan, 20, 4, 2, "+14"},
+                                         LabelCase{ChamferTransform, Weighted::ForwardScan, 0, 3, 3, "+0"},
+                                         LabelCase{ChamferTransform, Weighted::ForwardScan, -20, 3, 3, "-0"},
+                                         LabelCase{ChamferTransform, Weighted::ForwardScan, -20, 2, 3, "-10"},
+                                         LabelCase{ChamferTransform, Weighted::ForwardScan, -20, 4, 2, "-14"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Euclidean, LabelTextTest,
-    testing::Values(LabelCase{EuclideanChamfer, 4, 400, 3, 3, "+(0,0)"},
-                    LabelCase{EuclideanChamfer, 4, 400, 4, 3, "+(1,0)"},
-                    LabelCase{EuclideanChamfer, 3, 400, 2, 3, "+(-1,0)"},
-                    LabelCase{EuclideanChamfer, 3, -400, 4, 2, "-(1,-1)"},
-                    LabelCase{EuclideanChamfer, 5, -400, 2, 4, "-(-1,1)"},
-                    LabelCase{EuclideanCityBlock, 6, 400, 2, 3, "+(-1,0)"}));
+INSTANTIATE_TEST_SUITE_P(Euclidean, LabelTextTest,
+                         testing::Values(LabelCase{EuclideanChamfer, Euclidean::ForwardRowReturn, 400, 3, 3, "+(0,0)"},
+                                         LabelCase{EuclideanChamfer, Euclidean::ForwardRowReturn, 400, 4, 3, "+(1,0)"},
+                                         LabelCase{EuclideanChamfer, Euclidean::ForwardRowScan, 400, 2, 3, "+(-1,0)"},
+                                         LabelCase{EuclideanChamfer, Euclidean::ForwardRowScan, -400, 4, 2, "-(1,-1)"},
+                                         LabelCase{EuclideanChamfer, Euclidean::BackwardRowScan, -400, 2, 4, "-(-1,1)"},
+                                         LabelCase{EuclideanCityBlock, Euclidean::BackwardRowReturn, 400, 2, 3,
+                                                   "+(-1,0)"}));
 
 struct PointerCase
 {

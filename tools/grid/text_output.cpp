@@ -94,45 +94,17 @@ void FormatOffset(const int* vector, CellText& cell)
     cell.length = static_cast<int>(p - cell.text);
 }
 
-bool IsScanStage(const GridReport& report)
-{
-    return report.stage >= 3 && report.stage <= (IsEuclidean(report.transformType) ? 6 : 4);
-}
-
 const char* StageMeaning(const GridReport& report)
 {
-    static const char* const weighted[] = {
-        "no transform yet",
-        "reset; next: seeding",
-        "seeded; next: start of the raster scan",
-        "forward raster scan",
-        "backward raster scan",
-        "scans done; next: border pass",
-        "complete",
-    };
-    static const char* const euclidean[] = {
-        "no transform yet",
-        "reset; next: seeding",
-        "seeded; next: start of the raster scan",
-        "forward scan of a row, left to right",
-        "return over the row, right to left",
-        "backward scan of a row, right to left",
-        "return over the row, left to right",
-        "scans done; next: square roots and border pass",
-        "complete",
-    };
-    if (report.stage == ShownStage)
-        return "complete and shown";
-    if (IsEuclidean(report.transformType))
-        return report.stage >= 0 && report.stage <= EuclideanCompleteStage ? euclidean[report.stage] : "unknown";
-    return report.stage >= 0 && report.stage <= WeightedCompleteStage ? weighted[report.stage] : "unknown";
+    const char* name = StageName(report.transformType, report.stage);
+    return name ? name : "unknown";
 }
 
 const char* DistanceCaption(const GridReport& report)
 {
-    if (report.stage == 1)
+    if (report.stage == ResetStage)
         return "Distance map: +1 inside (grey level above the threshold), -1 outside";
-    if (IsEuclidean(report.transformType) && report.stage >= 2 && report.stage < EuclideanCompleteStage)
+    if (IsEuclidean(report.transformType) && Euclidean::HoldsSquaredLengths(report.stage))
         return "Distance map: signed squared lengths in hundredths of a square pixel"
                " (min/max: no distance found yet)";
     return "Distance map: signed distances in tenths of a pixel (min/max: no distance found yet)";
@@ -157,7 +129,7 @@ void AppendHeader(std::string& out, const GridReport& report)
     line("Transform:  ", Title(TransformNames, TransformCount, report.transformType));
     line("Mode:       ", Title(ModeNames, ModeCount, report.demoMode));
     std::string stage = std::to_string(report.stage) + ", " + StageMeaning(report);
-    if (IsScanStage(report))
+    if (IsScanStage(report.transformType, report.stage))
         stage += "; next cell (" + std::to_string(report.scanX) + ", " + std::to_string(report.scanY) + ")";
     line("Stage:      ", stage);
     line("Status:     ", report.status.value_or("(none)"));
@@ -168,7 +140,7 @@ std::string FormatText(const GridReport& report)
 {
     const int W = report.width;
     const int H = report.height;
-    const bool showOffsets = report.offsetMap && report.stage >= 2 && report.stage < EuclideanCompleteStage;
+    const bool showOffsets = report.offsetMap && Euclidean::HoldsSquaredLengths(report.stage);
     std::string out;
     out.reserve(static_cast<size_t>(W) * H * (showOffsets ? 28 : 16) + 4096);
 
