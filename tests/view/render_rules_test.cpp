@@ -33,7 +33,7 @@ struct Grid
         state.distanceMap = distances.data();
         state.offsetMap = offsets.data();
         state.transformType = ChamferTransform;
-        state.stage = 1;
+        state.stage = Weighted::Reset;
     }
 
     int& Value(int x, int y) { return distances[y * state.gridWidth + x]; }
@@ -292,12 +292,12 @@ INSTANTIATE_TEST_SUITE_P(
         HighlightCase{"EuclideanSeeded", EuclideanChamfer, Euclidean::Seeded, Nothing},
         HighlightCase{"EuclideanRoots", EuclideanChamfer, Euclidean::ScansDone, Nothing},
         HighlightCase{"EuclideanComplete", EuclideanChamfer, Euclidean::Complete, Nothing}),
-    [](const testing::TestParamInfo<HighlightCase> &param) { return std::string(param.param.name); });
+    [](const testing::TestParamInfo<HighlightCase>& param) { return std::string(param.param.name); });
 
 TEST(HighlightAtGridEdgeTest, ScanCellInTheCornerHighlightsOnlyCellsOnTheGrid)
 {
     Grid grid(5, 5);
-    grid.state.stage = 3;
+    grid.state.stage = Weighted::ForwardScan;
     grid.state.scanX = 0;
     grid.state.scanY = 0;
     EXPECT_TRUE(HighlightFor(grid.state, 0, 0).highlighted);
@@ -310,7 +310,7 @@ TEST(ShownCellColourTest, HighlightGreyReplacesTheBaseColour)
 {
     Grid grid(5, 5, 30);
     grid.state.transformType = ChamferTransform;
-    grid.state.stage = 3;
+    grid.state.stage = Weighted::ForwardScan;
     grid.state.scanX = 2;
     grid.state.scanY = 2;
     grid.Value(2, 2) = 5; // would be black
@@ -321,7 +321,7 @@ TEST(ShownCellColourTest, HighlightGreyReplacesTheBaseColour)
     ExpectColour(ShownCellColour(grid.state, 1, 2, s), Grey8);
     ExpectColour(ShownCellColour(grid.state, 0, 0, s), DistanceColour(30.0f, s));
 
-    grid.state.stage = 6;
+    grid.state.stage = Weighted::Complete;
     ExpectColour(ShownCellColour(grid.state, 2, 2, s), Black);
 }
 
