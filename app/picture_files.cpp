@@ -1,6 +1,5 @@
 #include "picture_files.h"
 
-#include "demo_state.h"
 #include "pnm_canonical.h"
 
 #include <wx/mstream.h>
@@ -48,13 +47,11 @@ bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image)
     return image.LoadFile(copy, type, -1);
 }
 
-void ConvertToGrey(const wxImage& image, int* grey, int& greyMin, int& greyMax)
+void ConvertToGrey(const wxImage& image, int* grey)
 {
     const int W = image.GetWidth();
     const int H = image.GetHeight();
     const unsigned char* rgb = image.GetData();
-    greyMax = -LargeValue;
-    greyMin = LargeValue;
     for (int y = 0; y < H; ++y)
     {
         const unsigned char* pixel = rgb + 3LL * W * y;
@@ -62,10 +59,7 @@ void ConvertToGrey(const wxImage& image, int* grey, int& greyMin, int& greyMax)
         for (int x = 0; x < W; ++x, pixel += 3)
         {
             const bool border = x == 0 || y == 0 || x == W - 1 || y == H - 1;
-            const int v = border ? 0 : (pixel[0] + pixel[1] + pixel[2]) / 3;
-            row[x] = v;
-            greyMax = std::max(greyMax, v);
-            greyMin = std::min(greyMin, v);
+            row[x] = border ? 0 : (pixel[0] + pixel[1] + pixel[2]) / 3;
         }
     }
 }

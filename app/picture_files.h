@@ -18,5 +18,5 @@ wxBitmapType RegisterImageHandler(int filterIndex);
 bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image);
 
 // The grey level of each pixel is the mean of its red, green and blue; the
-// outermost ring is 0. Fills `grey` (width x height ints) and the extremes.
-void ConvertToGrey(const wxImage& image, int* grey, int& greyMin, int& greyMax);
+// outermost ring is 0. Fills `grey` (width x height ints).
+void ConvertToGrey(const wxImage& image, int* grey);
