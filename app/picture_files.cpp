@@ -1,5 +1,6 @@
 #include "picture_files.h"
 
+#include "png_chunks.h"
 #include "pnm_canonical.h"
 
 #include <wx/mstream.h>
@@ -12,6 +13,21 @@ const char* const imageWildcard =
 
 const wxBitmapType imageFileTypes[5] = {wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG,
                                         wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_PNM};
+
+namespace
+{
+std::vector<unsigned char> ReadWhole(wxInputStream& stream)
+{
+    std::vector<unsigned char> bytes;
+    unsigned char block[65536];
+    do
+    {
+        stream.Read(block, sizeof block);
+        bytes.insert(bytes.end(), block, block + stream.LastRead());
+    } while (stream.LastRead() > 0);
+    return bytes;
+}
+} // namespace
 
 wxBitmapType RegisterImageHandler(int filterIndex)
 {
@@ -31,6 +47,14 @@ wxBitmapType RegisterImageHandler(int filterIndex)
 bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image)
 {
     const wxBitmapType type = RegisterImageHandler(filterIndex);
+    if (type == wxBITMAP_TYPE_PNG)
+    {
+        const std::vector<unsigned char> file = ReadWhole(stream);
+        if (!PngChunksLieInFile(file.data(), file.size()))
+            return false;
+        wxMemoryInputStream copy(file.data(), file.size());
+        return image.LoadFile(copy, type, -1);
+    }
     if (type != wxBITMAP_TYPE_PNM)
         return image.LoadFile(stream, type, -1);
 
