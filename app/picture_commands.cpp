@@ -1,9 +1,9 @@
 #include "my_frame.h"
 
 #include "demo_state.h"
-#include "grid_arrays.h"
 #include "my_gl_canvas.h"
 #include "picture_files.h"
+#include "picture_grid.h"
 #include "picture_reading.h"
 #include "picture_saving.h"
 #include "transform_reset.h"
@@ -32,26 +32,6 @@ bool ShowFileDialog(wxWindow* parent, bool save, FileChoice& choice)
 }
 
 FileChooser fileChooser = ShowFileDialog;
-
-// The new grid must fit before anything of the old one is given up: the grey
-// levels are allocated here and kept, the distance and offset arrays are tried
-// once and released again (the reset replaces the old ones when the size differs).
-int* AllocateGridFor(int W, int H)
-{
-    const long long cells = static_cast<long long>(W) * H;
-    int* grey = TryAllocateGridArray(cells);
-    int* distances = grey ? TryAllocateGridArray(cells) : nullptr;
-    int* offsets = distances ? TryAllocateGridArray(2 * cells) : nullptr;
-    const bool fits = offsets != nullptr;
-    delete[] offsets;
-    delete[] distances;
-    if (!fits)
-    {
-        delete[] grey;
-        return nullptr;
-    }
-    return grey;
-}
 } // namespace
 
 void MyFrame::SetFileChooser(FileChooser chooser) { fileChooser = chooser ? chooser : ShowFileDialog; }
@@ -81,25 +61,16 @@ bool MyFrame::LoadPictureFile(const wxString& path, int filterIndex)
         wxLogError("Could not load \"%s\": %s.", path, reason);
         return false;
     }
-    const int W = image.GetWidth();
-    const int H = image.GetHeight();
-    int* grey = AllocateGridFor(W, H);
-    if (!grey)
+    if (!InstallPicture(image))
     {
-        wxLogError("Could not load \"%s\": a grid of %d x %d cells does not fit in memory.", path, W, H);
+        wxLogError("Could not load \"%s\": a grid of %d x %d cells does not fit in memory.", path, image.GetWidth(),
+                   image.GetHeight());
         return false;
     }
-
-    DemoState& s = theDemo;
-    s.gridWidth = W;
-    s.inputPattern = BlankInput;
-    s.gridHeight = H;
-    m_inputChoice->SetSelection(BlankInput);
-    delete[] s.greyImage;
-    s.greyImage = grey;
-    ConvertToGrey(image, s.greyImage, s.greyMin, s.greyMax);
     image.Destroy();
-    s.threshold = (s.greyMin + s.greyMax) / 2;
+
+    const DemoState& s = theDemo;
+    m_inputChoice->SetSelection(BlankInput);
     m_thresholdSlider->SetRange(s.greyMin, s.greyMax);
     m_thresholdSlider->SetValue(s.threshold);
     // The picture decides the grid size until another input is chosen.

@@ -1,6 +1,6 @@
 #include "picture_files.h"
 
-#include "demo_state.h"
+#include "png_chunks.h"
 #include "pnm_canonical.h"
 
 #include <wx/mstream.h>
@@ -13,6 +13,21 @@ const char* const imageWildcard =
 
 const wxBitmapType imageFileTypes[5] = {wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG,
                                         wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_PNM};
+
+namespace
+{
+std::vector<unsigned char> ReadWhole(wxInputStream& stream)
+{
+    std::vector<unsigned char> bytes;
+    unsigned char block[65536];
+    do
+    {
+        stream.Read(block, sizeof block);
+        bytes.insert(bytes.end(), block, block + stream.LastRead());
+    } while (stream.LastRead() > 0);
+    return bytes;
+}
+} // namespace
 
 wxBitmapType RegisterImageHandler(int filterIndex)
 {
@@ -32,6 +47,14 @@ wxBitmapType RegisterImageHandler(int filterIndex)
 bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image)
 {
     const wxBitmapType type = RegisterImageHandler(filterIndex);
+    if (type == wxBITMAP_TYPE_PNG)
+    {
+        const std::vector<unsigned char> file = ReadWhole(stream);
+        if (!PngChunksLieInFile(file.data(), file.size()))
+            return false;
+        wxMemoryInputStream copy(file.data(), file.size());
+        return image.LoadFile(copy, type, -1);
+    }
     if (type != wxBITMAP_TYPE_PNM)
         return image.LoadFile(stream, type, -1);
 
@@ -48,13 +71,11 @@ bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image)
     return image.LoadFile(copy, type, -1);
 }
 
-void ConvertToGrey(const wxImage& image, int* grey, int& greyMin, int& greyMax)
+void ConvertToGrey(const wxImage& image, int* grey)
 {
     const int W = image.GetWidth();
     const int H = image.GetHeight();
     const unsigned char* rgb = image.GetData();
-    greyMax = -LargeValue;
-    greyMin = LargeValue;
     for (int y = 0; y < H; ++y)
     {
         const unsigned char* pixel = rgb + 3LL * W * y;
@@ -62,10 +83,7 @@ void ConvertToGrey(const wxImage& image, int* grey, int& greyMin, int& greyMax)
         for (int x = 0; x < W; ++x, pixel += 3)
         {
             const bool border = x == 0 || y == 0 || x == W - 1 || y == H - 1;
-            const int v = border ? 0 : (pixel[0] + pixel[1] + pixel[2]) / 3;
-            row[x] = v;
-            greyMax = std::max(greyMax, v);
-            greyMin = std::min(greyMin, v);
+            row[x] = border ? 0 : (pixel[0] + pixel[1] + pixel[2]) / 3;
         }
     }
 }

@@ -14,9 +14,10 @@ wxBitmapType RegisterImageHandler(int filterIndex);
 
 // Reads a picture in the format of the filter, with only that format's handler
 // registered. A PNM picture reaches the toolkit's decoder only as its canonical
-// copy (pnm_canonical.h); one that breaks the format's rules is refused.
+// copy (pnm_canonical.h); one that breaks the format's rules is refused. A PNG
+// file reaches it only when its chunks lie whole inside it (png_chunks.h).
 bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image);
 
 // The grey level of each pixel is the mean of its red, green and blue; the
-// outermost ring is 0. Fills `grey` (width x height ints) and the extremes.
-void ConvertToGrey(const wxImage& image, int* grey, int& greyMin, int& greyMax);
+// outermost ring is 0. Fills `grey` (width x height ints).
+void ConvertToGrey(const wxImage& image, int* grey);

@@ -3,6 +3,7 @@
 // Everything a caller of the engine needs.
 #include "demo_state.h"
 #include "euclidean_transform.h"
+#include "grey_grid.h"
 #include "grid_arrays.h"
 #include "input_patterns.h"
 #include "status_line.h"

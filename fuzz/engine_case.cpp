@@ -3,7 +3,7 @@
 #include "byte_reader.h"
 #include "engine.h"
 
-#include <algorithm>
+#include <vector>
 
 EngineCase ReadEngineCase(const uint8_t* data, size_t size)
 {
@@ -33,32 +33,40 @@ int CallsToComplete(const EngineCase& c)
     return 3 + passes * (c.width - 2) * (c.height - 2);
 }
 
+namespace
+{
+// The case's interior grey levels inside a zero border.
+std::vector<int> BorderedGrey(const EngineCase& c)
+{
+    const int W = c.width;
+    std::vector<int> grey(static_cast<size_t>(W) * c.height, 0);
+    for (size_t i = 0; i < c.interior.size(); ++i)
+    {
+        const size_t x = i % (W - 2) + 1;
+        const size_t y = i / (W - 2) + 1;
+        grey[x + W * y] = c.interior[i];
+    }
+    return grey;
+}
+} // namespace
+
 void StartEngineCase(const EngineCase& c, int demoMode)
 {
     DemoState& s = theDemo;
     ApplyStartupValues();
-    s.gridWidth = c.width;
-    s.gridHeight = c.height;
     s.threshold = c.threshold;
     s.transformType = c.transformType;
     s.demoMode = demoMode;
-    if (c.pattern >= 0)
+    if (c.pattern < 0)
     {
-        s.inputPattern = c.pattern;
-        MakeInputImage();
+        InstallGreyGrid(c.width, c.height, BorderedGrey(c));
     }
     else
     {
-        const int W = c.width;
-        const int H = c.height;
-        ReplaceGridArray(s.greyImage, static_cast<long long>(W) * H);
-        std::fill(s.greyImage, s.greyImage + W * H, 0);
-        for (int y = 1; y <= H - 2; ++y)
-            for (int x = 1; x <= W - 2; ++x)
-                s.greyImage[x + W * y] = c.interior[static_cast<size_t>(x - 1) + static_cast<size_t>(W - 2) * (y - 1)];
-        s.inputPattern = BlankInput;
-        s.greyMin = 0;
-        s.greyMax = *std::max_element(s.greyImage, s.greyImage + W * H);
+        s.gridWidth = c.width;
+        s.gridHeight = c.height;
+        s.inputPattern = c.pattern;
+        MakeInputImage();
     }
     ResetTransform();
 }

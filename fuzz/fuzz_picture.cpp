@@ -5,6 +5,7 @@
 #include "engine.h"
 #include "fuzz_check.h"
 #include "picture_files.h"
+#include "picture_grid.h"
 #include "pnm_canonical.h"
 
 #include <wx/image.h>
@@ -133,13 +134,11 @@ void LoadAs(int filterIndex, const uint8_t* data, size_t size)
 
     DemoState& s = theDemo;
     ApplyStartupValues();
-    s.gridWidth = W;
-    s.gridHeight = H;
-    s.inputPattern = BlankInput;
-    ReplaceGridArray(s.greyImage, static_cast<long long>(W) * H);
-    ConvertToGrey(image, s.greyImage, s.greyMin, s.greyMax);
+    FUZZ_CHECK(InstallPicture(image), "a grid of a million cells fits in memory");
+    FUZZ_CHECK(s.gridWidth == W && s.gridHeight == H && s.inputPattern == BlankInput,
+               "the picture's size is the grid's, on the blank pattern");
     CheckGreyGrid(s);
-    s.threshold = (s.greyMin + s.greyMax) / 2;
+    FUZZ_CHECK(s.threshold >= s.greyMin && s.threshold <= s.greyMax, "the threshold lies within the grey levels");
     s.demoMode = CompleteTransform;
     s.transformType = (W + H) % 4;
     ResetTransform();

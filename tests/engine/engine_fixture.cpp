@@ -20,6 +20,17 @@ void EngineTest::Start(int width, int height, int inputPattern, int transformTyp
     ResetTransform();
 }
 
+void EngineTest::StartPicture(int width, int height, const std::vector<int>& grey, int transformType, int demoMode,
+                              int threshold)
+{
+    ApplyStartupValues();
+    InstallGreyGrid(width, height, grey);
+    theDemo.transformType = transformType;
+    theDemo.demoMode = demoMode;
+    theDemo.threshold = threshold;
+    ResetTransform();
+}
+
 void EngineTest::Step() { StepTransform(); }
 
 int EngineTest::StepToEnd()

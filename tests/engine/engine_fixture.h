@@ -17,6 +17,9 @@ protected:
 
     // Start-up values, then the given grid, built and reset.
     void Start(int width, int height, int inputPattern, int transformType, int demoMode, int threshold = 70);
+    // The same with grey levels installed as a loaded picture's are.
+    void StartPicture(int width, int height, const std::vector<int>& grey, int transformType, int demoMode,
+                      int threshold);
 
     // Step the current family once.
     static void Step();

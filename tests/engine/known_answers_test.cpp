@@ -25,26 +25,11 @@ protected:
     void Build(int demoMode)
     {
         const KnownCase& c = Case();
-        ApplyStartupValues();
-        theDemo.gridWidth = c.width;
-        theDemo.gridHeight = c.height;
-        theDemo.transformType = c.transformType;
-        theDemo.demoMode = demoMode;
-        if (c.inputPattern >= 0)
-        {
-            theDemo.inputPattern = c.inputPattern;
-            MakeInputImage();
-        }
-        else
-        {
-            // As a loaded picture: its grey levels, and the pattern choice on blank.
-            theDemo.inputPattern = BlankInput;
-            ReplaceGridArray(theDemo.greyImage, static_cast<long long>(c.width) * c.height);
-            std::copy(c.grey.begin(), c.grey.end(), theDemo.greyImage);
-        }
-        theDemo.threshold = c.threshold;
         m_statusTexts.clear();
-        ResetTransform();
+        if (c.inputPattern >= 0)
+            Start(c.width, c.height, c.inputPattern, c.transformType, demoMode, c.threshold);
+        else
+            StartPicture(c.width, c.height, c.grey, c.transformType, demoMode, c.threshold);
     }
 
     KnownSnapshot Now(bool withOffsets) const

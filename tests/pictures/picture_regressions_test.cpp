@@ -2,7 +2,9 @@
 // the way "Load data" reads them, in every format: each loads or is refused,
 // and none crashes. The fuzz runs replay all past faults, but outside this
 // lane; the other formats' are the toolkit's decoders' and some take seconds.
+#include "demo_state.h"
 #include "picture_files.h"
+#include "picture_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -37,11 +38,9 @@ TEST(PictureRegressionsTest, EveryPastPnmFaultLoadsOrIsRefusedInEveryFormat)
             wxImage image;
             if (!LoadPicture(stream, filter, image) || image.GetWidth() < 3 || image.GetHeight() < 3)
                 continue;
-            std::vector<int> grey(static_cast<size_t>(image.GetWidth()) * image.GetHeight());
-            int greyMin = 0, greyMax = 0;
-            ConvertToGrey(image, grey.data(), greyMin, greyMax);
-            EXPECT_EQ(greyMin, 0);
-            EXPECT_LE(greyMax, 255);
+            ASSERT_TRUE(InstallPicture(image));
+            EXPECT_EQ(theDemo.greyMin, 0);
+            EXPECT_LE(theDemo.greyMax, 255);
         }
     }
     EXPECT_GE(files, 8) << "the folder holds the past faults";

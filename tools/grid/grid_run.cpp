@@ -3,26 +3,6 @@
 #include "engine.h"
 #include "setting_names.h"
 
-#include <algorithm>
-
-namespace
-{
-// Installs the matrix as a loaded picture would be: its size becomes the grid
-// size and its extremes, the zero border included, the grey range.
-void InstallGreyMatrix(const GreyMatrix& grey)
-{
-    DemoState& s = theDemo;
-    s.gridWidth = grey.width;
-    s.gridHeight = grey.height;
-    s.inputPattern = BlankInput;
-    ReplaceGridArray(s.greyImage, static_cast<long long>(grey.cells.size()));
-    std::copy(grey.cells.begin(), grey.cells.end(), s.greyImage);
-    const auto [lowest, highest] = std::minmax_element(grey.cells.begin(), grey.cells.end());
-    s.greyMin = *lowest;
-    s.greyMax = *highest;
-}
-} // namespace
-
 std::string PrepareGridEngine(const GridOptions& options, const GreyMatrix* grey)
 {
     DemoState& s = theDemo;
@@ -32,7 +12,8 @@ std::string PrepareGridEngine(const GridOptions& options, const GreyMatrix* grey
     s.demoMode = options.demoMode;
     if (grey)
     {
-        InstallGreyMatrix(*grey);
+        // As a loaded picture: its size, its grey levels and their range.
+        InstallGreyGrid(grey->width, grey->height, grey->cells);
         return options.pictureFile ? "picture '" + *options.pictureFile + "'"
                                    : "grey file '" + options.greyFile.value_or("") + "'";
     }

@@ -2,6 +2,7 @@
 
 #include "grid_limits.h"
 #include "picture_files.h"
+#include "picture_grid.h"
 #include "picture_reading.h"
 
 #include <wx/log.h>
@@ -34,8 +35,7 @@ bool ReadGreyPicture(const std::string& path, GreyMatrix& grey, std::string& err
     levels.width = W;
     levels.height = H;
     levels.cells.resize(static_cast<size_t>(W) * H);
-    int greyMin = 0, greyMax = 0;
-    ConvertToGrey(image, levels.cells.data(), greyMin, greyMax);
+    ConvertToGrey(image, levels.cells.data());
     grey = std::move(levels);
     return true;
 }
@@ -43,5 +43,5 @@ bool ReadGreyPicture(const std::string& path, GreyMatrix& grey, std::string& err
 int PictureThreshold(const GreyMatrix& grey)
 {
     const auto [lowest, highest] = std::minmax_element(grey.cells.begin(), grey.cells.end());
-    return (*lowest + *highest) / 2;
+    return PictureThreshold(*lowest, *highest);
 }
