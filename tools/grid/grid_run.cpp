@@ -54,7 +54,7 @@ GridReport RunGridEngine(const GridOptions& options, const GreyMatrix* grey)
     report.status = std::move(status);
     report.greyImage = s.greyImage;
     report.distanceMap = s.distanceMap;
-    if (IsEuclidean(s.transformType) && s.stage >= 2)
+    if (IsEuclidean(s.transformType) && s.stage >= SeededStage) // vectors exist once seeded
         report.offsetMap = s.offsetMap;
     return report;
 }
