@@ -8,6 +8,10 @@
 
 #include <functional>
 
+// The id of the timers the wait itself runs on, apart from the program's
+// ids, so that a probe counting the program's timer events can leave them out.
+constexpr int WaitTimerId = 6900;
+
 // Runs the main loop until `done` holds, checking every `pollMs`
 // milliseconds, or until `timeoutMs` passes; returns `done()`. A check that
 // reads the screen costs milliseconds itself (far more with sanitizers):
