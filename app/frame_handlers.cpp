@@ -1,5 +1,6 @@
 #include "my_frame.h"
 
+#include "demo_button_labels.h"
 #include "demo_state.h"
 #include "input_patterns.h"
 #include "my_gl_canvas.h"
@@ -10,19 +11,6 @@
 #include <wx/choice.h>
 #include <wx/slider.h>
 #include <wx/splitter.h>
-
-// Every slider handler runs for all nine scroll events of its slider: while
-// the thumb is dragged and again when it is released.
-#define DERVANEL_EVT_ALL_SCROLL(id, handler)                                                                   \
-    EVT_COMMAND_SCROLL_TOP(id, handler)                                                                        \
-    EVT_COMMAND_SCROLL_BOTTOM(id, handler)                                                                     \
-    EVT_COMMAND_SCROLL_LINEUP(id, handler)                                                                     \
-    EVT_COMMAND_SCROLL_LINEDOWN(id, handler)                                                                   \
-    EVT_COMMAND_SCROLL_PAGEUP(id, handler)                                                                     \
-    EVT_COMMAND_SCROLL_PAGEDOWN(id, handler)                                                                   \
-    EVT_COMMAND_SCROLL_THUMBTRACK(id, handler)                                                                 \
-    EVT_COMMAND_SCROLL_THUMBRELEASE(id, handler)                                                               \
-    EVT_COMMAND_SCROLL_CHANGED(id, handler)
 
 namespace
 {
@@ -36,9 +24,11 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(ID_LOAD_DATA, MyFrame::OnLoadData)
     EVT_MENU(ID_ABOUT, MyFrame::OnAbout)
     EVT_BUTTON(ID_DEMO_BUTTON, MyFrame::OnDemoButton)
-    DERVANEL_EVT_ALL_SCROLL(ID_SIZE_SLIDER, MyFrame::OnSizeSlider)
-    DERVANEL_EVT_ALL_SCROLL(ID_THRESHOLD_SLIDER, MyFrame::OnThresholdSlider)
-    DERVANEL_EVT_ALL_SCROLL(ID_SPEED_SLIDER, MyFrame::OnSpeedSlider)
+    // Each of these binds all nine scroll events, so a slider's handler runs
+    // while the thumb is dragged and again when it is released.
+    EVT_COMMAND_SCROLL(ID_SIZE_SLIDER, MyFrame::OnSizeSlider)
+    EVT_COMMAND_SCROLL(ID_THRESHOLD_SLIDER, MyFrame::OnThresholdSlider)
+    EVT_COMMAND_SCROLL(ID_SPEED_SLIDER, MyFrame::OnSpeedSlider)
     EVT_CHOICE(ID_INPUT_CHOICE, MyFrame::OnInputChoice)
     EVT_CHOICE(ID_TRANSFORM_CHOICE, MyFrame::OnTransformChoice)
     EVT_CHOICE(ID_DEMO_MODE_CHOICE, MyFrame::OnDemoModeChoice)
@@ -49,11 +39,22 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_SPLITTER_SASH_POS_CHANGED(wxID_ANY, MyFrame::OnSashChanged)
 wxEND_EVENT_TABLE()
 
-void MyFrame::StopAndRelabel()
+void MyFrame::RestartDemo()
 {
+    ResetTransform();
     if (m_timer->IsRunning())
         m_timer->Stop();
-    m_demoButton->SetLabel("Start demo");
+    m_demoButton->SetLabel(DemoButtonLabel::Start);
+}
+
+void MyFrame::ShowDemoFinished() { m_demoButton->SetLabel(DemoButtonLabel::Reset); }
+
+void MyFrame::PressDemoButton()
+{
+    if (!m_demoButton->IsEnabled())
+        return;
+    wxCommandEvent press(wxEVT_NULL, 0);
+    OnDemoButton(press);
 }
 
 void MyFrame::Repaint()
@@ -67,18 +68,16 @@ void MyFrame::OnInputChoice(wxCommandEvent& event)
     theDemo.inputPattern = event.GetSelection();
     m_sizeSlider->Enable(true);
     MakeInputImage();
-    ResetTransform();
+    RestartDemo();
     m_thresholdSlider->SetRange(theDemo.greyMin, theDemo.greyMax);
     m_thresholdSlider->SetValue(theDemo.threshold);
-    StopAndRelabel();
     Repaint();
 }
 
 void MyFrame::OnTransformChoice(wxCommandEvent& event)
 {
     theDemo.transformType = event.GetSelection();
-    ResetTransform();
-    StopAndRelabel();
+    RestartDemo();
     Repaint();
 }
 
@@ -86,11 +85,10 @@ void MyFrame::OnSizeSlider(wxScrollEvent& event)
 {
     theDemo.gridWidth = theDemo.gridHeight = event.GetPosition();
     MakeInputImage();
-    ResetTransform();
+    RestartDemo();
     // The pattern may have brought the threshold back to 70.
     m_thresholdSlider->SetRange(theDemo.greyMin, theDemo.greyMax);
     m_thresholdSlider->SetValue(theDemo.threshold);
-    StopAndRelabel();
     theCanvas->ResizeView(theDemo.canvasWidth, theDemo.canvasHeight);
     Repaint();
 }
@@ -115,7 +113,7 @@ bool MyFrame::ThresholdRunIsCurrent(int threshold) const
 {
     const ThresholdRun& last = lastThresholdRun;
     return last.resetCount == ResetCount() && last.stage == theDemo.stage && last.threshold == threshold &&
-           theDemo.threshold == threshold && !m_timer->IsRunning() && m_demoButton->GetLabel() == "Start demo";
+           theDemo.threshold == threshold && !m_timer->IsRunning() && m_demoButton->GetLabel() == DemoButtonLabel::Start;
 }
 
 void MyFrame::OnThresholdSlider(wxScrollEvent& event)
@@ -123,8 +121,7 @@ void MyFrame::OnThresholdSlider(wxScrollEvent& event)
     if (ThresholdRunIsCurrent(event.GetPosition()))
         return;
     theDemo.threshold = event.GetPosition();
-    ResetTransform();
-    StopAndRelabel();
+    RestartDemo();
     Repaint();
     lastThresholdRun = {ResetCount(), theDemo.stage, theDemo.threshold};
 }
@@ -132,8 +129,7 @@ void MyFrame::OnThresholdSlider(wxScrollEvent& event)
 void MyFrame::OnDemoModeChoice(wxCommandEvent& event)
 {
     theDemo.demoMode = event.GetSelection();
-    ResetTransform();
-    StopAndRelabel();
+    RestartDemo();
     m_demoButton->Enable(theDemo.demoMode != CompleteTransform);
     Repaint();
 }
@@ -151,28 +147,23 @@ void MyFrame::OnSpeedSlider(wxScrollEvent& event)
 void MyFrame::OnDemoButton(wxCommandEvent&)
 {
     if (theDemo.stage >= ShownStage)
-    {
-        ResetTransform();
-        if (m_timer->IsRunning())
-            m_timer->Stop();
-        m_demoButton->SetLabel("Start demo");
-    }
+        RestartDemo();
     else if (theDemo.demoMode == AnimatedDemo)
     {
         if (m_timer->IsRunning())
         {
             m_timer->Stop();
-            m_demoButton->SetLabel("Continue demo");
+            m_demoButton->SetLabel(DemoButtonLabel::Continue);
         }
         else
         {
             m_timer->Start(theDemo.demoSpeed, wxTIMER_CONTINUOUS);
-            m_demoButton->SetLabel("Pause demo");
+            m_demoButton->SetLabel(DemoButtonLabel::Pause);
         }
     }
     else
     {
-        m_demoButton->SetLabel("Next demo step");
+        m_demoButton->SetLabel(DemoButtonLabel::NextStep);
         StepTransform();
     }
     Repaint();

@@ -1,5 +1,6 @@
 #include "my_frame.h"
 
+#include "demo_button_labels.h"
 #include "demo_state.h"
 #include "my_gl_canvas.h"
 
@@ -105,7 +106,7 @@ MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, co
     auto* demoGroup = new wxStaticBoxSizer(wxVERTICAL, panel, "Demo Controls");
     m_demoModeChoice = AddChoice(panel, demoGroup, ID_DEMO_MODE_CHOICE,
                                  Entries({"Complete transform", "Single step demo", "Animated demo"}), s.demoMode);
-    m_demoButton = new wxButton(panel, ID_DEMO_BUTTON, "Start demo", wxDefaultPosition, wxSize(controlWidth, -1));
+    m_demoButton = new wxButton(panel, ID_DEMO_BUTTON, DemoButtonLabel::Start, wxDefaultPosition, wxSize(controlWidth, -1));
     if (s.demoMode == CompleteTransform)
         m_demoButton->Enable(false);
     demoGroup->Add(m_demoButton, 0, wxALL, 5);

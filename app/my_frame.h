@@ -44,8 +44,17 @@ public:
     MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size, long style);
     ~MyFrame() override;
 
-    // Also called by the view when the space key is pressed.
     void OnDemoButton(wxCommandEvent& event);
+    // What the space key does in the view: a press of the demo button, and
+    // only while the button could be clicked.
+    void PressDemoButton();
+
+    // Every change of the input or of a setting starts the demo over: the
+    // transform reset, the timer stopped, the button reading "Start demo".
+    // The caller repaints.
+    void RestartDemo();
+    // The view has shown the finished transform: the next press resets.
+    void ShowDemoFinished();
 
     // Makes a picture file the input, as "Load data" does with the filter's
     // format; a refusal is logged and changes nothing. True once loaded.
@@ -89,8 +98,6 @@ private:
 
     // The step and the repaint that a tick of the animation asked for.
     void AdvanceAnimation();
-    // If the timer runs, stop it; the button reads "Start demo" again.
-    void StopAndRelabel();
     // Repaints the view at once.
     static void Repaint();
     // True when the threshold handler's last run left everything as a run

@@ -75,8 +75,7 @@ bool MyFrame::LoadPictureFile(const wxString& path, int filterIndex)
     m_thresholdSlider->SetValue(s.threshold);
     // The picture decides the grid size until another input is chosen.
     m_sizeSlider->Enable(false);
-    ResetTransform();
-    StopAndRelabel();
+    RestartDemo();
     theCanvas->ResizeView(s.canvasWidth, s.canvasHeight);
     Repaint();
     return true;

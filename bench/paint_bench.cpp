@@ -4,6 +4,7 @@
 // not a test.
 
 #include "demo_state.h"
+#include "main_loop.h"
 #include "my_app.h"
 #include "my_frame.h"
 #include "my_gl_canvas.h"
@@ -16,7 +17,6 @@
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/slider.h>
-#include <wx/stopwatch.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
@@ -43,16 +43,6 @@ public:
 using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-void Pump(int milliseconds)
-{
-    wxStopWatch watch;
-    while (watch.Time() < milliseconds)
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(1);
-    }
-}
 
 struct Figures
 {
@@ -175,7 +165,7 @@ int main(int argc, char** argv)
         return 1;
     }
     StartDervanel();
-    Pump(300);
+    RunLoopFor(300);
     std::printf("view %d x %d pixels\n", theDemo.canvasWidth, theDemo.canvasHeight);
     std::printf("%-44s %9s %9s %9s\n", "figure (ms)", "median", "min", "max");
 
@@ -260,7 +250,7 @@ int main(int argc, char** argv)
                 before / 1024.0, PeakResidentKiB() / 1024.0, arraysMiB, pictureMiB);
 
     theFrame->Destroy();
-    Pump(100);
+    RunLoopFor(100);
     wxEntryCleanup();
     return 0;
 }

@@ -3,9 +3,6 @@
 #include "demo_state.h"
 #include "my_frame.h"
 #include "render_rules.h"
-#include "transform_reset.h"
-
-#include <wx/button.h>
 
 void MyGLCanvas::OnMouse(wxMouseEvent& event)
 {
@@ -16,10 +13,7 @@ void MyGLCanvas::OnMouse(wxMouseEvent& event)
     {
         // The left button paints the object's grey level, any other the background's.
         s.greyImage[cell.y * s.gridWidth + cell.x] = event.LeftIsDown() ? s.greyMax : s.greyMin;
-        ResetTransform();
-        if (theFrame->m_timer->IsRunning())
-            theFrame->m_timer->Stop();
-        theFrame->m_demoButton->SetLabel("Start demo");
+        theFrame->RestartDemo();
         Refresh(false);
         Update();
     }
@@ -35,12 +29,7 @@ void MyGLCanvas::OnKeyDown(wxKeyEvent& event)
         event.Skip();
         return;
     }
-    // Space does what a click on the demo button does, and only while it could be clicked.
-    if (theFrame->m_demoButton->IsEnabled())
-    {
-        wxCommandEvent press(wxEVT_NULL, 0);
-        theFrame->OnDemoButton(press);
-    }
+    theFrame->PressDemoButton();
 }
 
 void MyGLCanvas::OnDropFiles(wxDropFilesEvent& event)

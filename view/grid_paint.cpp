@@ -7,7 +7,6 @@
 #include "transform_steps.h"
 #include "view_picture.h"
 
-#include <wx/button.h>
 #include <wx/dcclient.h>
 
 #include <GL/gl.h>
@@ -80,7 +79,7 @@ void MyGLCanvas::ApplyCompletionRule()
     }
     else if (s.stage == complete)
     {
-        theFrame->m_demoButton->SetLabel("Reset demo");
+        theFrame->ShowDemoFinished();
         s.stage = ShownStage;
     }
 }

@@ -1,4 +1,5 @@
 #include "engine_fixture.h"
+#include "transform_texts.h"
 
 #include <algorithm>
 
@@ -168,44 +169,26 @@ TEST_F(EuclideanTransformTest, DemoModesExplainEveryStage)
 {
     Start(4, 4, CircularInput, EuclideanCityBlock, SingleStepDemo);
     StepToEnd();
-    const std::string forward =
-        "Scan left-to-right, top-to-bottom, comparing current values with those added to the grey mask";
-    const std::string forwardReturn = "Scan right-to-left as well, to ensure isotropic propagation";
-    const std::string backward =
-        "Scan right-to-left, bottom-to-top, comparing current values with those added to the grey mask";
-    const std::string backwardReturn = "Scan left-to-right as well, to ensure isotropic propagation";
-    std::vector<std::string> expected = {
-        "Threshold the image, set edge pixels to +/- 5 (half a pixel) and others to +/- a large value",
-        "Start the first raster scan at the top left of the image, ignoring edges"};
-    for (int row = 0; row < 2; ++row)
-    {
-        expected.insert(expected.end(), 2, forward);
-        expected.insert(expected.end(), 2, forwardReturn);
-    }
-    for (int row = 0; row < 2; ++row)
-    {
-        expected.insert(expected.end(), 2, backward);
-        expected.insert(expected.end(), 2, backwardReturn);
-    }
-    expected.push_back("The border (which must be outside the object) can be calculated last");
+    // Each scan and its return pass, two cells a row, for the two inner rows.
+    std::vector<std::string> expected = {StageText(true, 1), StageText(true, 2)};
+    for (int scan : {3, 5})
+        for (int row = 0; row < 2; ++row)
+        {
+            expected.insert(expected.end(), 2, StageText(true, scan));
+            expected.insert(expected.end(), 2, StageText(true, scan + 1));
+        }
+    expected.push_back(StageText(true, 7));
     EXPECT_EQ(m_statusTexts, expected);
 }
 
 TEST_F(EuclideanTransformTest, CompleteModeWritesOnlyTheSummary)
 {
-    struct Case
-    {
-        int type;
-        const char* summary;
-    };
-    const Case cases[] = {{EuclideanCityBlock, "Signed 4-point (city-block) Euclidean distance transform"},
-                          {EuclideanChamfer, "Signed 8-point (chamfer) Euclidean distance transform"}};
-    for (const Case& c : cases)
+    for (int type : {EuclideanCityBlock, EuclideanChamfer})
     {
         m_statusTexts.clear();
-        Start(15, 15, CircularInput, c.type, CompleteTransform);
+        Start(15, 15, CircularInput, type, CompleteTransform);
         EXPECT_EQ(theDemo.stage, Euclidean::Complete);
-        EXPECT_EQ(m_statusTexts, std::vector<std::string>{c.summary});
+        EXPECT_EQ(m_statusTexts, std::vector<std::string>{SummaryText(type)});
     }
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine_fixture.h"
+#include "transform_texts.h"
 
 #include <algorithm>
 
@@ -133,17 +134,10 @@ TEST_F(WeightedTransformTest, DemoModesExplainEveryStage)
     Start(5, 5, CircularInput, ChamferTransform, AnimatedDemo);
     EXPECT_TRUE(m_statusTexts.empty());
     StepToEnd();
-    const std::string seeding =
-        "Threshold the image, set edge pixels to +/- 5 (half a pixel) and others to +/- a large value";
-    const std::string start = "Start the first raster scan at the top left of the image, ignoring edges";
-    const std::string forward = "Scan left-to-right, top-to-bottom, comparing values with those added to the grey mask";
-    const std::string backward =
-        "Scan right-to-left, bottom-to-top, comparing current values with those added to the grey mask";
-    const std::string border = "The border (which must be outside the object) can be calculated last";
-    std::vector<std::string> expected = {seeding, start};
-    expected.insert(expected.end(), 9, forward);
-    expected.insert(expected.end(), 9, backward);
-    expected.push_back(border);
+    std::vector<std::string> expected = {StageText(false, 1), StageText(false, 2)};
+    expected.insert(expected.end(), 9, StageText(false, 3));
+    expected.insert(expected.end(), 9, StageText(false, 4));
+    expected.push_back(StageText(false, 5));
     EXPECT_EQ(m_statusTexts, expected);
     // Calls at the complete stage say nothing more.
     Step();
@@ -152,19 +146,12 @@ TEST_F(WeightedTransformTest, DemoModesExplainEveryStage)
 
 TEST_F(WeightedTransformTest, CompleteModeWritesOnlyTheSummary)
 {
-    struct Case
-    {
-        int type;
-        const char* summary;
-    };
-    const Case cases[] = {{CityBlockTransform, "Signed weighted distance transform using the city-block metric"},
-                          {ChamferTransform, "Signed weighted distance transform using the chamfer metric"}};
-    for (const Case& c : cases)
+    for (int type : {CityBlockTransform, ChamferTransform})
     {
         m_statusTexts.clear();
-        Start(15, 15, CircularInput, c.type, CompleteTransform);
+        Start(15, 15, CircularInput, type, CompleteTransform);
         EXPECT_EQ(theDemo.stage, Weighted::Complete);
-        EXPECT_EQ(m_statusTexts, std::vector<std::string>{c.summary});
+        EXPECT_EQ(m_statusTexts, std::vector<std::string>{SummaryText(type)});
     }
 }
 } // namespace

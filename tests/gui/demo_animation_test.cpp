@@ -1,4 +1,4 @@
-#include "gui_app.h"
+#include "main_loop.h"
 #include "interaction_fixture.h"
 
 #include <wx/choice.h>
@@ -47,7 +47,7 @@ TEST_P(AnimatedDemoTest, PressesStartPauseContinueAndResetTheAnimation)
     EXPECT_TRUE(theFrame->m_timer->IsRunning());
     EXPECT_EQ(theFrame->m_timer->GetInterval(), SafeInterval);
     // Wait for a step of the forward scan: the scan has left its first cell.
-    ASSERT_TRUE(WaitUntil([] { return theDemo.stage == 3 && theDemo.scanX > 1; }));
+    ASSERT_TRUE(RunLoopUntil([] { return theDemo.stage == 3 && theDemo.scanX > 1; }));
     EXPECT_EQ(StatusText(), StageText(false, 3));
 
     // Pausing mid-scan freezes the scan where it is.
@@ -57,7 +57,7 @@ TEST_P(AnimatedDemoTest, PressesStartPauseContinueAndResetTheAnimation)
     const int pausedStage = theDemo.stage;
     const int pausedX = theDemo.scanX;
     const int pausedY = theDemo.scanY;
-    WaitFor(2 * SafeInterval);
+    RunLoopFor(2 * SafeInterval);
     EXPECT_EQ(theDemo.stage, pausedStage);
     EXPECT_EQ(theDemo.scanX, pausedX);
     EXPECT_EQ(theDemo.scanY, pausedY);
@@ -66,21 +66,21 @@ TEST_P(AnimatedDemoTest, PressesStartPauseContinueAndResetTheAnimation)
     ASSERT_TRUE(Press(way));
     EXPECT_TRUE(theFrame->m_timer->IsRunning());
     ASSERT_TRUE(RunAnimationToItsEnd());
-    EXPECT_TRUE(ControllerIs("Reset demo", true, true, 10));
+    EXPECT_TRUE(ControllerIs("Reset demo", true, true, ShownFinishedStage));
     EXPECT_EQ(StatusText(), StageText(false, 5));
 
     // Finished, ticking: the timer goes on, each tick only repaints.
     const std::vector<int> finished = Distances();
     const int ticksAtEnd = ticks.Count();
-    ASSERT_TRUE(WaitUntil([&] { return ticks.Count() >= ticksAtEnd + 3; }));
-    EXPECT_TRUE(ControllerIs("Reset demo", true, true, 10));
+    ASSERT_TRUE(RunLoopUntil([&] { return ticks.Count() >= ticksAtEnd + 3; }));
+    EXPECT_TRUE(ControllerIs("Reset demo", true, true, ShownFinishedStage));
     EXPECT_EQ(Distances(), finished);
 
     ASSERT_TRUE(Press(way));
     EXPECT_TRUE(ControllerIs("Start demo", true, false, 1));
     EXPECT_TRUE(Near(CellCentrePixel(5, 5), 0.6f, 0.6f, 0.6f));
     const int ticksAtReset = ticks.Count();
-    WaitFor(2 * SafeInterval);
+    RunLoopFor(2 * SafeInterval);
     EXPECT_EQ(ticks.Count(), ticksAtReset);
     EXPECT_EQ(theDemo.stage, 1);
 }

@@ -1,4 +1,4 @@
-#include "gui_app.h"
+#include "main_loop.h"
 #include "interaction_fixture.h"
 
 #include <wx/choice.h>
@@ -61,7 +61,7 @@ TEST_P(SettingChangeTest, StopsTheTimerAndStartsTheDemoAgain)
     // No tick is left to step the fresh transform on.
     const int stage = theDemo.stage;
     EventCounter ticks(theFrame, wxEVT_TIMER);
-    WaitFor(2 * SafeInterval);
+    RunLoopFor(2 * SafeInterval);
     EXPECT_EQ(ticks.Count(), 0);
     EXPECT_EQ(theDemo.stage, stage);
 }

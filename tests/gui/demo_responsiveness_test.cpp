@@ -133,7 +133,7 @@ TEST_F(AnimationAtFullSpeedTest, ButtonLabelShowsWithinATenthOfASecondOfStarting
         ASSERT_EQ(ButtonLabel(), "Continue demo");
     }
     EXPECT_LE(best, 100);
-    EXPECT_LT(theDemo.stage, ShownStage) << "the grid must be large enough to keep the animation running";
+    EXPECT_LT(theDemo.stage, ShownFinishedStage) << "the grid must be large enough to keep the animation running";
 }
 
 struct PopupCase
@@ -270,7 +270,7 @@ TEST_F(AnimationAtFullSpeedTest, FinishedDemoLeavesTheProcessNearlyIdle)
     SelectChoice(theFrame->m_demoModeChoice, AnimatedDemo);
     Clock::time_point started;
     ASSERT_TRUE(ClickButton(started));
-    ASSERT_TRUE(RunLoopUntil([] { return theDemo.stage == ShownStage; }, 60000));
+    ASSERT_TRUE(RunLoopUntil([] { return theDemo.stage == ShownFinishedStage; }, 60000));
     // The pointer leaves the button, whose highlight would otherwise fade.
     ASSERT_TRUE(PointerTo(ViewToScreen({300, 300}), false));
     RunLoopFor(300);
@@ -282,6 +282,6 @@ TEST_F(AnimationAtFullSpeedTest, FinishedDemoLeavesTheProcessNearlyIdle)
     const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
     std::printf("finished demo: %.1f %% of a core over %.2f s\n", 100.0 * cpu / wall, wall);
     EXPECT_LT(cpu, 0.10 * wall);
-    EXPECT_TRUE(ControllerIs("Reset demo", true, true, ShownStage));
+    EXPECT_TRUE(ControllerIs("Reset demo", true, true, ShownFinishedStage));
 }
 } // namespace

@@ -1,4 +1,3 @@
-#include "gui_app.h"
 #include "interaction_fixture.h"
 
 #include <wx/choice.h>

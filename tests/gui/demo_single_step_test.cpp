@@ -1,4 +1,3 @@
-#include "gui_app.h"
 #include "interaction_fixture.h"
 
 #include <wx/choice.h>
@@ -51,14 +50,14 @@ TEST_P(SingleStepDemoTest, PressesStepTheTransformToItsEndAndTheNextPressResets)
     const int expectedPresses = 3 + (euclidean ? 4 : 2) * interior;
 
     int presses = 0;
-    while (theDemo.stage < 10 && presses <= expectedPresses)
+    while (theDemo.stage < ShownFinishedStage && presses <= expectedPresses)
     {
         const int stageBefore = theDemo.stage;
         ASSERT_TRUE(Press(c.way)) << "press " << presses + 1 << " did not arrive";
         ++presses;
         SCOPED_TRACE("press " + std::to_string(presses) + ", made at stage " + std::to_string(stageBefore));
         ASSERT_EQ(StatusText(), StageText(euclidean, stageBefore));
-        if (theDemo.stage == 10)
+        if (theDemo.stage == ShownFinishedStage)
             break;
         ASSERT_TRUE(ControllerIs("Next demo step", true, false, theDemo.stage));
         ASSERT_TRUE(IsNextStage(c.transformType, stageBefore, theDemo.stage)) << "stage " << theDemo.stage;
@@ -80,7 +79,7 @@ TEST_P(SingleStepDemoTest, PressesStepTheTransformToItsEndAndTheNextPressResets)
         }
     }
     EXPECT_EQ(presses, expectedPresses);
-    EXPECT_TRUE(ControllerIs("Reset demo", true, false, 10));
+    EXPECT_TRUE(ControllerIs("Reset demo", true, false, ShownFinishedStage));
 
     // The finished transform is drawn in colour, not in the greys of stage 1.
     const Rgb centre = CellCentrePixel(c.gridSize / 2, c.gridSize / 2);

@@ -17,7 +17,7 @@ TEST_F(SpaceKeyTest, EachSpaceIsOnePressAndIsNotPassedOn)
         EXPECT_TRUE(ControllerIs("Next demo step", true, false, stage));
     }
     EXPECT_EQ(theDemo.scanX, 2) << "the third press scans the first cell";
-    WaitFor(20);
+    RunLoopFor(20);
     EXPECT_EQ(characters.Count(), 0) << "space went on to the toolkit";
 }
 
@@ -29,7 +29,7 @@ TEST_F(SpaceKeyTest, OtherKeysArePassedOn)
     EventCounter characters(theCanvas, wxEVT_CHAR);
     for (int key : {int('a'), int(WXK_RETURN), int('1')})
         Simulator().Char(key);
-    ASSERT_TRUE(WaitUntil([&] { return keys.Count() == 3 && characters.Count() == 3; }))
+    ASSERT_TRUE(RunLoopUntil([&] { return keys.Count() == 3 && characters.Count() == 3; }))
         << keys.Count() << " key-downs, " << characters.Count() << " characters";
     EXPECT_TRUE(ControllerIs("Start demo", true, false, 1));
 }

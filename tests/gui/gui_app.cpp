@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/log.h>
-#include <wx/stopwatch.h>
-#include <wx/utils.h>
 
 #include <cstdio>
 
@@ -26,26 +24,3 @@ bool GuiTestApp::OnInit()
 }
 
 int GuiTestApp::OnExit() { return wxApp::OnExit(); }
-
-bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    wxStopWatch watch;
-    while (!done())
-    {
-        if (watch.Time() > timeoutMs)
-            return done();
-        wxTheApp->Yield(true);
-        wxMilliSleep(1);
-    }
-    return true;
-}
-
-void PumpFor(int milliseconds)
-{
-    wxStopWatch watch;
-    while (watch.Time() < milliseconds)
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(1);
-    }
-}

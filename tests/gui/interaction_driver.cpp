@@ -6,10 +6,6 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/choice.h>
-#include <wx/evtloop.h>
-#include <wx/slider.h>
-#include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -26,7 +22,7 @@ bool MovePointerTo(wxPoint screen, EventCounter* viewMotion)
         return true;
     const int before = viewMotion ? viewMotion->Count() : 0;
     Simulator().MouseMove(screen);
-    return WaitUntil([&] {
+    return RunLoopUntil([&] {
         return wxGetMousePosition() == screen && (!viewMotion || viewMotion->Count() > before);
     });
 }
@@ -35,14 +31,14 @@ bool PressAndWait(int button, EventCounter& seen)
 {
     const int before = seen.Count();
     Simulator().MouseDown(button);
-    return WaitUntil([&] { return seen.Count() > before; });
+    return RunLoopUntil([&] { return seen.Count() > before; });
 }
 
 bool ReleaseAndWait(int button, EventCounter& seen)
 {
     const int before = seen.Count();
     Simulator().MouseUp(button);
-    return WaitUntil([&] { return seen.Count() > before; });
+    return RunLoopUntil([&] { return seen.Count() > before; });
 }
 
 // The pointer only reaches a window that is on top; without a window manager
@@ -67,48 +63,6 @@ wxUIActionSimulator& Simulator()
 
 void ForgetSimulator() { SimulatorSlot().reset(); }
 
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator activate(&loop);
-    wxStopWatch watch;
-    while (!done())
-    {
-        if (watch.Time() > timeoutMs)
-            return done();
-        loop.DispatchTimeout(1);
-        wxTheApp->ProcessPendingEvents();
-    }
-    return true;
-}
-
-void WaitFor(int milliseconds)
-{
-    wxStopWatch watch;
-    WaitUntil([&] { return watch.Time() >= milliseconds; }, milliseconds + 1000);
-}
-
-void SelectChoice(wxChoice* choice, int index)
-{
-    choice->SetSelection(index);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetInt(index);
-    event.SetString(choice->GetString(index));
-    event.SetEventObject(choice);
-    choice->ProcessWindowEvent(event);
-}
-
-void MoveSlider(wxSlider* slider, int position)
-{
-    slider->SetValue(position);
-    for (wxEventType type : {wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
-    {
-        wxScrollEvent event(type, slider->GetId(), position, wxHORIZONTAL);
-        event.SetEventObject(slider);
-        slider->ProcessWindowEvent(event);
-    }
-}
-
 bool ClickDemoButton(int timeoutMs)
 {
     BringToFront();
@@ -118,14 +72,14 @@ bool ClickDemoButton(int timeoutMs)
         return false;
     EventCounter clicks(button, wxEVT_BUTTON);
     Simulator().MouseClick();
-    return WaitUntil([&] { return clicks.Count() > 0; }, timeoutMs);
+    return RunLoopUntil([&] { return clicks.Count() > 0; }, timeoutMs);
 }
 
 bool PressSpace()
 {
     EventCounter keys(theCanvas, wxEVT_KEY_DOWN);
     Simulator().Char(WXK_SPACE);
-    return WaitUntil([&] { return keys.Count() > 0; });
+    return RunLoopUntil([&] { return keys.Count() > 0; });
 }
 
 bool FocusView()
@@ -135,7 +89,7 @@ bool FocusView()
     // Two moves, so the view sees motion even if the pointer was there already.
     return MovePointerTo(ViewToScreen(wxPoint(3, 3)), &motion) &&
            MovePointerTo(ViewToScreen(wxPoint(4, 4)), &motion) &&
-           WaitUntil([] { return wxWindow::FindFocus() == theCanvas; });
+           RunLoopUntil([] { return wxWindow::FindFocus() == theCanvas; });
 }
 
 wxPoint ViewToScreen(wxPoint viewPixel) { return theCanvas->ClientToScreen(viewPixel); }

@@ -2,19 +2,19 @@
 
 // Drives the real main window the way a user does: clicks and key presses go
 // through the display server (XTest), choices and sliders through the events
-// their controls send. Every call returns once the window has handled what it
-// sent, so the caller can check the result at once.
+// their controls send (control_events.h). Every call returns once the window
+// has handled what it sent, so the caller can check the result at once.
+
+#include "control_events.h"
+#include "main_loop.h"
 
 #include <wx/event.h>
 #include <wx/gdicmn.h>
 #include <wx/log.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-class wxChoice;
-class wxSlider;
 class wxUIActionSimulator;
 
 // The pointer and keyboard of the display, one per main window: making one
@@ -53,25 +53,11 @@ private:
     int m_count = 0;
 };
 
-// Processes events until `done` holds or `timeoutMs` passes; returns `done()`.
-// Unlike a yield, it handles one batch of events at a time, so it keeps
-// checking `done` even while a fast timer never lets the queue run dry.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
-// Processes events for a while.
-void WaitFor(int milliseconds);
-
 // The toolkit's yield, which the simulator calls after every release and
 // motion, returns only once no event is pending: the animation must then run
 // slower than a tick's repaint. Tests that click or type while it runs keep
 // it at this interval or slower.
 constexpr int SafeInterval = 50;
-
-// Selects entry `index` of a choice of the main window as the user would.
-void SelectChoice(wxChoice* choice, int index);
-
-// Moves a slider of the main window to `position`: the thumb is dragged there
-// and released, so the handler sees the tracking and the final event.
-void MoveSlider(wxSlider* slider, int position);
 
 // Clicks the demo button with the real pointer; true once the button reported
 // the click (a disabled button never does: give it a short `timeoutMs`).

@@ -2,7 +2,7 @@
 
 #include "transform_steps.h"
 
-#include "gui_app.h"
+#include "main_loop.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -37,15 +37,15 @@ std::string ControllerStateName(ControllerState state)
 bool InteractionTest::Reach(ControllerState state)
 {
     MoveSlider(theFrame->m_sizeSlider, 10);
-    const auto scanning = [] { return theDemo.stage >= 3 && theDemo.stage < 10; };
+    const auto scanning = [] { return theDemo.stage >= 3 && theDemo.stage < ShownFinishedStage; };
     switch (state)
     {
     case ControllerState::Complete: SelectChoice(theFrame->m_demoModeChoice, CompleteTransform); return true;
     case ControllerState::SingleStepReady: return true;
     case ControllerState::Stepping: return ClickDemoButton() && ClickDemoButton() && ClickDemoButton();
     case ControllerState::AnimatedReady: SelectChoice(theFrame->m_demoModeChoice, AnimatedDemo); return true;
-    case ControllerState::Running: return StartAnimation(SafeInterval) && WaitUntil(scanning);
-    case ControllerState::Paused: return StartAnimation(SafeInterval) && WaitUntil(scanning) && ClickDemoButton();
+    case ControllerState::Running: return StartAnimation(SafeInterval) && RunLoopUntil(scanning);
+    case ControllerState::Paused: return StartAnimation(SafeInterval) && RunLoopUntil(scanning) && ClickDemoButton();
     case ControllerState::FinishedTicking: return StartAnimation(SafeInterval) && RunAnimationToItsEnd();
     case ControllerState::Finished:
         // The engine makes all steps but the last; the last is a real press,
@@ -54,7 +54,7 @@ bool InteractionTest::Reach(ControllerState state)
             return false;
         while (theDemo.stage < CompleteStage(theDemo.transformType) - 1)
             StepTransform();
-        return ClickDemoButton() && theDemo.stage == ShownStage && ButtonLabel() == "Reset demo";
+        return ClickDemoButton() && theDemo.stage == ShownFinishedStage && ButtonLabel() == "Reset demo";
     }
     return false;
 }
@@ -94,7 +94,7 @@ bool InteractionTest::StartAnimation(int interval)
 bool InteractionTest::RunAnimationToItsEnd()
 {
     MoveSlider(theFrame->m_speedSlider, 1);
-    const bool finished = WaitUntil([] { return theDemo.stage == 10; }, 60000);
+    const bool finished = RunLoopUntil([] { return theDemo.stage == ShownFinishedStage; }, 60000);
     MoveSlider(theFrame->m_speedSlider, SafeInterval);
     return finished;
 }
@@ -103,46 +103,4 @@ Rgb InteractionTest::CellPixel(const std::vector<unsigned char>& pixels, int x, 
 {
     const wxPoint centre = CellCentre(x, y);
     return PixelAt(pixels, centre.x, centre.y);
-}
-
-std::string StageText(bool euclidean, int stage)
-{
-    const char* const seeding =
-        "Threshold the image, set edge pixels to +/- 5 (half a pixel) and others to +/- a large value";
-    const char* const scanStart = "Start the first raster scan at the top left of the image, ignoring edges";
-    const char* const border = "The border (which must be outside the object) can be calculated last";
-    if (stage == 1)
-        return seeding;
-    if (stage == 2)
-        return scanStart;
-    if (!euclidean)
-    {
-        switch (stage)
-        {
-        case 3: return "Scan left-to-right, top-to-bottom, comparing values with those added to the grey mask";
-        case 4: return "Scan right-to-left, bottom-to-top, comparing current values with those added to the grey mask";
-        case 5: return border;
-        default: return "";
-        }
-    }
-    switch (stage)
-    {
-    case 3: return "Scan left-to-right, top-to-bottom, comparing current values with those added to the grey mask";
-    case 4: return "Scan right-to-left as well, to ensure isotropic propagation";
-    case 5: return "Scan right-to-left, bottom-to-top, comparing current values with those added to the grey mask";
-    case 6: return "Scan left-to-right as well, to ensure isotropic propagation";
-    case 7: return border;
-    default: return "";
-    }
-}
-
-std::string SummaryText(int transformType)
-{
-    switch (transformType)
-    {
-    case CityBlockTransform: return "Signed weighted distance transform using the city-block metric";
-    case ChamferTransform: return "Signed weighted distance transform using the chamfer metric";
-    case EuclideanCityBlock: return "Signed 4-point (city-block) Euclidean distance transform";
-    default: return "Signed 8-point (chamfer) Euclidean distance transform";
-    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction_driver.h"
+#include "transform_texts.h"
 #include "window_fixture.h"
 
 #include <string>
@@ -55,10 +56,3 @@ protected:
     // Pixel of the centre of grid cell (x, y) in a copy of the view.
     static Rgb CellPixel(const std::vector<unsigned char>& pixels, int x, int y);
 };
-
-// The status-line text of a demo step made at `stage` for the transform family
-// (Euclidean or weighted).
-std::string StageText(bool euclidean, int stage);
-
-// The summary that "Complete transform" shows for a transform type.
-std::string SummaryText(int transformType);

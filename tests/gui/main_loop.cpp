@@ -14,6 +14,7 @@ bool RunLoopUntil(const std::function<bool()>& done, int timeoutMs, int pollMs)
     // The check rides on a timer of the same priority as the demo's, so it
     // gets its turn whatever the demo's timer does.
     wxTimer poll;
+    poll.SetOwner(&poll, WaitTimerId);
     poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         held = done();
         if (held || watch.Time() > timeoutMs)
@@ -31,6 +32,7 @@ void RunLoopFor(int milliseconds)
     // the program alone would do meanwhile.
     wxGUIEventLoop loop;
     wxTimer end;
+    end.SetOwner(&end, WaitTimerId);
     end.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
     end.StartOnce(milliseconds);
     loop.Run();

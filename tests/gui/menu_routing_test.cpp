@@ -1,4 +1,4 @@
-#include "gui_app.h"
+#include "main_loop.h"
 #include "window_fixture.h"
 
 #include <wx/arrstr.h>
@@ -38,7 +38,7 @@ TEST_F(MenuRoutingTest, QuitClosesTheWindow)
     ASSERT_EQ(theFrame->GetMenuBar()->FindMenuItem("File", "Quit"), 6000);
     MyFrame* frame = theFrame;
     EXPECT_TRUE(PickMenuEntry("File", "Quit"));
-    EXPECT_TRUE(PumpUntil([frame] { return wxTopLevelWindows.Find(frame) == nullptr; }))
+    EXPECT_TRUE(RunLoopUntil([frame] { return wxTopLevelWindows.Find(frame) == nullptr; }))
         << "the window is still open";
     if (wxTopLevelWindows.Find(frame) == nullptr)
     {
@@ -54,17 +54,17 @@ TEST_F(MenuRoutingTest, AboutOpensTheAboutBox)
     ASSERT_EQ(theFrame->GetMenuBar()->FindMenuItem("Help", "About"), 6003);
     ASSERT_EQ(VisibleWindowsTitled("About Dervanel"), 0u);
     EXPECT_TRUE(PickMenuEntry("Help", "About"));
-    EXPECT_TRUE(PumpUntil([] { return VisibleWindowsTitled("About Dervanel") == 1; })) << "no About box";
+    EXPECT_TRUE(RunLoopUntil([] { return VisibleWindowsTitled("About Dervanel") == 1; })) << "no About box";
 
     // Escape closes the box once it has the keyboard, which a desktop would
     // give it; the bare test display needs it to be given.
     wxArrayString output, errors;
     wxExecute("xdotool search --onlyvisible --name \"About Dervanel\" windowfocus --sync", output, errors,
               wxEXEC_SYNC);
-    PumpFor(100);
+    RunLoopFor(100);
     wxUIActionSimulator keys;
     keys.Char(WXK_ESCAPE);
-    EXPECT_TRUE(PumpUntil([] { return VisibleWindowsTitled("About Dervanel") == 0; })) << "the About box stays";
+    EXPECT_TRUE(RunLoopUntil([] { return VisibleWindowsTitled("About Dervanel") == 0; })) << "the About box stays";
     EXPECT_TRUE(theFrame->IsShown());
 }
 } // namespace

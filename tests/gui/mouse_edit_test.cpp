@@ -153,7 +153,7 @@ TEST_F(MouseStrokeTest, MotionAndClicksWithoutDragOnlyFocusTheView)
     SelectChoice(theFrame->m_inputChoice, BlankInput);
     const std::vector<int> before = GreyLevels();
     theFrame->m_demoButton->SetFocus();
-    ASSERT_TRUE(WaitUntil([] { return wxWindow::FindFocus() == theFrame->m_demoButton; }));
+    ASSERT_TRUE(RunLoopUntil([] { return wxWindow::FindFocus() == theFrame->m_demoButton; }));
 
     ASSERT_TRUE(ClickInView(CellMiddle(7, 7)));
     ASSERT_TRUE(ClickInView(CellMiddle(8, 8)));
@@ -218,7 +218,7 @@ TEST_P(DragStopsDemoTest, PaintingStopsTheTimerAndShowsStartDemo)
     const bool complete = state == ControllerState::Complete;
     EXPECT_TRUE(ControllerIs("Start demo", !complete, false, complete ? 6 : 1));
     EventCounter ticks(theFrame, wxEVT_TIMER);
-    WaitFor(2 * SafeInterval);
+    RunLoopFor(2 * SafeInterval);
     EXPECT_EQ(ticks.Count(), 0);
 }
 

@@ -4,6 +4,8 @@
 #include <wx/choice.h>
 #include <wx/slider.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -88,46 +90,54 @@ ProgramSnapshot ProgramSnapshot::Take()
     return shot;
 }
 
-void ExpectUnchanged(const ProgramSnapshot& before, const ProgramSnapshot& after)
+#define DERVANEL_EXPECT_SAME(member) EXPECT_EQ(a.member, b.member) << #member " differs"
+
+void ExpectSameInput(const ProgramSnapshot& a, const ProgramSnapshot& b)
 {
-#define DERVANEL_EXPECT_SAME(member) EXPECT_EQ(before.member, after.member) << #member " changed"
-    DERVANEL_EXPECT_SAME(fields.canvasWidth);
-    DERVANEL_EXPECT_SAME(fields.canvasHeight);
     DERVANEL_EXPECT_SAME(fields.gridWidth);
     DERVANEL_EXPECT_SAME(fields.gridHeight);
-    DERVANEL_EXPECT_SAME(fields.greyImage);
-    DERVANEL_EXPECT_SAME(fields.distanceMap);
-    DERVANEL_EXPECT_SAME(fields.offsetMap);
-    DERVANEL_EXPECT_SAME(fields.scanX);
-    DERVANEL_EXPECT_SAME(fields.scanY);
-    DERVANEL_EXPECT_SAME(fields.stage);
     DERVANEL_EXPECT_SAME(fields.threshold);
-    DERVANEL_EXPECT_SAME(fields.greyMax);
     DERVANEL_EXPECT_SAME(fields.greyMin);
-    DERVANEL_EXPECT_SAME(fields.demoSpeed);
-    DERVANEL_EXPECT_SAME(fields.demoMode);
+    DERVANEL_EXPECT_SAME(fields.greyMax);
     DERVANEL_EXPECT_SAME(fields.inputPattern);
-    DERVANEL_EXPECT_SAME(fields.transformType);
+    DERVANEL_EXPECT_SAME(fields.stage);
     DERVANEL_EXPECT_SAME(grey);
     DERVANEL_EXPECT_SAME(distances);
-    DERVANEL_EXPECT_SAME(offsets);
     DERVANEL_EXPECT_SAME(inputSelection);
-    DERVANEL_EXPECT_SAME(transformSelection);
-    DERVANEL_EXPECT_SAME(modeSelection);
-    DERVANEL_EXPECT_SAME(sizeValue);
-    DERVANEL_EXPECT_SAME(sizeMin);
-    DERVANEL_EXPECT_SAME(sizeMax);
     DERVANEL_EXPECT_SAME(sizeEnabled);
+    DERVANEL_EXPECT_SAME(sizeValue);
     DERVANEL_EXPECT_SAME(thresholdValue);
     DERVANEL_EXPECT_SAME(thresholdMin);
     DERVANEL_EXPECT_SAME(thresholdMax);
-    DERVANEL_EXPECT_SAME(speedValue);
     DERVANEL_EXPECT_SAME(buttonLabel);
+    DERVANEL_EXPECT_SAME(status);
+}
+
+void ExpectUnchanged(const ProgramSnapshot& a, const ProgramSnapshot& b)
+{
+    ExpectSameInput(a, b);
+    // The same arrays, not only the same contents.
+    DERVANEL_EXPECT_SAME(fields.greyImage);
+    DERVANEL_EXPECT_SAME(fields.distanceMap);
+    DERVANEL_EXPECT_SAME(fields.offsetMap);
+    DERVANEL_EXPECT_SAME(fields.canvasWidth);
+    DERVANEL_EXPECT_SAME(fields.canvasHeight);
+    DERVANEL_EXPECT_SAME(fields.scanX);
+    DERVANEL_EXPECT_SAME(fields.scanY);
+    DERVANEL_EXPECT_SAME(fields.demoSpeed);
+    DERVANEL_EXPECT_SAME(fields.demoMode);
+    DERVANEL_EXPECT_SAME(fields.transformType);
+    DERVANEL_EXPECT_SAME(offsets);
+    DERVANEL_EXPECT_SAME(transformSelection);
+    DERVANEL_EXPECT_SAME(modeSelection);
+    DERVANEL_EXPECT_SAME(sizeMin);
+    DERVANEL_EXPECT_SAME(sizeMax);
+    DERVANEL_EXPECT_SAME(speedValue);
     DERVANEL_EXPECT_SAME(buttonEnabled);
     DERVANEL_EXPECT_SAME(timerRunning);
-    DERVANEL_EXPECT_SAME(status);
-#undef DERVANEL_EXPECT_SAME
 }
+
+#undef DERVANEL_EXPECT_SAME
 
 void PictureTest::SetUp()
 {
@@ -223,4 +233,52 @@ wxImage GreyPicture(const std::vector<std::vector<int>>& rows)
             image.SetRGB(x, y, v, v, v);
         }
     return image;
+}
+
+wxImage ColourPicture(int width, int height)
+{
+    auto level = [](int value) { return static_cast<unsigned char>(std::min(value, 255)); };
+    wxImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.SetRGB(x, y, level(10 + 35 * x), level(200 - 30 * y), level(7 * x * y + 1));
+    return image;
+}
+
+void PictureTest::ExpectPictureLoaded(const wxImage& picture, int tolerance)
+{
+    const int W = picture.GetWidth();
+    const int H = picture.GetHeight();
+    ASSERT_EQ(theDemo.gridWidth, W);
+    ASSERT_EQ(theDemo.gridHeight, H);
+    const int* grey = theDemo.greyImage;
+    int largest = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+        {
+            const bool border = x == 0 || y == 0 || x == W - 1 || y == H - 1;
+            const int mean = (picture.GetRed(x, y) + picture.GetGreen(x, y) + picture.GetBlue(x, y)) / 3;
+            if (border)
+            {
+                EXPECT_EQ(grey[y * W + x], 0) << "border cell (" << x << ", " << y << ")";
+            }
+            else
+            {
+                EXPECT_LE(std::abs(grey[y * W + x] - mean), tolerance) << "cell (" << x << ", " << y << ")";
+            }
+            largest = std::max(largest, grey[y * W + x]);
+        }
+    EXPECT_EQ(theDemo.greyMin, 0);
+    EXPECT_EQ(theDemo.greyMax, largest);
+    EXPECT_EQ(theDemo.threshold, largest / 2);
+    EXPECT_EQ(theFrame->m_thresholdSlider->GetMin(), 0);
+    EXPECT_EQ(theFrame->m_thresholdSlider->GetMax(), largest);
+    EXPECT_EQ(theFrame->m_thresholdSlider->GetValue(), largest / 2);
+    EXPECT_EQ(theDemo.inputPattern, BlankInput);
+    EXPECT_EQ(theFrame->m_inputChoice->GetSelection(), BlankInput);
+    EXPECT_EQ(theFrame->m_inputChoice->GetStringSelection(), "Blank (use mouse to draw)");
+    EXPECT_FALSE(theFrame->m_sizeSlider->IsEnabled());
+    EXPECT_TRUE(ControllerIs("Start demo", true, false, 1));
+    for (int i = 0; i < W * H; ++i)
+        EXPECT_EQ(theDemo.distanceMap[i], grey[i] > theDemo.threshold ? 1 : -1) << "cell " << i;
 }

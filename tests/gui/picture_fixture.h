@@ -28,6 +28,10 @@ struct ProgramSnapshot
 
 // Fails the test with the name of every field that differs.
 void ExpectUnchanged(const ProgramSnapshot& before, const ProgramSnapshot& after);
+// The same for what the user sees of the input: the grid, its settings and
+// the controls. (A restarted program has new arrays, so their addresses are
+// not compared, nor the offsets, which hold nothing before the Euclidean scans.)
+void ExpectSameInput(const ProgramSnapshot& a, const ProgramSnapshot& b);
 
 // The main window with its file dialogs answered by the test, and a folder
 // of its own for the pictures.
@@ -56,6 +60,12 @@ protected:
     static void WritePicture(const wxImage& image, const std::string& path, wxBitmapType type);
     static wxImage ReadPicture(const std::string& path, wxBitmapType type);
 
+    // The input grid, the threshold and the controls once `picture` has
+    // loaded: the grid holds its grey levels (within `tolerance`, for lossy
+    // formats) inside a border of 0, the threshold halfway up, the demo ready.
+    // Wrap in ASSERT_NO_FATAL_FAILURE to stop at a grid of the wrong size.
+    static void ExpectPictureLoaded(const wxImage& picture, int tolerance = 0);
+
     // The first bytes of a file.
     static std::string FileStart(const std::string& path, size_t count);
 
@@ -65,6 +75,9 @@ private:
 
 // The bitmap type of each filter of the file dialogs, in their order.
 wxBitmapType FilterType(int filter);
+
+// A colour picture whose pixels' means have remainders.
+wxImage ColourPicture(int width, int height);
 
 // A picture of one grey level per pixel, given row by row from the top.
 wxImage GreyPicture(const std::vector<std::vector<int>>& rows);

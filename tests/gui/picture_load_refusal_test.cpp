@@ -91,7 +91,7 @@ TEST_F(LoadCancelTest, CancelledDialogKeepsTheAnimationRunning)
     EXPECT_EQ(ButtonLabel(), "Pause demo");
     EXPECT_TRUE(theFrame->m_timer->IsRunning());
     const int scanX = theDemo.scanX;
-    EXPECT_TRUE(WaitUntil([&] { return theDemo.scanX != scanX; })) << "the scan does not move on";
+    EXPECT_TRUE(RunLoopUntil([&] { return theDemo.scanX != scanX; })) << "the scan does not move on";
 }
 
 class LoadStopsDemoTest : public PictureTest, public ::testing::WithParamInterface<ControllerState>
@@ -110,7 +110,7 @@ TEST_P(LoadStopsDemoTest, LoadStopsTheTimerAndShowsStartDemo)
     const bool complete = state == ControllerState::Complete;
     EXPECT_TRUE(ControllerIs("Start demo", !complete, false, complete ? 6 : 1));
     EventCounter ticks(theFrame, wxEVT_TIMER);
-    WaitFor(2 * SafeInterval);
+    RunLoopFor(2 * SafeInterval);
     EXPECT_EQ(ticks.Count(), 0);
 }
 

@@ -10,16 +10,7 @@ namespace
 {
 int GreyAt(int x, int y) { return theDemo.greyImage[y * theDemo.gridWidth + x]; }
 
-// Colours whose means have remainders, on a 7 x 5 picture.
-wxImage ColourPicture()
-{
-    wxImage image(7, 5);
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 7; ++x)
-            image.SetRGB(x, y, static_cast<unsigned char>(10 + 35 * x), static_cast<unsigned char>(200 - 30 * y),
-                         static_cast<unsigned char>(7 * x * y + 1));
-    return image;
-}
+wxImage SmallColourPicture() { return ColourPicture(7, 5); }
 
 // JPEG keeps flat 8 x 8 blocks nearly exact: four blocks of grey on 16 x 16.
 wxImage BlockPicture()
@@ -61,36 +52,9 @@ TEST_P(LoadFormatTest, PictureBecomesTheInputGrid)
     Load(path, c.filter);
     EXPECT_EQ(DialogCalls(), 1);
     EXPECT_FALSE(LastDialogWasSave());
+    ASSERT_NO_FATAL_FAILURE(ExpectPictureLoaded(picture, c.tolerance));
     const int W = picture.GetWidth();
     const int H = picture.GetHeight();
-    ASSERT_EQ(theDemo.gridWidth, W);
-    ASSERT_EQ(theDemo.gridHeight, H);
-    int largest = 0;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-        {
-            const bool border = x == 0 || y == 0 || x == W - 1 || y == H - 1;
-            const int mean = (picture.GetRed(x, y) + picture.GetGreen(x, y) + picture.GetBlue(x, y)) / 3;
-            if (border)
-            {
-                EXPECT_EQ(GreyAt(x, y), 0) << "border cell (" << x << ", " << y << ")";
-            }
-            else
-            {
-                EXPECT_LE(std::abs(GreyAt(x, y) - mean), c.tolerance) << "cell (" << x << ", " << y << ")";
-            }
-            largest = std::max(largest, GreyAt(x, y));
-        }
-    EXPECT_EQ(theDemo.greyMin, 0);
-    EXPECT_EQ(theDemo.greyMax, largest);
-    EXPECT_EQ(theDemo.threshold, largest / 2);
-    EXPECT_EQ(theFrame->m_thresholdSlider->GetMin(), 0);
-    EXPECT_EQ(theFrame->m_thresholdSlider->GetMax(), largest);
-    EXPECT_EQ(theFrame->m_thresholdSlider->GetValue(), largest / 2);
-    EXPECT_EQ(theDemo.inputPattern, BlankInput);
-    EXPECT_EQ(theFrame->m_inputChoice->GetStringSelection(), "Blank (use mouse to draw)");
-    EXPECT_FALSE(theFrame->m_sizeSlider->IsEnabled());
-    EXPECT_TRUE(ControllerIs("Start demo", true, false, 1));
     EXPECT_EQ(wxSize(theDemo.canvasWidth, theDemo.canvasHeight), view) << "the view keeps its pixel size";
 
     // The view shows the thresholded picture over its whole area.
@@ -99,18 +63,17 @@ TEST_P(LoadFormatTest, PictureBecomesTheInputGrid)
         for (int x = 0; x < W; ++x)
         {
             const bool inside = GreyAt(x, y) > theDemo.threshold;
-            EXPECT_EQ(theDemo.distanceMap[y * W + x], inside ? 1 : -1);
             const float grey = inside ? 0.6f : 0.8f;
             EXPECT_TRUE(Near(CellPixel(pixels, x, y), grey, grey, grey)) << "view of cell (" << x << ", " << y << ")";
         }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, LoadFormatTest,
-                         ::testing::Values(FormatCase{"WindowsBitmap", 0, "picture.bmp", ColourPicture, 0},
-                                           FormatCase{"Png", 1, "picture.png", ColourPicture, 0},
+                         ::testing::Values(FormatCase{"WindowsBitmap", 0, "picture.bmp", SmallColourPicture, 0},
+                                           FormatCase{"Png", 1, "picture.png", SmallColourPicture, 0},
                                            FormatCase{"Jpeg", 2, "picture.jpg", BlockPicture, 3},
-                                           FormatCase{"Tiff", 3, "picture.tiff", ColourPicture, 0},
-                                           FormatCase{"PixMap", 4, "picture.pnm", ColourPicture, 0}),
+                                           FormatCase{"Tiff", 3, "picture.tiff", SmallColourPicture, 0},
+                                           FormatCase{"PixMap", 4, "picture.pnm", SmallColourPicture, 0}),
                          [](const ::testing::TestParamInfo<FormatCase>& p) { return std::string(p.param.name); });
 
 using LoadLevelsTest = PictureTest;

@@ -1,7 +1,5 @@
-#include "gui_app.h"
-#include "my_app.h"
+#include "main_loop.h"
 #include "picture_fixture.h"
-#include "status_line.h"
 
 #include <wx/dnd.h>
 
@@ -13,42 +11,6 @@
 // "Load data" gives.
 namespace
 {
-wxImage ColourPicture()
-{
-    wxImage image(9, 7);
-    for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < 9; ++x)
-            image.SetRGB(x, y, static_cast<unsigned char>(20 + 25 * x), static_cast<unsigned char>(220 - 30 * y),
-                         static_cast<unsigned char>(5 * x * y + 3));
-    return image;
-}
-
-// What the user sees of the input: the grid, its settings and the controls.
-// (A restarted program has new arrays, so their addresses are not compared,
-// nor the offsets, which hold nothing before the Euclidean scans.)
-void ExpectSameInput(const ProgramSnapshot& a, const ProgramSnapshot& b)
-{
-#define DERVANEL_EXPECT_SAME(member) EXPECT_EQ(a.member, b.member) << #member " differs"
-    DERVANEL_EXPECT_SAME(fields.gridWidth);
-    DERVANEL_EXPECT_SAME(fields.gridHeight);
-    DERVANEL_EXPECT_SAME(fields.threshold);
-    DERVANEL_EXPECT_SAME(fields.greyMin);
-    DERVANEL_EXPECT_SAME(fields.greyMax);
-    DERVANEL_EXPECT_SAME(fields.inputPattern);
-    DERVANEL_EXPECT_SAME(fields.stage);
-    DERVANEL_EXPECT_SAME(grey);
-    DERVANEL_EXPECT_SAME(distances);
-    DERVANEL_EXPECT_SAME(inputSelection);
-    DERVANEL_EXPECT_SAME(sizeEnabled);
-    DERVANEL_EXPECT_SAME(sizeValue);
-    DERVANEL_EXPECT_SAME(thresholdValue);
-    DERVANEL_EXPECT_SAME(thresholdMin);
-    DERVANEL_EXPECT_SAME(thresholdMax);
-    DERVANEL_EXPECT_SAME(buttonLabel);
-    DERVANEL_EXPECT_SAME(status);
-#undef DERVANEL_EXPECT_SAME
-}
-
 // The program's own message among the logged errors, from "Could not load" on.
 std::string LoadMessage(const LogCapture& log)
 {
@@ -75,17 +37,8 @@ protected:
     static void RestartWith(const std::string& picture)
     {
         ForgetSimulator();
-        MyFrame* frame = theFrame;
-        frame->Close(true);
-        ASSERT_TRUE(PumpUntil([frame] { return wxTopLevelWindows.Find(frame) == nullptr; }));
-        SetStatusSink(nullptr);
-        delete[] theDemo.greyImage;
-        delete[] theDemo.distanceMap;
-        delete[] theDemo.offsetMap;
-        theDemo = DemoState{};
-        StartDervanel(wxString::FromUTF8(picture));
-        ASSERT_TRUE(PumpUntil([] { return theFrame->IsShownOnScreen() && theCanvas->IsInitialised(); }));
-        PumpFor(50);
+        ASSERT_TRUE(CloseProgram());
+        ASSERT_TRUE(StartProgram(wxString::FromUTF8(picture)));
     }
 
     // Drops files on the view as the toolkit delivers a drop: an event queued
@@ -99,7 +52,7 @@ protected:
         wxDropFilesEvent* drop = new wxDropFilesEvent(wxEVT_DROP_FILES, static_cast<int>(paths.size()), files);
         drop->SetEventObject(theCanvas);
         theCanvas->GetEventHandler()->QueueEvent(drop);
-        PumpFor(100);
+        RunLoopFor(100);
     }
 
     // A file that is no picture at all.
@@ -119,7 +72,7 @@ TEST_P(OpenFormatTest, CommandLinePictureLoadsAsLoadDataDoes)
 {
     const OpenCase c = GetParam();
     const std::string path = PathOf(c.file);
-    WritePicture(ColourPicture(), path, FilterType(c.filter));
+    WritePicture(ColourPicture(9, 7), path, FilterType(c.filter));
 
     RestartWith(path);
     EXPECT_EQ(theDemo.gridWidth, 9);
@@ -133,7 +86,7 @@ TEST_P(OpenFormatTest, DroppedPictureLoadsAsLoadDataDoes)
 {
     const OpenCase c = GetParam();
     const std::string path = PathOf(c.file);
-    WritePicture(ColourPicture(), path, FilterType(c.filter));
+    WritePicture(ColourPicture(9, 7), path, FilterType(c.filter));
 
     DropOnView({path, NotAPicture()});
     ASSERT_EQ(theDemo.gridWidth, 9) << "the first file of the drop is loaded";

@@ -212,6 +212,6 @@ TEST_F(SaveTest, SavingKeepsTheAnimationRunning)
     EXPECT_EQ(ButtonLabel(), "Pause demo");
     EXPECT_TRUE(theFrame->m_timer->IsRunning());
     const int scanX = theDemo.scanX;
-    EXPECT_TRUE(WaitUntil([&] { return theDemo.scanX != scanX; })) << "the scan does not move on";
+    EXPECT_TRUE(RunLoopUntil([&] { return theDemo.scanX != scanX; })) << "the scan does not move on";
 }
 } // namespace

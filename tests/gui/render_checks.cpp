@@ -1,40 +1,10 @@
 #include "render_checks.h"
 
-#include "gui_app.h"
 
-#include <wx/button.h>
-#include <wx/choice.h>
-#include <wx/slider.h>
 
 #include <algorithm>
 #include <cmath>
 #include <sstream>
-
-void SelectChoice(wxChoice* choice, int selection)
-{
-    choice->SetSelection(selection);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(selection);
-    event.SetString(choice->GetString(selection));
-    choice->HandleWindowEvent(event);
-}
-
-void MoveSlider(wxSlider* slider, int value)
-{
-    slider->SetValue(value);
-    wxScrollEvent event(wxEVT_SCROLL_CHANGED, slider->GetId(), value, wxHORIZONTAL);
-    event.SetEventObject(slider);
-    slider->HandleWindowEvent(event);
-}
-
-void PressDemoButton()
-{
-    wxButton* button = theFrame->m_demoButton;
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->HandleWindowEvent(event);
-}
 
 bool StepDemoTo(int stage, int scanX, int scanY)
 {
@@ -104,6 +74,18 @@ int CountWhite(const Pixels& pixels, PixelRect area)
     return count;
 }
 
+namespace
+{
+// GL stores a float colour within rounding.
+bool ShowsColour(Rgb shown, Colour rule)
+{
+    auto near = [](int actual, float wanted) {
+        return std::abs(actual - static_cast<int>(std::lround(wanted * 255.0f))) <= 2;
+    };
+    return near(shown.r, rule.r) && near(shown.g, rule.g) && near(shown.b, rule.b);
+}
+} // namespace
+
 std::string CellsOffTheRules(const Pixels& pixels)
 {
     std::ostringstream off;
@@ -116,13 +98,30 @@ std::string CellsOffTheRules(const Pixels& pixels)
             const size_t i = 3 * (static_cast<size_t>(cy) * theDemo.canvasWidth + cx);
             const Rgb shown{pixels[i], pixels[i + 1], pixels[i + 2]};
             const Colour rule = RuleColour(x, y);
-            auto near = [](int actual, float wanted) {
-                return std::abs(actual - static_cast<int>(std::lround(wanted * 255.0f))) <= 2;
-            };
-            if (!near(shown.r, rule.r) || !near(shown.g, rule.g) || !near(shown.b, rule.b))
+            if (!ShowsColour(shown, rule))
                 off << "cell (" << x << "," << y << ") value " << theDemo.distanceMap[y * theDemo.gridWidth + x]
                     << ": shown " << shown.r << "," << shown.g << "," << shown.b << " rule " << rule.r << ","
                     << rule.g << "," << rule.b << "\n";
         }
+    return off.str();
+}
+
+std::string CornersOffTheRules(int width, int height, int inset, const std::function<Rgb(int x, int y)>& pixelAt)
+{
+    const int last = theDemo.gridWidth - 1;
+    const int right = width - 1 - inset;
+    const int bottom = height - 1 - inset;
+    const struct
+    {
+        int px, py, cx, cy;
+    } corners[] = {
+        {inset, inset, 0, 0}, {right, inset, last, 0}, {inset, bottom, 0, last}, {right, bottom, last, last}};
+    std::ostringstream off;
+    for (const auto& k : corners)
+    {
+        const Rgb shown = pixelAt(k.px, k.py);
+        if (!ShowsColour(shown, RuleColour(k.cx, k.cy)))
+            off << "pixel " << k.px << "," << k.py << " shows " << shown.r << "," << shown.g << "," << shown.b << "\n";
+    }
     return off.str();
 }

@@ -1,23 +1,15 @@
 #pragma once
 
-// Helpers of the rendering tests: control changes sent as the toolkit sends
-// them, where the projection puts the grid in the view's pixels, and
-// comparisons of those pixels with the view's drawing rules.
+// Helpers of the rendering tests: where the projection puts the grid in the
+// view's pixels, and comparisons of those pixels with the view's drawing rules.
 
+#include "control_events.h"
 #include "render_rules.h"
 #include "window_fixture.h"
 
+#include <functional>
 #include <string>
 #include <vector>
-
-class wxChoice;
-class wxSlider;
-
-// A control's own event, sent through the control so that it travels up to
-// the main window's handlers exactly as a user's change does.
-void SelectChoice(wxChoice* choice, int selection);
-void MoveSlider(wxSlider* slider, int value);
-void PressDemoButton();
 
 // Presses the demo button until the scan stands at (scanX, scanY) in `stage`;
 // false if the transform ends first.
@@ -51,3 +43,8 @@ int CountWhite(const Pixels& pixels, PixelRect area);
 
 // One line per cell whose centre pixel differs from RuleColour; empty if none.
 std::string CellsOffTheRules(const Pixels& pixels);
+
+// The grid reaches every edge of a width x height picture of the view: the
+// pixels `inset` in from its four corners show the corner cells' rule
+// colours. One line per corner that does not; empty if none.
+std::string CornersOffTheRules(int width, int height, int inset, const std::function<Rgb(int x, int y)>& pixelAt);

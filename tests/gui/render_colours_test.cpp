@@ -1,5 +1,5 @@
-#include "gui_app.h"
 #include "render_checks.h"
+#include "transform_texts.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -61,13 +61,10 @@ TEST_P(CompleteTransformColoursTest, EveryCellShowsTheRampColourOfItsDistance)
     EXPECT_EQ(ButtonLabel(), "Start demo");
 }
 
-std::string TransformName(const ::testing::TestParamInfo<int>& param)
-{
-    const char* names[] = {"CityBlock", "Chamfer", "EuclideanCityBlock", "EuclideanChamfer"};
-    return names[param.param];
-}
+std::string TransformParamName(const ::testing::TestParamInfo<int>& param) { return TransformName(param.param); }
 
-INSTANTIATE_TEST_SUITE_P(AllTransforms, CompleteTransformColoursTest, ::testing::Values(0, 1, 2, 3), TransformName);
+INSTANTIATE_TEST_SUITE_P(AllTransforms, CompleteTransformColoursTest, ::testing::Values(0, 1, 2, 3),
+                         TransformParamName);
 
 TEST_F(RenderColoursTest, PaintRunsAnUnfinishedTransformToItsEndInCompleteMode)
 {

@@ -1,5 +1,6 @@
-#include "gui_app.h"
+#include "main_loop.h"
 #include "render_checks.h"
+#include "transform_texts.h"
 
 #include <wx/choice.h>
 
@@ -16,19 +17,19 @@ TEST_P(RenderDemoEndTest, PaintAfterTheLastStepEndsTheSingleStepDemo)
     const int complete = CompleteStage(GetParam());
     const int limit = 4 * theDemo.gridWidth * theDemo.gridHeight + 20;
     int presses = 0;
-    while (theDemo.stage != ShownStage && presses < limit)
+    while (theDemo.stage != ShownFinishedStage && presses < limit)
     {
         PressDemoButton();
         ++presses;
         // Each press repaints at once, so no paint ever leaves the
         // transform sitting at its final stage.
         ASSERT_NE(theDemo.stage, complete) << "after press " << presses;
-        if (theDemo.stage != ShownStage)
+        if (theDemo.stage != ShownFinishedStage)
         {
             ASSERT_EQ(ButtonLabel(), "Next demo step") << "after press " << presses;
         }
     }
-    ASSERT_EQ(theDemo.stage, ShownStage);
+    ASSERT_EQ(theDemo.stage, ShownFinishedStage);
     EXPECT_EQ(ButtonLabel(), "Reset demo");
     // The finished transform is drawn without a scan highlight.
     EXPECT_EQ(CellsOffTheRules(ViewPixels()), "");
@@ -46,18 +47,14 @@ TEST_P(RenderAnimatedDemoEndTest, TimerRunsTheDemoToResetDemo)
     SelectChoice(theFrame->m_demoModeChoice, AnimatedDemo);
     PressDemoButton();
     ASSERT_TRUE(theFrame->m_timer->IsRunning());
-    ASSERT_TRUE(PumpUntil([] { return theDemo.stage == ShownStage; }, 60000)) << "stage " << theDemo.stage;
+    ASSERT_TRUE(RunLoopUntil([] { return theDemo.stage == ShownFinishedStage; }, 60000)) << "stage " << theDemo.stage;
     EXPECT_EQ(ButtonLabel(), "Reset demo");
 }
 
-std::string TransformName(const ::testing::TestParamInfo<int>& param)
-{
-    const char* names[] = {"CityBlock", "Chamfer", "EuclideanCityBlock", "EuclideanChamfer"};
-    return names[param.param];
-}
+std::string TransformParamName(const ::testing::TestParamInfo<int>& param) { return TransformName(param.param); }
 
-INSTANTIATE_TEST_SUITE_P(AllTransforms, RenderDemoEndTest, ::testing::Values(0, 1, 2, 3), TransformName);
+INSTANTIATE_TEST_SUITE_P(AllTransforms, RenderDemoEndTest, ::testing::Values(0, 1, 2, 3), TransformParamName);
 // One transform of each family: the timer path is the same for both of a family.
 INSTANTIATE_TEST_SUITE_P(OnePerFamily, RenderAnimatedDemoEndTest,
-                         ::testing::Values(ChamferTransform, EuclideanCityBlock), TransformName);
+                         ::testing::Values(ChamferTransform, EuclideanCityBlock), TransformParamName);
 } // namespace

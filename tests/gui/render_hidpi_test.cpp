@@ -1,4 +1,4 @@
-#include "gui_app.h"
+#include "main_loop.h"
 #include "render_checks.h"
 #include "render_x_pixels.h"
 
@@ -36,14 +36,14 @@ protected:
         const wxSize screen = wxGetDisplaySize();
         const wxSize size = theFrame->GetSize();
         theFrame->SetSize(0, 0, std::min(size.x, screen.x - 20), std::min(size.y, screen.y - 40));
-        ASSERT_TRUE(PumpUntil([screen] {
+        ASSERT_TRUE(RunLoopUntil([screen] {
             const wxSize client = theCanvas->GetClientSize();
             return theFrame->GetScreenRect().GetBottom() < screen.y && theDemo.canvasWidth == client.x &&
                    theDemo.canvasHeight == client.y;
         }));
         theCanvas->Refresh(false);
         theCanvas->Update();
-        PumpFor(50);
+        RunLoopFor(50);
     }
 
     int Physical(int logical) const { return static_cast<int>(std::lround(logical * m_scale)); }
@@ -73,18 +73,7 @@ TEST_F(HiDpiTest, GridFillsEveryPhysicalPixelOfTheView)
     // would leave all but the lower left quarter black).
     const int W = shown.width;
     const int H = shown.height;
-    const int last = theDemo.gridWidth - 1;
-    const struct
-    {
-        int px, py, cx, cy;
-    } corners[] = {{4, 4, 0, 0}, {W - 5, 4, last, 0}, {4, H - 5, 0, last}, {W - 5, H - 5, last, last}};
-    for (const auto& k : corners)
-    {
-        const Colour cell = RuleColour(k.cx, k.cy);
-        const Rgb pixel = shown.At(k.px, k.py);
-        EXPECT_TRUE(Near(pixel, cell.r, cell.g, cell.b))
-            << "pixel " << k.px << "," << k.py << " shows " << pixel.r << "," << pixel.g << "," << pixel.b;
-    }
+    EXPECT_EQ(CornersOffTheRules(W, H, 4, [&shown](int x, int y) { return shown.At(x, y); }), "");
     // Every cell where the logical mapping puts it.
     for (int y = 0; y < theDemo.gridHeight; ++y)
         for (int x = 0; x < theDemo.gridWidth; ++x)
@@ -123,8 +112,8 @@ TEST_F(HiDpiTest, DrawingWithTheMouseHitsTheCellUnderThePointer)
         mouse.MouseDown();
         mouse.MouseMove(theCanvas->ClientToScreen(centre + wxPoint(3, 3)));
         mouse.MouseUp();
-        ASSERT_TRUE(PumpUntil([&] { return theDemo.greyImage[index] == theDemo.greyMax; }));
-        PumpFor(30);
+        ASSERT_TRUE(RunLoopUntil([&] { return theDemo.greyImage[index] == theDemo.greyMax; }));
+        RunLoopFor(30);
 
         const ServerImage shown = ReadViewFromServer();
         ASSERT_GT(shown.width, 0);

@@ -1,4 +1,3 @@
-#include "gui_app.h"
 #include "render_checks.h"
 
 #include <wx/choice.h>

@@ -1,4 +1,4 @@
-#include "gui_app.h"
+#include "main_loop.h"
 #include "render_checks.h"
 
 #include <wx/choice.h>
@@ -30,12 +30,12 @@ double MedianRepaintMs(int runs)
 
 TEST_F(RenderPaintTiming, DISABLED_MedianRepaintOfSmallAndLargeGrids)
 {
-    PumpFor(100);
+    RunLoopFor(100);
     const double small = MedianRepaintMs(21);
     SelectChoice(theFrame->m_demoModeChoice, CompleteTransform);
     MoveSlider(theFrame->m_sizeSlider, 400);
     ASSERT_EQ(theDemo.gridWidth, 400);
-    PumpFor(100);
+    RunLoopFor(100);
     const double large = MedianRepaintMs(21);
     std::printf("repaint, median of 21: 15 x 15 demo %.2f ms, 400 x 400 complete %.2f ms\n", small, large);
     RecordProperty("repaint_15_ms", std::to_string(small));

@@ -1,6 +1,5 @@
 #include "window_fixture.h"
 
-#include "gui_app.h"
 #include "euclidean_transform.h"
 #include "input_patterns.h"
 #include "render_rules.h"

@@ -1,4 +1,4 @@
-#include "gui_app.h"
+#include "main_loop.h"
 #include "render_checks.h"
 
 #include <wx/dcclient.h>
@@ -28,7 +28,7 @@ TEST_F(RenderViewTest, ScreenShowsWhatTheViewDraws)
 {
     theCanvas->Refresh(false);
     theCanvas->Update();
-    PumpFor(50);
+    RunLoopFor(50);
     const Pixels screen = ScreenPixels();
     const Pixels drawn = ViewPixels();
     ASSERT_EQ(screen.size(), drawn.size());
@@ -58,30 +58,19 @@ TEST_P(RenderResizeTest, GridStillFillsTheResizedView)
     const ResizeCase& c = GetParam();
     const wxSize before = theCanvas->GetClientSize();
     theFrame->SetSize(theFrame->GetSize() + wxSize(c.dw, c.dh));
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(RunLoopUntil([&] {
         const wxSize now = theCanvas->GetClientSize();
         return now.x != before.x && now.y != before.y && theDemo.canvasWidth == now.x &&
                theDemo.canvasHeight == now.y;
     })) << "view " << theDemo.canvasWidth << "x" << theDemo.canvasHeight;
-    PumpFor(50);
+    RunLoopFor(50);
 
     const Pixels pixels = ViewPixels();
     EXPECT_EQ(CellsOffTheRules(pixels), "");
     // The grid reaches every edge: the corner cells sit in the view's corners.
-    const int W = theDemo.canvasWidth;
-    const int H = theDemo.canvasHeight;
-    const int last = theDemo.gridWidth - 1;
-    const struct
-    {
-        int px, py, cx, cy;
-    } corners[] = {{3, 3, 0, 0}, {W - 4, 3, last, 0}, {3, H - 4, 0, last}, {W - 4, H - 4, last, last}};
-    for (const auto& k : corners)
-    {
-        const Colour cell = RuleColour(k.cx, k.cy);
-        const Rgb shown = PixelAt(pixels, k.px, k.py);
-        EXPECT_TRUE(Near(shown, cell.r, cell.g, cell.b))
-            << "pixel " << k.px << "," << k.py << " shows " << shown.r << "," << shown.g << "," << shown.b;
-    }
+    EXPECT_EQ(CornersOffTheRules(theDemo.canvasWidth, theDemo.canvasHeight, 3,
+                                 [&pixels](int x, int y) { return PixelAt(pixels, x, y); }),
+              "");
 }
 
 const ResizeCase resizeCases[] = {

@@ -4,7 +4,6 @@
 #include <wx/choice.h>
 #include <wx/slider.h>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -20,36 +19,6 @@ protected:
         MoveSlider(theFrame->m_thresholdSlider, 40);
         SelectChoice(theFrame->m_transformChoice, EuclideanChamfer);
         return ClickDemoButton();
-    }
-
-    // The input grid, the threshold and the controls after a picture loaded;
-    // `picture` holds the pixels the grid must show.
-    static void ExpectLoaded(const wxImage& picture)
-    {
-        const int W = picture.GetWidth();
-        const int H = picture.GetHeight();
-        ASSERT_EQ(theDemo.gridWidth, W);
-        ASSERT_EQ(theDemo.gridHeight, H);
-        int largest = 0;
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x)
-            {
-                const bool border = x == 0 || y == 0 || x == W - 1 || y == H - 1;
-                const int mean = (picture.GetRed(x, y) + picture.GetGreen(x, y) + picture.GetBlue(x, y)) / 3;
-                EXPECT_EQ(theDemo.greyImage[y * W + x], border ? 0 : mean) << "cell (" << x << ", " << y << ")";
-                largest = std::max(largest, border ? 0 : mean);
-            }
-        EXPECT_EQ(theDemo.greyMin, 0);
-        EXPECT_EQ(theDemo.greyMax, largest);
-        EXPECT_EQ(theDemo.threshold, largest / 2);
-        EXPECT_EQ(theFrame->m_thresholdSlider->GetValue(), largest / 2);
-        EXPECT_EQ(theFrame->m_thresholdSlider->GetMax(), largest);
-        EXPECT_EQ(theDemo.inputPattern, BlankInput);
-        EXPECT_EQ(theFrame->m_inputChoice->GetSelection(), BlankInput);
-        EXPECT_FALSE(theFrame->m_sizeSlider->IsEnabled());
-        EXPECT_TRUE(ControllerIs("Start demo", true, false, 1));
-        for (int i = 0; i < W * H; ++i)
-            EXPECT_EQ(theDemo.distanceMap[i], theDemo.greyImage[i] > theDemo.threshold ? 1 : -1) << "cell " << i;
     }
 };
 
@@ -105,11 +74,11 @@ TEST_P(BadPictureTest, LoadsCorrectlyOrIsRefusedWithoutChange)
         const wxImage decoded = ReadPicture(path, FilterType(c.filter));
         ASSERT_TRUE(decoded.IsOk());
         EXPECT_EQ(decoded.GetSize(), made.truth.GetSize()) << "the file's header decides the size";
-        ExpectLoaded(decoded);
+        ExpectPictureLoaded(decoded);
         Report(c, log.Errors(), "(none; the toolkit fills the missing part)");
         return;
     }
-    ExpectLoaded(made.truth);
+    ExpectPictureLoaded(made.truth);
     Report(c, log.Errors(), "(none)");
 }
 

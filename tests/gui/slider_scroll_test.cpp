@@ -1,4 +1,4 @@
-#include "gui_app.h"
+#include "main_loop.h"
 #include "interaction_fixture.h"
 
 #include "transform_reset.h"
@@ -6,6 +6,8 @@
 #include <wx/choice.h>
 #include <wx/slider.h>
 #include <wx/uiaction.h>
+
+#include <functional>
 
 namespace
 {
@@ -68,45 +70,44 @@ protected:
         }
     }
 
+    // For each key: the slider back at the case's start and one more step
+    // made, then `send` moves the slider as that key does, and the state must
+    // follow.
+    void ForEachKey(const std::function<void(wxSlider* slider, const KeyCase& key)>& send)
+    {
+        wxSlider* slider = theFrame->*GetParam().slider;
+        for (const KeyCase& k : keyCases)
+        {
+            SCOPED_TRACE(k.name);
+            MoveSlider(slider, GetParam().start);
+            StepOnce();
+            send(slider, k);
+            if (HasFatalFailure())
+                return;
+            ExpectStateFollows(slider);
+        }
+    }
+
     std::vector<int> m_progress;
 };
 
 TEST_P(SliderScrollTest, KeysMoveTheSliderAndTheStateTogether)
 {
-    const SliderCase& c = GetParam();
-    wxSlider* slider = theFrame->*c.slider;
-    for (const KeyCase& k : keyCases)
-    {
-        SCOPED_TRACE(k.name);
-        MoveSlider(slider, c.start);
-        StepOnce();
+    ForEachKey([this](wxSlider* slider, const KeyCase& k) {
         slider->SetFocus();
-        ASSERT_TRUE(WaitUntil([slider] { return wxWindow::FindFocus() == slider; }));
+        ASSERT_TRUE(RunLoopUntil([slider] { return wxWindow::FindFocus() == slider; }));
         EventCounter sent(slider, wxEventTypeTag<wxScrollEvent>(k.type));
         Simulator().Char(k.key);
-        ASSERT_TRUE(WaitUntil([&] { return sent.Count() > 0; })) << "the key sent no event of its type";
-        EXPECT_EQ(slider->GetValue(), k.expected(*slider, c.start));
-        ExpectStateFollows(slider);
-    }
+        ASSERT_TRUE(RunLoopUntil([&] { return sent.Count() > 0; })) << "the key sent no event of its type";
+        EXPECT_EQ(slider->GetValue(), k.expected(*slider, GetParam().start));
+    });
 }
 
 TEST_P(SliderScrollTest, EachScrollEventAloneReachesTheHandler)
 {
-    const SliderCase& c = GetParam();
-    wxSlider* slider = theFrame->*c.slider;
-    for (const KeyCase& k : keyCases)
-    {
-        SCOPED_TRACE(k.name);
-        MoveSlider(slider, c.start);
-        StepOnce();
-        // As the toolkit sends it: the slider already at its new value.
-        const int position = k.expected(*slider, c.start);
-        slider->SetValue(position);
-        wxScrollEvent event(k.type, slider->GetId(), position, wxHORIZONTAL);
-        event.SetEventObject(slider);
-        slider->ProcessWindowEvent(event);
-        ExpectStateFollows(slider);
-    }
+    ForEachKey([this](wxSlider* slider, const KeyCase& k) {
+        SendScrollEvent(slider, k.type, k.expected(*slider, GetParam().start));
+    });
 }
 
 std::vector<int> Maps()
@@ -126,13 +127,6 @@ class ThresholdKeyTest : public InteractionTest, public ::testing::WithParamInte
 {
 };
 
-void SendChanged(wxSlider* slider, int position)
-{
-    wxScrollEvent event(wxEVT_SCROLL_CHANGED, slider->GetId(), position, wxHORIZONTAL);
-    event.SetEventObject(slider);
-    slider->ProcessWindowEvent(event);
-}
-
 TEST_P(ThresholdKeyTest, AKeyResetsOnceAndAsAResetWould)
 {
     const bool complete = GetParam() == CompleteTransform;
@@ -142,12 +136,12 @@ TEST_P(ThresholdKeyTest, AKeyResetsOnceAndAsAResetWould)
     wxSlider* slider = theFrame->m_thresholdSlider;
     MoveSlider(slider, 50);
     slider->SetFocus();
-    ASSERT_TRUE(WaitUntil([slider] { return wxWindow::FindFocus() == slider; }));
+    ASSERT_TRUE(RunLoopUntil([slider] { return wxWindow::FindFocus() == slider; }));
 
     unsigned long resets = ResetCount();
     EventCounter changed(slider, wxEVT_SCROLL_CHANGED);
     Simulator().Char(WXK_RIGHT);
-    ASSERT_TRUE(WaitUntil([&] { return changed.Count() > 0; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return changed.Count() > 0; }));
     ASSERT_EQ(theDemo.threshold, 51);
     EXPECT_EQ(ResetCount() - resets, 1u);
     const std::vector<int> afterKey = Maps();
@@ -158,7 +152,7 @@ TEST_P(ThresholdKeyTest, AKeyResetsOnceAndAsAResetWould)
     {
         ASSERT_TRUE(ClickDemoButton());
     }
-    SendChanged(slider, 51);
+    SendScrollEvent(slider, wxEVT_SCROLL_CHANGED, 51);
     EXPECT_EQ(ResetCount() - resets, complete ? 0u : 1u);
     EXPECT_EQ(theDemo.stage, complete ? CompleteStage(EuclideanChamfer) : 1);
     EXPECT_EQ(Maps(), afterKey);
@@ -167,7 +161,7 @@ TEST_P(ThresholdKeyTest, AKeyResetsOnceAndAsAResetWould)
     EXPECT_EQ(Maps(), afterKey) << "the key left other maps than a reset gives";
     // A reset of another's since the handler ran: it resets again.
     resets = ResetCount();
-    SendChanged(slider, 51);
+    SendScrollEvent(slider, wxEVT_SCROLL_CHANGED, 51);
     EXPECT_EQ(ResetCount() - resets, 1u);
 }
 

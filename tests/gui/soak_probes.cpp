@@ -1,5 +1,6 @@
 #include "soak_probes.h"
 
+#include "main_loop.h"
 #include "my_frame.h"
 #include "status_line.h"
 
@@ -77,7 +78,7 @@ TimerEventWatch::~TimerEventWatch() { wxEvtHandler::RemoveFilter(this); }
 
 int TimerEventWatch::FilterEvent(wxEvent& event)
 {
-    if (event.GetEventType() == wxEVT_TIMER)
+    if (event.GetEventType() == wxEVT_TIMER && event.GetId() != WaitTimerId)
         ++m_count;
     return Event_Skip;
 }

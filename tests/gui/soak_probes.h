@@ -17,7 +17,8 @@ void InstallStepCounter();
 long StepsCounted();
 
 // Counts the timer events that reach any handler of the application, whoever
-// owns the timer; it keeps counting after the main window is gone.
+// owns the timer, but for those of the test's own wait; it keeps counting
+// after the main window is gone.
 class TimerEventWatch : public wxEventFilter
 {
 public:

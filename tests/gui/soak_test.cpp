@@ -1,4 +1,4 @@
-#include "gui_app.h"
+#include "main_loop.h"
 #include "interaction_fixture.h"
 #include "soak_probes.h"
 
@@ -101,7 +101,7 @@ protected:
     static ::testing::AssertionResult AnimationIsRunning()
     {
         const int complete = CompleteStage(theDemo.transformType);
-        const bool finished = theDemo.stage == ShownStage;
+        const bool finished = theDemo.stage == ShownFinishedStage;
         const std::string wanted = finished ? "Reset demo" : "Pause demo";
         const bool running = theFrame->m_timer->IsRunning();
         if (((theDemo.stage >= 1 && theDemo.stage <= complete) || finished) && ButtonLabel() == wanted && running)
@@ -117,7 +117,7 @@ protected:
         for (int round = 0; round < rounds; ++round)
         {
             const int until = ticks.Count() + Between(FewestTicks, MostTicks);
-            ASSERT_TRUE(WaitUntil([&] { return ticks.Count() >= until; }, 20000))
+            ASSERT_TRUE(RunLoopUntil([&] { return ticks.Count() >= until; }, 20000))
                 << "the animation stalled in round " << round;
             ASSERT_TRUE(AnimationIsRunning()) << "round " << round;
             ASSERT_TRUE(MakeChange(static_cast<Change>(Between(0, static_cast<int>(Change::Count) - 1))))
@@ -169,7 +169,7 @@ TEST_F(SoakTest, AnimationSurvivesChangesAndACloseWhileRunning)
     EXPECT_EQ(allTimers.Count(), ticks->Count()) << "the filter sees the demo's ticks and no others";
 
     // Close in the middle of a scan, at full speed.
-    ASSERT_TRUE(WaitUntil([] { return theDemo.stage == 3; }));
+    ASSERT_TRUE(RunLoopUntil([] { return theDemo.stage == 3; }));
     ASSERT_TRUE(AnimationIsRunning());
     ticks.reset(); // it unbinds from the window, which is about to go
     MyFrame* frame = theFrame;
@@ -177,11 +177,11 @@ TEST_F(SoakTest, AnimationSurvivesChangesAndACloseWhileRunning)
     const long timerEventsAtClose = allTimers.Count();
     // The toolkit destroys a closed window in idle time, which a yield runs;
     // with the timer stopped nothing floods the queue while it yields.
-    ASSERT_TRUE(PumpUntil([frame] { return wxTopLevelWindows.Find(frame) == nullptr; }));
+    ASSERT_TRUE(RunLoopUntil([frame] { return wxTopLevelWindows.Find(frame) == nullptr; }));
     // The window is destroyed; the fixture has nothing left to close.
     theFrame = nullptr;
     theCanvas = nullptr;
-    WaitFor(400);
+    RunLoopFor(400);
     EXPECT_EQ(allTimers.Count(), timerEventsAtClose) << "timer events after the window closed";
     const long afterClose = ResidentKiB();
 

@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "gui_app.h"
+#include "main_loop.h"
 #include "input_patterns.h"
 #include "transform_reset.h"
 
@@ -50,14 +50,6 @@ TEST(StartupModeTest, CompleteTransformAtConstructionDisablesTheButton)
     EXPECT_FALSE(theFrame->m_demoButton->IsEnabled());
     EXPECT_EQ(theFrame->m_demoButton->GetLabel(), "Start demo");
 
-    MyFrame* frame = theFrame;
-    frame->Destroy();
-    EXPECT_TRUE(PumpUntil([frame] { return wxTopLevelWindows.Find(frame) == nullptr; }));
-    theFrame = nullptr;
-    theCanvas = nullptr;
-    delete[] theDemo.greyImage;
-    delete[] theDemo.distanceMap;
-    delete[] theDemo.offsetMap;
-    theDemo = DemoState{};
+    EXPECT_TRUE(CloseProgram());
 }
 } // namespace

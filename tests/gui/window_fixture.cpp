@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "gui_app.h"
+#include "main_loop.h"
 #include "my_app.h"
 #include "status_line.h"
 
@@ -13,22 +13,31 @@
 
 #include <cmath>
 
-void WindowTest::SetUp()
+void WindowTest::SetUp() { ASSERT_TRUE(StartProgram()); }
+
+bool StartProgram(const wxString& picture)
 {
-    StartDervanel();
-    ASSERT_TRUE(PumpUntil([] { return theFrame->IsShownOnScreen() && theCanvas->IsInitialised(); }));
-    PumpFor(50);
+    StartDervanel(picture);
+    const bool shown = RunLoopUntil([] { return theFrame->IsShownOnScreen() && theCanvas->IsInitialised(); });
+    RunLoopFor(50);
+    return shown;
 }
 
 void WindowTest::TearDown()
 {
     if (HasFailure())
         SaveScreenshot();
+    CloseProgram();
+}
+
+bool CloseProgram()
+{
+    bool closed = true;
     if (theFrame)
     {
         MyFrame* frame = theFrame;
         frame->Close(true);
-        PumpUntil([frame] { return wxTopLevelWindows.Find(frame) == nullptr; });
+        closed = RunLoopUntil([frame] { return wxTopLevelWindows.Find(frame) == nullptr; });
     }
     SetStatusSink(nullptr);
     theFrame = nullptr;
@@ -37,6 +46,7 @@ void WindowTest::TearDown()
     delete[] theDemo.distanceMap;
     delete[] theDemo.offsetMap;
     theDemo = DemoState{};
+    return closed;
 }
 
 std::vector<unsigned char> WindowTest::ViewPixels() const
@@ -77,9 +87,9 @@ bool WindowTest::SetViewClientSize(wxSize size)
     const int extraHeight = size.y - theCanvas->GetClientSize().y;
     const int extraWidth = size.x - theCanvas->GetClientSize().x;
     theFrame->SetSize(theFrame->GetSize() + wxSize(extraWidth + 40, extraHeight));
-    PumpFor(50);
+    RunLoopFor(50);
     splitter->SetSashPosition(splitter->GetSashPosition() + (size.x - theCanvas->GetClientSize().x));
-    return PumpUntil([size] { return theCanvas->GetClientSize() == size && theDemo.canvasWidth == size.x &&
+    return RunLoopUntil([size] { return theCanvas->GetClientSize() == size && theDemo.canvasWidth == size.x &&
                                      theDemo.canvasHeight == size.y; });
 }
 

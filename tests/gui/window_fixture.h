@@ -3,6 +3,7 @@
 #include "demo_state.h"
 #include "my_frame.h"
 #include "my_gl_canvas.h"
+#include "shown_stage.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,16 @@ struct Rgb
 {
     int r, g, b;
 };
+
+// Starts the program as it starts itself, with the picture its command line
+// names if any, and waits until its window is shown and its view ready;
+// false if they are not.
+bool StartProgram(const wxString& picture = wxString());
+
+// Closes the program's main window, waits until it has gone, and forgets the
+// program's state, so that the next start begins as a new process would;
+// false if the window did not go.
+bool CloseProgram();
 
 // Starts the real program's main window for each test, exactly as the program
 // starts, and closes it afterwards. A failing test leaves a screenshot of the

@@ -1,4 +1,4 @@
-#include "gui_app.h"
+#include "main_loop.h"
 #include "window_fixture.h"
 #include "window_manager.h"
 
@@ -241,8 +241,8 @@ TEST_F(WindowLayoutTest, ResizingTheFrameChangesOnlyTheView)
         const int canvasBefore = theCanvas->GetSize().GetWidth();
         const wxSize frame = theFrame->GetSize();
         theFrame->SetSize(frame.x + change, frame.y);
-        ASSERT_TRUE(PumpUntil([&] { return theCanvas->GetSize().GetWidth() != canvasBefore; }));
-        PumpFor(50);
+        ASSERT_TRUE(RunLoopUntil([&] { return theCanvas->GetSize().GetWidth() != canvasBefore; }));
+        RunLoopFor(50);
         EXPECT_EQ(theCanvas->GetSize().GetWidth() - canvasBefore, change);
         EXPECT_EQ(ControlPanel()->GetSize().GetWidth(), panelBefore);
         EXPECT_EQ(theDemo.canvasWidth, theCanvas->GetClientSize().x);
@@ -259,10 +259,10 @@ TEST_F(WindowLayoutTest, ControlPanelScrollsInStepsOfTenPixels)
 
     // Too low a window for the controls: the panel scrolls.
     theFrame->SetSize(theFrame->GetSize().x, 300);
-    ASSERT_TRUE(PumpUntil([panel] { return panel->GetClientSize().y < panel->GetVirtualSize().y; }));
+    ASSERT_TRUE(RunLoopUntil([panel] { return panel->GetClientSize().y < panel->GetVirtualSize().y; }));
     const int top = theFrame->m_speedSlider->GetPosition().y;
     panel->Scroll(0, 1);
-    PumpFor(20);
+    RunLoopFor(20);
     EXPECT_EQ(theFrame->m_speedSlider->GetPosition().y, top - 10);
 }
 
