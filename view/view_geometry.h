@@ -34,12 +34,14 @@ WorldPoint LabelTextOrigin(int x, int y, int gridHeight);
 // The projection of one axis as GL holds it, in single precision:
 // ndc = scale * world + offset, window = ndc * half + half.
 //
-// GL does this sum two ways, and the two answers can differ in the last bit,
-// which moves a pixel when a position falls on a pixel edge. Mesa transforms
-// vertices (the squares and lines) with fused multiply-adds and raster
-// positions (the start of bitmap text) with a separate multiply and add, so
-// SnappedEdge fuses and WindowCoordinate does not; each matches the GL path it
-// stands in for pixel for pixel.
+// GL takes two roads through these sums, and the two ways of rounding them
+// can put a position on either side of a pixel centre or edge. Vertices (the
+// squares and lines): Mesa's llvmpipe fills pixels as the fused multiply-adds
+// of SnappedEdge say (26 cells over 992 pixels: edge 9 falls on the centre of
+// pixel 343, which GL gives to cell 9; the unfused sums would give it to cell
+// 8). Raster positions (where bitmap text starts) come by another road, which
+// the separate multiplies and adds of WindowCoordinate match more often than
+// the fused ones, though not always. Changing either moves pixels of the view.
 struct AxisProjection
 {
     float scale, offset, half;
