@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// The view's drawing in GL calls, each made with the canvas's context current.
+// The view's drawing in GL calls; each needs a current GL context.
 
 // Draws one character of a bitmap font (selector 1 to 7, code 1 to 255) at the
 // current raster position and moves the position right by the glyph width.
