@@ -22,16 +22,23 @@ render() { # NAME VIEW [options...]
 scaled() { # a size in pixels of the full-size guide, scaled like GUIDE_VIEW
     echo $(($1 * view / 600))
 }
+# Grey grids for --grey are written row by row.
+rows() { # COUNT LINE: the line COUNT times
+    local i
+    for ((i = 0; i < $1; ++i)); do echo "$2"; done
+}
+cells() { # COUNT LEVEL: COUNT cells of one grey level, each followed by a space
+    local i
+    for ((i = 0; i < $1; ++i)); do printf '%s ' "$2"; done
+}
 
 # The legend: one row whose left half is background and right half object,
 # so the finished chamfer transform runs through every colour of the ramp.
 legend="$work/legend.txt"
 {
-    printf '0%.0s ' $(seq 24); echo
-    for _ in 1 2 3; do
-        printf '0 '; printf '0%.0s ' $(seq 11); printf '255%.0s ' $(seq 11); echo 0
-    done
-    printf '0%.0s ' $(seq 24); echo
+    rows 1 "$(cells 24 0)"
+    rows 3 "0 $(cells 11 0)$(cells 11 255)0"
+    rows 1 "$(cells 24 0)"
 } >"$legend"
 render legend.png "$(scaled 1200)x$(scaled 250)" --grey "$legend" --threshold 100 --transform chamfer
 
@@ -49,20 +56,12 @@ render euclidean-complete.png "$view" --transform euclidean8
 
 # A shape drawn on the blank grid: left-button strokes make object cells.
 shape="$work/shape.txt"
-cat >"$shape" <<'SHAPE'
-0 0 0 0 0 0 0 0 0 0 0 0
-0 0 0 0 0 0 0 0 0 0 0 0
-0 0 1 1 0 0 0 0 0 0 0 0
-0 0 1 1 0 0 0 0 0 0 0 0
-0 0 1 1 0 0 0 0 0 0 0 0
-0 0 1 1 0 0 0 0 0 0 0 0
-0 0 1 1 0 0 0 0 0 0 0 0
-0 0 1 1 1 1 1 1 1 0 0 0
-0 0 1 1 1 1 1 1 1 0 0 0
-0 0 0 0 0 0 0 0 0 0 0 0
-0 0 0 0 0 0 0 0 0 0 0 0
-0 0 0 0 0 0 0 0 0 0 0 0
-SHAPE
+{
+    rows 2 '0 0 0 0 0 0 0 0 0 0 0 0'
+    rows 5 '0 0 1 1 0 0 0 0 0 0 0 0'
+    rows 2 '0 0 1 1 1 1 1 1 1 0 0 0'
+    rows 3 '0 0 0 0 0 0 0 0 0 0 0 0'
+} >"$shape"
 render drawn-shape.png "$view" --grey "$shape" --threshold 0 --mode step
 render drawn-shape-complete.png "$view" --grey "$shape" --threshold 0 --transform euclidean8
 

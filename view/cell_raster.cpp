@@ -1,28 +1,11 @@
 #include "cell_raster.h"
 
 #include "render_rules.h"
+#include "view_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-
-namespace
-{
-// Where GL puts the edge at world coordinate k of a view showing world
-// [-0.01, cells + 0.01] over `pixels`: the projection and viewport in single
-// precision, snapped to the rasteriser's 1/256 pixel, relative to pixel centres.
-} // namespace
-
-long SnappedEdge(int k, int cells, int pixels)
-{
-    const double low = -0.01, high = cells + 0.01;
-    const float scale = static_cast<float>(2.0 / (high - low));
-    const float offset = static_cast<float>(-(high + low) / (high - low));
-    const float ndc = std::fma(scale, static_cast<float>(k), offset);
-    const float half = static_cast<float>(pixels) * 0.5f;
-    const float window = std::fma(ndc, half, half);
-    return std::lround(static_cast<double>(window) * 256.0) - 128;
-}
 
 namespace
 {

@@ -12,10 +12,6 @@
 // and the grid lines when a font is given. The cost follows the view's pixels,
 // not the grid's cells, so a picture of millions of cells paints as fast as a
 // small grid, and text costs no GL call per character.
-// Where GL puts world coordinate k of a view showing [-0.01, cells + 0.01]
-// over `pixels`: in 1/256 pixel, relative to the first pixel centre.
-long SnappedEdge(int k, int cells, int pixels);
-
 class CellRaster
 {
 public:
@@ -34,8 +30,12 @@ public:
     unsigned char ColourByte(float component) const;
 
 private:
+    static constexpr std::uint32_t White = 0xffffffffu; // text and grid lines
+
+    // In cell_raster_text.cpp:
     void DrawCellTexts(const DemoState& state, int font);
     void DrawText(const std::string& text, int font, float windowX, float windowY, long cellOrder);
+    // In cell_raster_lines.cpp:
     void DrawGridLines(const DemoState& state);
     // Position of cell (x, y) in drawing order, or -1 for a pixel in the margin.
     long OrderOfPixel(int column, int row) const;

@@ -2,6 +2,8 @@
 
 #include "colour_levels.h"
 #include "demo_state.h"
+#include "gldraw.h"
+#include "view_geometry.h"
 
 #include <GL/gl.h>
 
@@ -56,9 +58,9 @@ void MyGLCanvas::ResizeView(int width, int height)
     ApplyViewport();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    // The margin keeps the grid's outer lines just inside the viewport.
-    glOrtho(-0.01, static_cast<double>(theDemo.gridWidth) + 0.01, -0.01,
-            static_cast<double>(theDemo.gridHeight) + 0.01, -1.0, 1.0);
+    const ViewInterval across = ViewWorld(theDemo.gridWidth), up = ViewWorld(theDemo.gridHeight);
+    glOrtho(across.low, across.high, up.low, up.high, -1.0, 1.0);
+    CHECK_GL_ERRORS();
     theDemo.canvasWidth = width;
     theDemo.canvasHeight = height;
 }
@@ -78,6 +80,7 @@ void MyGLCanvas::InitGL()
     glShadeModel(GL_FLAT);
     // The cell-raster paint must store colours exactly as drawing them would.
     m_raster.SetColourLevels(MeasureColourLevels());
+    CHECK_GL_ERRORS();
 }
 
 void MyGLCanvas::OnSize(wxSizeEvent& event)
@@ -110,4 +113,5 @@ void MyGLCanvas::ReadViewPixels(unsigned char* buffer)
     glReadPixels(0, 0, theDemo.canvasWidth, theDemo.canvasHeight, GL_RGB, GL_UNSIGNED_BYTE, buffer);
     glReadBuffer(GL_FRONT);
     ApplyViewport();
+    CHECK_GL_ERRORS();
 }

@@ -1,6 +1,6 @@
 #include "render_checks.h"
 
-
+#include "view_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,11 +23,11 @@ bool StepDemoTo(int stage, int scanX, int scanY)
 
 namespace
 {
-// The projection maps world [-0.01, n + 0.01] onto [0, pixels]; a line lies in
-// the pixel its position falls in, and on a pixel edge either pixel may get it.
+// The projection maps the view's world onto [0, pixels]; a line lies in the
+// pixel its position falls in, and on a pixel edge either pixel may get it.
 PixelSpan LinePixels(int world, int cells, int pixels)
 {
-    const double position = (world + 0.01) * pixels / (cells + 0.02);
+    const double position = (world + ViewMargin) * pixels / (cells + 2 * ViewMargin);
     const double edge = std::round(position);
     PixelSpan span{static_cast<int>(std::floor(position)), static_cast<int>(std::floor(position))};
     if (std::abs(position - edge) < 1e-3)

@@ -4,6 +4,7 @@
 #include "input_patterns.h"
 #include "render_rules.h"
 #include "transform_reset.h"
+#include "view_geometry.h"
 #include "weighted_transform.h"
 
 #include <cmath>
@@ -34,13 +35,19 @@ protected:
     }
 };
 
+// The world coordinate under the centre of pixel i (of `pixels`) along an
+// axis of `cells` cells, in exact arithmetic.
+double WorldAtPixelCentre(int i, int pixels, int cells)
+{
+    return (i + 0.5) * (cells + 2 * ViewMargin) / pixels - ViewMargin;
+}
+
 // True when the centre of pixel i (of `pixels`) lies within the rasteriser's
-// precision of an edge between cells of the view's world, which shows
-// [-0.01, cells + 0.01] over the pixels.
+// precision of an edge between cells of the view's world.
 bool CentreNearCellEdge(int i, int pixels, int cells)
 {
-    const double world = (i + 0.5) * (cells + 0.02) / pixels - 0.01;
-    const double toEdge = std::abs(world - std::round(world)) * pixels / (cells + 0.02);
+    const double world = WorldAtPixelCentre(i, pixels, cells);
+    const double toEdge = std::abs(world - std::round(world)) * pixels / (cells + 2 * ViewMargin);
     return toEdge < 1.0 / 64;
 }
 
@@ -55,8 +62,8 @@ bool TruncatedCellColour(const unsigned char* plain, const unsigned char* raster
 {
     const int W = theDemo.gridWidth;
     const int H = theDemo.gridHeight;
-    const int column = static_cast<int>(std::floor((x + 0.5) * (W + 0.02) / theDemo.canvasWidth - 0.01));
-    const int band = static_cast<int>(std::floor((row + 0.5) * (H + 0.02) / theDemo.canvasHeight - 0.01));
+    const int column = static_cast<int>(std::floor(WorldAtPixelCentre(x, theDemo.canvasWidth, W)));
+    const int band = static_cast<int>(std::floor(WorldAtPixelCentre(row, theDemo.canvasHeight, H)));
     if (column < 0 || column >= W || band < 0 || band >= H)
         return false;
     const Colour colour = ShownCellColour(theDemo, column, H - 1 - band, ColourScale(W, H));

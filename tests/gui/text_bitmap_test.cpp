@@ -210,4 +210,69 @@ TEST_F(TextBitmapTest, CallerUnpackSettingsAreKeptAndDoNotAffectTheGlyph)
     }
     EXPECT_TRUE(ReadLit() == plain);
 }
+
+// The view's GL error check, on the test's context: a GL error is left, and
+// the toolkit's assertions are recorded instead of failing the test.
+class GLErrorCheckTest : public TextBitmapTest
+{
+protected:
+    struct Report
+    {
+        std::string file;
+        int line;
+        std::string message;
+    };
+    static std::vector<Report> reports;
+
+    void SetUp() override
+    {
+        TextBitmapTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        reports.clear();
+        m_handler = wxSetAssertHandler(Record);
+        glMatrixMode(GL_TEXTURE_2D); // not a matrix stack
+    }
+
+    void TearDown() override
+    {
+        wxSetAssertHandler(m_handler);
+        for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i)
+        {
+        }
+        TextBitmapTest::TearDown();
+    }
+
+private:
+    static void Record(const wxString& file, int line, const wxString&, const wxString&, const wxString& message)
+    {
+        reports.push_back({file.ToStdString(), line, message.ToStdString()});
+    }
+
+    wxAssertHandler_t m_handler = nullptr;
+};
+std::vector<GLErrorCheckTest::Report> GLErrorCheckTest::reports;
+
+TEST_F(GLErrorCheckTest, ReportsEachErrorWithWhereItWasChecked)
+{
+    ReportGLErrors("grid_paint.cpp", 42);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].file, "grid_paint.cpp");
+    EXPECT_EQ(reports[0].line, 42);
+    EXPECT_NE(reports[0].message.find("GL_INVALID_ENUM"), std::string::npos) << reports[0].message;
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "the error was not cleared";
+}
+
+TEST_F(GLErrorCheckTest, ReleaseBuildsLeaveTheCheckOut)
+{
+    CHECK_GL_ERRORS();
+#ifdef NDEBUG
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_INVALID_ENUM)) << "the check ran in a release build";
+#else
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].file.find("text_bitmap_test.cpp"), std::string::npos) << reports[0].file;
+#endif
+}
 } // namespace

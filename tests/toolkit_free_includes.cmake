@@ -1,0 +1,55 @@
+# Fails when the engine or the view's pure rules include a toolkit or GL
+# header, so they keep building and testing without a display.
+#   cmake -DENGINE_DIR=... -DRULES_DIR=... -DRULES_SOURCES="a.cpp|b.cpp" -P toolkit_free_includes.cmake
+# Every file under ENGINE_DIR is read; of the rules, the library's sources and
+# every header they include with quotes, found beside the including file or in
+# ENGINE_DIR, however deep.
+cmake_minimum_required(VERSION 3.22)
+
+set(forbidden "^[ \t]*#[ \t]*include[ \t]*[<\"](wx|GL|GLES[0-9]*|EGL|KHR|gtk|gdk|glib|X11|epoxy)/")
+
+file(REAL_PATH "${ENGINE_DIR}" ENGINE_DIR)
+file(REAL_PATH "${RULES_DIR}" RULES_DIR)
+file(GLOB_RECURSE engine_files "${ENGINE_DIR}/*.h" "${ENGINE_DIR}/*.hpp" "${ENGINE_DIR}/*.cpp")
+string(REPLACE "|" ";" rules_sources "${RULES_SOURCES}")
+set(pending ${engine_files})
+foreach(source IN LISTS rules_sources)
+    if(NOT IS_ABSOLUTE "${source}")
+        set(source "${RULES_DIR}/${source}")
+    endif()
+    list(APPEND pending "${source}")
+endforeach()
+
+set(checked "")
+set(faults "")
+while(pending)
+    list(POP_FRONT pending file)
+    if(file IN_LIST checked)
+        continue()
+    endif()
+    list(APPEND checked "${file}")
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")
+    get_filename_component(folder "${file}" DIRECTORY)
+    foreach(line IN LISTS includes)
+        if(line MATCHES "${forbidden}")
+            string(STRIP "${line}" line)
+            list(APPEND faults "${file}: ${line}")
+        elseif(line MATCHES "include[ \t]*\"([^\"]+)\"")
+            set(header "${CMAKE_MATCH_1}")
+            foreach(place "${folder}" "${ENGINE_DIR}")
+                if(EXISTS "${place}/${header}")
+                    file(REAL_PATH "${place}/${header}" found)
+                    list(APPEND pending "${found}")
+                    break()
+                endif()
+            endforeach()
+        endif()
+    endforeach()
+endwhile()
+
+list(LENGTH checked count)
+if(faults)
+    list(JOIN faults "\n  " listed)
+    message(FATAL_ERROR "The engine and the view's rules must not include toolkit or GL headers:\n  ${listed}")
+endif()
+message(STATUS "${count} files of the engine and the view's rules include no toolkit or GL header")

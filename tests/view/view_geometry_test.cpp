@@ -1,0 +1,83 @@
+#include "view_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace
+{
+struct AxisCase
+{
+    int cells, pixels;
+};
+
+// Default, small, wide-celled, odd, one-pixel-a-cell and below-a-pixel views.
+const AxisCase axisCases[] = {{15, 600}, {10, 120}, {3, 601}, {25, 517}, {400, 400}, {400, 283}, {97, 1000}};
+
+std::string Name(const AxisCase& c) { return std::to_string(c.cells) + " cells over " + std::to_string(c.pixels); }
+
+// The margin is there so that the grid's outer lines land on pixels of the
+// view: the first and last edges lie inside the first and last pixels.
+TEST(ViewGeometryTest, OuterEdgesFallInsideTheView)
+{
+    for (const AxisCase& c : axisCases)
+    {
+        SCOPED_TRACE(Name(c));
+        EXPECT_GE(SnappedEdge(0, c.cells, c.pixels), -128);
+        EXPECT_LT(SnappedEdge(c.cells, c.cells, c.pixels), 256L * c.pixels - 128);
+    }
+}
+
+// Cells are equally wide: each edge lies one cell's width of pixels after the
+// one before, within the rasteriser's 1/256 pixel.
+TEST(ViewGeometryTest, EdgesAdvanceByOneCellWidth)
+{
+    for (const AxisCase& c : axisCases)
+    {
+        SCOPED_TRACE(Name(c));
+        const double cellWidth = 256.0 * c.pixels / (c.cells + 2 * ViewMargin);
+        for (int k = 1; k <= c.cells; ++k)
+        {
+            const long step = SnappedEdge(k, c.cells, c.pixels) - SnappedEdge(k - 1, c.cells, c.pixels);
+            ASSERT_LE(std::abs(step - cellWidth), 1.0) << "edge " << k;
+        }
+    }
+}
+
+// Raster positions and vertices go through the same projection; only the
+// rounding of the last bit may differ.
+TEST(ViewGeometryTest, RasterPositionsAndEdgesAgree)
+{
+    for (const AxisCase& c : axisCases)
+    {
+        SCOPED_TRACE(Name(c));
+        for (int k = 0; k <= c.cells; ++k)
+        {
+            const double window = 256.0 * WindowCoordinate(static_cast<float>(k), c.cells, c.pixels) - 128.0;
+            ASSERT_LE(std::abs(window - SnappedEdge(k, c.cells, c.pixels)), 1.0) << "edge " << k;
+        }
+    }
+}
+
+// A cell's text starts inside the cell, near its left edge, with the label
+// above it; row 0 is the top row of the view.
+TEST(ViewGeometryTest, TextsStartInsideTheirCell)
+{
+    const int gridHeight = 15;
+    for (int y : {0, 7, 14})
+        for (int x : {0, 9, 14})
+        {
+            SCOPED_TRACE("cell " + std::to_string(x) + ", " + std::to_string(y));
+            const float bottom = static_cast<float>(gridHeight - 1 - y);
+            const WorldPoint text = CellTextOrigin(x, y, gridHeight);
+            const WorldPoint label = LabelTextOrigin(x, y, gridHeight);
+            EXPECT_GT(text.x, static_cast<float>(x));
+            EXPECT_LT(text.x, static_cast<float>(x) + 0.5f);
+            EXPECT_EQ(label.x, text.x);
+            EXPECT_GT(text.y, bottom);
+            EXPECT_GT(label.y, text.y);
+            EXPECT_LT(label.y, bottom + 1.0f);
+        }
+}
+} // namespace

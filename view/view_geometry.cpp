@@ -1,0 +1,45 @@
+#include "view_geometry.h"
+
+#include <cmath>
+
+ViewInterval ViewWorld(int cells) { return {-ViewMargin, cells + ViewMargin}; }
+
+namespace
+{
+// GL's window rows count from the bottom, the grid's rows from the top.
+float CellBottom(int y, int gridHeight) { return static_cast<float>(gridHeight - y - 1); }
+} // namespace
+
+WorldPoint CellTextOrigin(int x, int y, int gridHeight)
+{
+    return {static_cast<float>(x) + TextInset, CellBottom(y, gridHeight) + TextBaseline};
+}
+
+WorldPoint LabelTextOrigin(int x, int y, int gridHeight)
+{
+    return {static_cast<float>(x) + TextInset, CellBottom(y, gridHeight) + LabelBaseline};
+}
+
+AxisProjection ProjectAxis(int cells, int pixels)
+{
+    // glOrtho's terms, computed in double and stored in single precision.
+    const ViewInterval world = ViewWorld(cells);
+    const double span = world.high - world.low;
+    const float half = static_cast<float>(pixels) * 0.5f;
+    return {static_cast<float>(2.0 / span), static_cast<float>(-(world.high + world.low) / span), half};
+}
+
+long SnappedEdge(int k, int cells, int pixels)
+{
+    const AxisProjection p = ProjectAxis(cells, pixels);
+    const float ndc = std::fma(p.scale, static_cast<float>(k), p.offset);
+    const float window = std::fma(ndc, p.half, p.half);
+    return std::lround(static_cast<double>(window) * 256.0) - 128;
+}
+
+float WindowCoordinate(float world, int cells, int pixels)
+{
+    const AxisProjection p = ProjectAxis(cells, pixels);
+    const float ndc = p.scale * world + p.offset;
+    return ndc * p.half + p.half;
+}
