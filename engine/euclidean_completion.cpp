@@ -4,6 +4,7 @@
 #include "demo_state.h"
 #include "euclidean_rows.h"
 #include "status_line.h"
+#include "threshold_cells.h"
 
 #include <algorithm>
 #include <utility>
@@ -42,12 +43,41 @@ void ForwardRow(DemoState& s, EuclideanRowScan& scan, int y, VectorRow own, int 
     scan.ForwardReturn(row, returnFrom, 1);
 }
 
+// Where seeding finds a row as the reset left it: in the distance map, or,
+// when the reset has not written it there, thresholded from the grey levels
+// into one of two buffers (a row is read as the row below, then as the row).
+class UnseededRows
+{
+public:
+    UnseededRows(DemoState& s, bool fromGrey) : m_s(s), m_fromGrey(fromGrey), m_rows(fromGrey ? 2 * s.gridWidth : 0)
+    {
+    }
+
+    // Row y, to be called for y = 1, 2, ... in turn, each row once.
+    const int* Next(int y)
+    {
+        if (!m_fromGrey)
+            return Row(m_s, y).values;
+        const int W = m_s.gridWidth;
+        int* row = m_rows.data() + (y % 2) * W;
+        ThresholdCells(m_s.greyImage + static_cast<long long>(W) * y, m_s.threshold, row, W);
+        // Seeding finds the left border cell of its own row already seeded.
+        row[0] = -LargeValue;
+        return row;
+    }
+
+private:
+    DemoState& m_s;
+    bool m_fromGrey;
+    std::vector<int> m_rows;
+};
+
 // Stages 1 to 4 from the start: each row is seeded into buffers and then
 // scanned both ways at once, while it is in cache. Seeding reads the row above
 // as seeded (kept in a buffer, as the scans have moved on from it), the row
 // itself and the row below as they were, and the left border cell as seeded,
 // just as the step's row-major pass does.
-void SeedAndScanForwardHalf(DemoState& s, bool diagonals)
+void SeedAndScanForwardHalf(DemoState& s, bool diagonals, bool fromGrey)
 {
     const int W = s.gridWidth;
     const int H = s.gridHeight;
@@ -56,11 +86,15 @@ void SeedAndScanForwardHalf(DemoState& s, bool diagonals)
     std::vector<int> seededValues(W), seededVectors(2 * W);
     const VectorRow seeded{seededValues.data(), seededVectors.data()};
     EuclideanRowScan scan(W, diagonals);
+    UnseededRows unseeded(s, fromGrey);
+    const int* down = unseeded.Next(1);
     for (int y = 1; y <= H - 2; ++y)
     {
         const VectorRow row = Row(s, y);
+        const int* self = down;
+        down = unseeded.Next(y + 1);
         SeedBorderCell(row, 0, W);
-        SeedEuclideanRow(above.data(), row.values, row.values + W, seeded, W);
+        SeedEuclideanRow(above.data(), self, down, seeded, W);
         SeedBorderCell(row, W - 1, W);
         ForwardRow(s, scan, y, seeded, 1, W - 2);
         std::copy(seededValues.begin() + 1, seededValues.end() - 1, above.begin() + 1);
@@ -105,7 +139,9 @@ void ScanBackwardHalfFrom(DemoState& s, int x0, int y0, bool inReturn, bool diag
 }
 } // namespace
 
-void FinishEuclideanTransform(DemoState& s)
+namespace
+{
+void Finish(DemoState& s, bool fromGrey)
 {
     const int W = s.gridWidth;
     const int H = s.gridHeight;
@@ -113,7 +149,7 @@ void FinishEuclideanTransform(DemoState& s)
     if (s.stage <= 4)
     {
         if (s.stage == 1)
-            SeedAndScanForwardHalf(s, diagonals);
+            SeedAndScanForwardHalf(s, diagonals, fromGrey);
         else if (s.stage == 2)
             ScanForwardHalfFrom(s, 1, 1, false, diagonals);
         else
@@ -132,4 +168,13 @@ void FinishEuclideanTransform(DemoState& s)
     s.scanY = 0;
     s.stage = EuclideanCompleteStage;
     ShowStatus(s.transformType == EuclideanCityBlock ? StatusText::Euclidean4Summary : StatusText::Euclidean8Summary);
+}
+} // namespace
+
+void FinishEuclideanTransform(DemoState& s) { Finish(s, false); }
+
+void FinishEuclideanTransformFromGrey(DemoState& s)
+{
+    s.stage = 1;
+    Finish(s, true);
 }

@@ -9,3 +9,8 @@ struct DemoState;
 // `s.stage` must be between 1 and the family's last working stage.
 void FinishWeightedTransform(DemoState& s);
 void FinishEuclideanTransform(DemoState& s);
+
+// A reset of `s` in "Complete transform" mode followed by
+// FinishEuclideanTransform, without writing the thresholded grid first: the
+// same state and summary.
+void FinishEuclideanTransformFromGrey(DemoState& s);

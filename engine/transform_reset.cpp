@@ -3,6 +3,7 @@
 #include "demo_state.h"
 #include "euclidean_transform.h"
 #include "grid_arrays.h"
+#include "threshold_cells.h"
 #include "transform_completion.h"
 #include "weighted_transform.h"
 
@@ -81,10 +82,14 @@ void ResetTransform()
     KeepOrReplace(s.distanceMap, keptDistances, cells);
     KeepOrReplace(s.offsetMap, keptOffsets, 2 * cells);
 
-    const int threshold = s.threshold;
-    for (long long i = 0; i < cells; ++i)
-        s.distanceMap[i] = s.greyImage[i] > threshold ? 1 : -1;
-
+    // A complete Euclidean run thresholds each row as its seeding reaches it,
+    // rather than the whole grid first: one pass over the arrays fewer.
+    if (s.demoMode == CompleteTransform && IsEuclidean(s.transformType))
+    {
+        FinishEuclideanTransformFromGrey(s);
+        return;
+    }
+    ThresholdCells(s.greyImage, s.threshold, s.distanceMap, cells);
     s.stage = 1;
     if (s.demoMode == CompleteTransform)
         RunTransformToCompletion();
