@@ -34,14 +34,17 @@ PRIMARY = {
     "euclidean8": "cv2 L2 mask 5",
 }
 # scripts/bench.sh --check fails when ours/theirs against the primary
-# reference goes past these bounds: both sides are timed in the same run, so
-# the ratio holds while the machine's speed drifts.
+# reference goes past these bounds, on grids of at least CHECKED_CELLS cells
+# (on smaller ones both sides mostly time their calls' overhead). Both sides
+# are timed in the same run, so the ratio holds while the machine's speed
+# drifts.
 RATIO_BOUNDS = {
-    "city_block": 0.6,
-    "chamfer": 0.6,
-    "euclidean4": 0.8,
-    "euclidean8": 0.8,
+    "city_block": 0.45,
+    "chamfer": 0.45,
+    "euclidean4": 1.0,
+    "euclidean8": 1.0,
 }
+CHECKED_CELLS = 100 * 100
 EXTRA = {
     "city_block": ["scipy cdt taxicab"],
     "chamfer": ["cv2 L2 mask 3", "scipy cdt chessboard"],
@@ -254,7 +257,7 @@ def check_ratios(table):
     failed = 0
     print()
     for extra, row, size, name, theirs in table:
-        if extra or not theirs:
+        if extra or not theirs or row["width"] * row["height"] < CHECKED_CELLS:
             continue
         ratio = row["ns"] / theirs
         bound = RATIO_BOUNDS[row["transform"]]

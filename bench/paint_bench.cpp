@@ -284,6 +284,9 @@ int main(int argc, char** argv)
     int toggle = 0;
     PrintRow("size slider event at 400 (engine + paint)",
              Time(20, [&] { MoveSlider(theFrame->m_sizeSlider, (toggle++ % 2) ? 399 : 400); }));
+    // A key on the size slider: its line event, then "changed".
+    PrintRow("size key step at 400 (all its events)",
+             Time(20, [&] { KeyStep(theFrame->m_sizeSlider, (toggle++ % 2) ? 399 : 400); }));
 
     MoveSlider(theFrame->m_sizeSlider, 400);
     ThresholdStepFigures("400x400", 21);
@@ -332,15 +335,23 @@ int main(int argc, char** argv)
     }
     const long before = PeakResidentKiB();
     MyFrame::SetFileChooser(ChooseBigPicture);
-    const Figures load = Time(3, [] {
-        wxCommandEvent event(wxEVT_MENU, ID_LOAD_DATA);
-        theFrame->GetEventHandler()->ProcessEvent(event);
-    });
+    // The loads and the decodings take turns, so that both meet the same
+    // moods of a shared machine and their ratio holds.
+    std::vector<double> loads, decodings;
+    for (int i = 0; i < 5; ++i)
+    {
+        loads.push_back(Time(1, [] {
+                            wxCommandEvent event(wxEVT_MENU, ID_LOAD_DATA);
+                            theFrame->GetEventHandler()->ProcessEvent(event);
+                        }).median);
+        decodings.push_back(Time(1, [] {
+                                wxImage image;
+                                image.LoadFile("/tmp/dervanel-bench-4000x3000.png", wxBITMAP_TYPE_PNG);
+                            }).median);
+    }
+    const Figures load = Summary(loads);
+    const Figures decode = Summary(decodings);
     PrintRow("load 4000x3000 PNG, complete and paint", load);
-    const Figures decode = Time(5, [] {
-        wxImage image;
-        image.LoadFile("/tmp/dervanel-bench-4000x3000.png", wxBITMAP_TYPE_PNG);
-    });
     PrintRow("the toolkit's decoding of that PNG alone", decode);
     std::printf("%-44s %9.2f\n", "load against decoding alone (medians)", load.median / decode.median);
     ThresholdStepFigures("4000x3000", 7);
