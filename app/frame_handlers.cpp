@@ -83,7 +83,10 @@ void MyFrame::OnTransformChoice(wxCommandEvent& event)
 
 void MyFrame::OnSizeSlider(wxScrollEvent& event)
 {
-    theDemo.gridWidth = theDemo.gridHeight = event.GetPosition();
+    const int size = event.GetPosition();
+    if (SliderRunIsCurrent(m_lastSizeRun, size, theDemo.gridWidth) && theDemo.gridHeight == size)
+        return;
+    theDemo.gridWidth = theDemo.gridHeight = size;
     MakeInputImage();
     RestartDemo();
     // The pattern may have brought the threshold back to 70.
@@ -91,39 +94,26 @@ void MyFrame::OnSizeSlider(wxScrollEvent& event)
     m_thresholdSlider->SetValue(theDemo.threshold);
     theCanvas->ResizeView(theDemo.canvasWidth, theDemo.canvasHeight);
     Repaint();
+    m_lastSizeRun = {ResetCount(), theDemo.stage, size};
 }
 
-namespace
-{
-// What the threshold handler left behind when it last ran.
-struct ThresholdRun
-{
-    unsigned long resetCount = 0;
-    int stage = 0;
-    int threshold = 0;
-};
-
-ThresholdRun lastThresholdRun;
-} // namespace
-
-// A key on the slider sends its line or page event and then "changed" with the
+// A key on a slider sends its line or page event and then "changed" with the
 // same position. Doing the second again would give exactly what is already
 // shown, which on a picture-sized grid costs a whole transform and a paint.
-bool MyFrame::ThresholdRunIsCurrent(int threshold) const
+bool MyFrame::SliderRunIsCurrent(const SliderRun& last, int position, int setting) const
 {
-    const ThresholdRun& last = lastThresholdRun;
-    return last.resetCount == ResetCount() && last.stage == theDemo.stage && last.threshold == threshold &&
-           theDemo.threshold == threshold && !m_timer->IsRunning() && m_demoButton->GetLabel() == DemoButtonLabel::Start;
+    return last.resetCount == ResetCount() && last.stage == theDemo.stage && last.position == position &&
+           setting == position && !m_timer->IsRunning() && m_demoButton->GetLabel() == DemoButtonLabel::Start;
 }
 
 void MyFrame::OnThresholdSlider(wxScrollEvent& event)
 {
-    if (ThresholdRunIsCurrent(event.GetPosition()))
+    if (SliderRunIsCurrent(m_lastThresholdRun, event.GetPosition(), theDemo.threshold))
         return;
     theDemo.threshold = event.GetPosition();
     RestartDemo();
     Repaint();
-    lastThresholdRun = {ResetCount(), theDemo.stage, theDemo.threshold};
+    m_lastThresholdRun = {ResetCount(), theDemo.stage, theDemo.threshold};
 }
 
 void MyFrame::OnDemoModeChoice(wxCommandEvent& event)

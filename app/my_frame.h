@@ -100,14 +100,23 @@ private:
     void AdvanceAnimation();
     // Repaints the view at once.
     static void Repaint();
-    // True when the threshold handler's last run left everything as a run
-    // with this position would.
-    bool ThresholdRunIsCurrent(int threshold) const;
+    // What a slider's handler left behind when it last ran.
+    struct SliderRun
+    {
+        unsigned long resetCount = 0;
+        int stage = 0;
+        int position = 0;
+    };
+    // True when the handler's last run, `last`, left everything as a run with
+    // this position would; `setting` is the state field the slider sets.
+    bool SliderRunIsCurrent(const SliderRun& last, int position, int setting) const;
 
     // The smallest window that still shows the view and the whole panel.
     void KeepViewAndPanelVisible(int sashSize);
 
     bool m_stepPending = false; // a tick's step waits for the toolkit's idle time
+    SliderRun m_lastSizeRun;
+    SliderRun m_lastThresholdRun;
     int m_panelWidth = 0;   // the control panel's width, kept on every resize
     int m_draggedSash = -1; // where the user's drag of the sash ends, while it lasts
 

@@ -33,6 +33,18 @@ PRIMARY = {
     "euclidean4": "cv2 L2 mask 5",
     "euclidean8": "cv2 L2 mask 5",
 }
+# scripts/bench.sh --check fails when ours/theirs against the primary
+# reference goes past these bounds, on grids of at least CHECKED_CELLS cells
+# (on smaller ones both sides mostly time their calls' overhead). Both sides
+# are timed in the same run, so the ratio holds while the machine's speed
+# drifts.
+RATIO_BOUNDS = {
+    "city_block": 0.45,
+    "chamfer": 0.45,
+    "euclidean4": 1.0,
+    "euclidean8": 1.0,
+}
+CHECKED_CELLS = 100 * 100
 EXTRA = {
     "city_block": ["scipy cdt taxicab"],
     "chamfer": ["cv2 L2 mask 3", "scipy cdt chessboard"],
@@ -93,7 +105,11 @@ def run_engine_bench(path, repetitions, only):
             samples.setdefault(bench["run_name"], []).append(bench)
     rows = []
     for name, runs in samples.items():
-        transform, grid, width, height = re.match(r"complete/(\w+)/(\w+)/(\d+)x(\d+)", name).groups()
+        # Only the complete transforms have a reference; the copy is a floor.
+        complete = re.match(r"complete/(\w+)/(\w+)/(\d+)x(\d+)", name)
+        if not complete:
+            continue
+        transform, grid, width, height = complete.groups()
         rows.append(
             {
                 "transform": transform,
@@ -179,6 +195,7 @@ def main():
     parser.add_argument("engine_bench", nargs="?", default=os.path.join(TOP, "build", "bench", "engine_bench"))
     parser.add_argument("--repetitions", type=int, default=5, help="samples per timing; the median is shown")
     parser.add_argument("--only", help="regular expression for the benchmarks to run, e.g. '400x400'")
+    parser.add_argument("--check", action="store_true", help="exit 1 when a ratio goes past its bound")
     args = parser.parse_args()
 
     ours = run_engine_bench(args.engine_bench, args.repetitions, args.only)
@@ -228,6 +245,29 @@ def main():
     print("and outside) and their difference; OpenCV on one thread.")
     print("Both: median CPU time of %d runs." % args.repetitions)
     print("The first group pairs each transform with its primary reference; the second adds others.")
+    if args.check:
+        sys.exit(check_ratios(table))
+
+
+def check_ratios(table):
+    """Prints each primary ratio against its bound; 1 if any is past it."""
+    if not any(theirs for _, _, _, _, theirs in table):
+        print("check: no reference timings, nothing to check", file=sys.stderr)
+        return 1
+    failed = 0
+    print()
+    for extra, row, size, name, theirs in table:
+        if extra or not theirs or row["width"] * row["height"] < CHECKED_CELLS:
+            continue
+        ratio = row["ns"] / theirs
+        bound = RATIO_BOUNDS[row["transform"]]
+        verdict = "ok" if ratio <= bound else "PAST ITS BOUND"
+        failed |= ratio > bound
+        print(
+            "check %s %s %s against %s: %.2f, bound %.2f: %s"
+            % (row["grid"], size, row["transform"], name, ratio, bound, verdict)
+        )
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

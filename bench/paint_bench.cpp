@@ -1,4 +1,4 @@
-// Times what a user feels in the real window: paints at several grid sizes,
+// Times what a user feels in the real window: start-up, paints at several grid sizes,
 // a size-slider event, the animated demo's step rate, and the memory of a big
 // picture. It needs a display (scripts/bench.sh gives it a virtual one); it is
 // not a test.
@@ -22,11 +22,17 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+extern char** environ;
 
 namespace
 {
@@ -49,6 +55,12 @@ struct Figures
     double median, min, max;
 };
 
+Figures Summary(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.front(), times.back()};
+}
+
 template <typename Action>
 Figures Time(int runs, Action action)
 {
@@ -59,8 +71,7 @@ Figures Time(int runs, Action action)
         action();
         times.push_back(Milliseconds(Clock::now() - start));
     }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.front(), times.back()};
+    return Summary(times);
 }
 
 void Paint()
@@ -123,6 +134,53 @@ bool ChooseBigPicture(wxWindow*, bool, FileChoice& choice)
     return true;
 }
 
+// The program's start-up to its first paint, as a process of its own started
+// afresh: startup_probe, next to this benchmark, prints the moment it painted.
+// -1 if it could not be run.
+double StartupMilliseconds(const std::string& probe)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char* const args[] = {const_cast<char*>(probe.c_str()), nullptr};
+    pid_t child = 0;
+    const auto start = Clock::now();
+    const int failed = posix_spawn(&child, probe.c_str(), &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[64];
+    for (ssize_t n; !failed && (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    if (failed || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        text.empty())
+        return -1;
+    const Clock::time_point painted{std::chrono::nanoseconds(std::stoll(text))};
+    return Milliseconds(painted - start);
+}
+
+void StartupFigures(int runs)
+{
+    const std::string probe = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "startup_probe").string();
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+    {
+        times.push_back(StartupMilliseconds(probe));
+        if (times.back() < 0)
+        {
+            std::printf("%-44s (%s did not run)\n", "start-up to first paint", probe.c_str());
+            return;
+        }
+    }
+    PrintRow("start-up to first paint", Summary(times));
+}
+
 const char* const transformNames[] = {"city block", "chamfer", "Euclidean 4-point", "Euclidean 8-point"};
 
 // One key step of the threshold slider, back and forth, in "Complete
@@ -141,23 +199,55 @@ void ThresholdStepFigures(const char* grid, int runs)
     Choose(theFrame->m_transformChoice, ChamferTransform);
 }
 
+// Ratios of two figures of one run, which hold while the machine's speed
+// drifts; with --check the benchmark fails when one goes past its bound.
+struct RatioCheck
+{
+    const char* what;
+    double bound;
+};
+constexpr RatioCheck RasterAgainstSquares{"400x400 paint, cell raster / one square per cell", 0.25};
+constexpr RatioCheck LoadAgainstDecoding{"load 4000x3000 PNG / decoding alone", 1.6};
+
+bool ratiosHold = true;
+
+void CheckRatio(const RatioCheck& check, double ratio)
+{
+    const bool holds = ratio <= check.bound;
+    ratiosHold = ratiosHold && holds;
+    std::printf("check %-50s %6.2f, bound %.2f: %s\n", check.what, ratio, check.bound, holds ? "ok" : "PAST ITS BOUND");
+}
+
 // The plain drawing of one square per cell is timed too, for comparison,
-// where it takes seconds rather than minutes.
-void PaintFigures(const char* name, int runs, bool withPlain)
+// where it takes seconds rather than minutes. Returns the paint's figures.
+Figures PaintFigures(const char* name, int runs, bool withPlain, Figures* plain = nullptr)
 {
     MyGLCanvas::UseCellRaster(true);
-    PrintRow((std::string(name) + ", paint").c_str(), Time(runs, Paint));
+    const Figures raster = Time(runs, Paint);
+    PrintRow((std::string(name) + ", paint").c_str(), raster);
     if (!withPlain)
-        return;
+        return raster;
     MyGLCanvas::UseCellRaster(false);
-    PrintRow((std::string(name) + ", paint, one square per cell").c_str(), Time(std::max(3, runs / 5), Paint));
+    const Figures squares = Time(std::max(3, runs / 5), Paint);
+    PrintRow((std::string(name) + ", paint, one square per cell").c_str(), squares);
     MyGLCanvas::UseCellRaster(true);
+    if (plain)
+        *plain = squares;
+    return raster;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // --check is ours; the toolkit gets the rest.
+    const bool check = argc > 1 && std::string(argv[1]) == "--check";
+    if (check)
+    {
+        argv[1] = argv[0];
+        --argc;
+        ++argv;
+    }
     wxApp::SetInstance(new BenchApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
     {
@@ -168,13 +258,15 @@ int main(int argc, char** argv)
     RunLoopFor(300);
     std::printf("view %d x %d pixels\n", theDemo.canvasWidth, theDemo.canvasHeight);
     std::printf("%-44s %9s %9s %9s\n", "figure (ms)", "median", "min", "max");
+    StartupFigures(9);
 
     Choose(theFrame->m_demoModeChoice, CompleteTransform);
     PaintFigures("15x15 with text", 50, false);
+    Figures raster{}, squares{};
     for (int size : {100, 400})
     {
         MoveSlider(theFrame->m_sizeSlider, size);
-        PaintFigures((std::to_string(size) + "x" + std::to_string(size)).c_str(), 50, true);
+        raster = PaintFigures((std::to_string(size) + "x" + std::to_string(size)).c_str(), 50, true, &squares);
     }
 
     // A size-slider event at 400 runs the whole transform and a paint.
@@ -182,6 +274,9 @@ int main(int argc, char** argv)
     int toggle = 0;
     PrintRow("size slider event at 400 (engine + paint)",
              Time(20, [&] { MoveSlider(theFrame->m_sizeSlider, (toggle++ % 2) ? 399 : 400); }));
+    // A key on the size slider: its line event, then "changed".
+    PrintRow("size key step at 400 (all its events)",
+             Time(20, [&] { KeyStep(theFrame->m_sizeSlider, (toggle++ % 2) ? 399 : 400); }));
 
     MoveSlider(theFrame->m_sizeSlider, 400);
     ThresholdStepFigures("400x400", 21);
@@ -230,15 +325,23 @@ int main(int argc, char** argv)
     }
     const long before = PeakResidentKiB();
     MyFrame::SetFileChooser(ChooseBigPicture);
-    const Figures load = Time(3, [] {
-        wxCommandEvent event(wxEVT_MENU, ID_LOAD_DATA);
-        theFrame->GetEventHandler()->ProcessEvent(event);
-    });
+    // The loads and the decodings take turns, so that both meet the same
+    // moods of a shared machine and their ratio holds.
+    std::vector<double> loads, decodings;
+    for (int i = 0; i < 5; ++i)
+    {
+        loads.push_back(Time(1, [] {
+                            wxCommandEvent event(wxEVT_MENU, ID_LOAD_DATA);
+                            theFrame->GetEventHandler()->ProcessEvent(event);
+                        }).median);
+        decodings.push_back(Time(1, [] {
+                                wxImage image;
+                                image.LoadFile("/tmp/dervanel-bench-4000x3000.png", wxBITMAP_TYPE_PNG);
+                            }).median);
+    }
+    const Figures load = Summary(loads);
+    const Figures decode = Summary(decodings);
     PrintRow("load 4000x3000 PNG, complete and paint", load);
-    const Figures decode = Time(5, [] {
-        wxImage image;
-        image.LoadFile("/tmp/dervanel-bench-4000x3000.png", wxBITMAP_TYPE_PNG);
-    });
     PrintRow("the toolkit's decoding of that PNG alone", decode);
     std::printf("%-44s %9.2f\n", "load against decoding alone (medians)", load.median / decode.median);
     ThresholdStepFigures("4000x3000", 7);
@@ -249,8 +352,11 @@ int main(int argc, char** argv)
                 "picture %.1f MiB\n",
                 before / 1024.0, PeakResidentKiB() / 1024.0, arraysMiB, pictureMiB);
 
+    CheckRatio(RasterAgainstSquares, raster.median / squares.median);
+    CheckRatio(LoadAgainstDecoding, load.median / decode.median);
+
     theFrame->Destroy();
     RunLoopFor(100);
     wxEntryCleanup();
-    return 0;
+    return check && !ratiosHold ? 1 : 0;
 }

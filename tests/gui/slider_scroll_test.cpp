@@ -122,19 +122,30 @@ std::vector<int> Maps()
 
 // A key's line event and the "changed" event after it make one reset between
 // them, leaving what a reset at the new position gives; a "changed" event that
-// finds anything moved since resets again.
-class ThresholdKeyTest : public InteractionTest, public ::testing::WithParamInterface<int>
+// finds anything moved since resets again. For the size and the threshold
+// slider, each in complete and single-step modes.
+struct KeyStepCase
+{
+    const char* name;
+    wxSlider* MyFrame::*slider;
+    int DemoState::*state;
+    int mode;
+};
+
+class SliderKeyTest : public InteractionTest, public ::testing::WithParamInterface<KeyStepCase>
 {
 };
 
-TEST_P(ThresholdKeyTest, AKeyResetsOnceAndAsAResetWould)
+TEST_P(SliderKeyTest, AKeyResetsOnceAndAsAResetWould)
 {
-    const bool complete = GetParam() == CompleteTransform;
-    SelectChoice(theFrame->m_demoModeChoice, GetParam());
+    const KeyStepCase& c = GetParam();
+    const bool complete = c.mode == CompleteTransform;
+    SelectChoice(theFrame->m_demoModeChoice, c.mode);
     SelectChoice(theFrame->m_transformChoice, EuclideanChamfer);
     MoveSlider(theFrame->m_sizeSlider, 60);
-    wxSlider* slider = theFrame->m_thresholdSlider;
-    MoveSlider(slider, 50);
+    MoveSlider(theFrame->m_thresholdSlider, 50);
+    wxSlider* slider = theFrame->*c.slider;
+    const int moved = slider->GetValue() + 1;
     slider->SetFocus();
     ASSERT_TRUE(RunLoopUntil([slider] { return wxWindow::FindFocus() == slider; }));
 
@@ -142,7 +153,7 @@ TEST_P(ThresholdKeyTest, AKeyResetsOnceAndAsAResetWould)
     EventCounter changed(slider, wxEVT_SCROLL_CHANGED);
     Simulator().Char(WXK_RIGHT);
     ASSERT_TRUE(RunLoopUntil([&] { return changed.Count() > 0; }));
-    ASSERT_EQ(theDemo.threshold, 51);
+    ASSERT_EQ(theDemo.*c.state, moved);
     EXPECT_EQ(ResetCount() - resets, 1u);
     const std::vector<int> afterKey = Maps();
 
@@ -152,20 +163,28 @@ TEST_P(ThresholdKeyTest, AKeyResetsOnceAndAsAResetWould)
     {
         ASSERT_TRUE(ClickDemoButton());
     }
-    SendScrollEvent(slider, wxEVT_SCROLL_CHANGED, 51);
+    SendScrollEvent(slider, wxEVT_SCROLL_CHANGED, moved);
     EXPECT_EQ(ResetCount() - resets, complete ? 0u : 1u);
-    EXPECT_EQ(theDemo.stage, complete ? CompleteStage(EuclideanChamfer) : 1);
+    EXPECT_EQ(theDemo.stage, complete ? CompleteStage(EuclideanChamfer) : ResetStage);
     EXPECT_EQ(Maps(), afterKey);
 
     ResetTransform();
     EXPECT_EQ(Maps(), afterKey) << "the key left other maps than a reset gives";
     // A reset of another's since the handler ran: it resets again.
     resets = ResetCount();
-    SendScrollEvent(slider, wxEVT_SCROLL_CHANGED, 51);
+    SendScrollEvent(slider, wxEVT_SCROLL_CHANGED, moved);
     EXPECT_EQ(ResetCount() - resets, 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoModes, ThresholdKeyTest, ::testing::Values(CompleteTransform, SingleStepDemo));
+INSTANTIATE_TEST_SUITE_P(
+    SlidersAndModes, SliderKeyTest,
+    ::testing::Values(KeyStepCase{"ThresholdComplete", &MyFrame::m_thresholdSlider, &DemoState::threshold,
+                                  CompleteTransform},
+                      KeyStepCase{"ThresholdSingleStep", &MyFrame::m_thresholdSlider, &DemoState::threshold,
+                                  SingleStepDemo},
+                      KeyStepCase{"SizeComplete", &MyFrame::m_sizeSlider, &DemoState::gridWidth, CompleteTransform},
+                      KeyStepCase{"SizeSingleStep", &MyFrame::m_sizeSlider, &DemoState::gridWidth, SingleStepDemo}),
+    [](const ::testing::TestParamInfo<KeyStepCase>& p) { return std::string(p.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Sliders, SliderScrollTest,
