@@ -3,6 +3,7 @@
 #include "demo_state.h"
 #include "euclidean_family.h"
 #include "sign_mask.h"
+#include "sign_rows.h"
 #include "vector_clones.h"
 
 #include <algorithm>
@@ -124,12 +125,6 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const
         changed |= SignChange(ownValues[x], ownValues[x - Dir], EdgeSquare) & -static_cast<int>(x != first);
     }
     return changed;
-}
-
-DERVANEL_VECTOR_CLONES void RestoreSigns(int* __restrict values, const int* __restrict masks, int low, int high)
-{
-    for (int x = low; x <= high; ++x)
-        values[x] = ApplySign(values[x], masks[x]);
 }
 
 DERVANEL_VECTOR_CLONES void SeedColumns(const int* __restrict up, const int* __restrict row,

@@ -2,6 +2,7 @@
 
 #include "border_pass.h"
 #include "demo_state.h"
+#include "scan_cursor.h"
 #include "euclidean_family.h"
 #include "signed_root.h"
 #include "status_line.h"
@@ -122,65 +123,34 @@ void RootsAndBorder(DemoState& s)
 void StepEuclideanTransform()
 {
     DemoState& s = theDemo;
-    const int W = s.gridWidth;
-    const int H = s.gridHeight;
     const bool diagonals = s.transformType == EuclideanChamfer;
 
     if (s.demoMode != CompleteTransform)
         ShowStageText(s.stage);
 
+    if (StepBeforeScans(s, Seed))
+        return;
     switch (s.stage)
     {
-    case Reset:
-        Seed(s);
-        s.scanX = 0;
-        s.scanY = 0;
-        s.stage = Seeded;
-        break;
-    case Seeded:
-        s.scanX = 1;
-        s.scanY = 1;
-        s.stage = ForwardRowScan;
-        break;
     case ForwardRowScan:
         ScanCell(s, s.scanX, s.scanY, MaskOfStage(ForwardRowScan), diagonals);
-        if (++s.scanX == W - 1)
-        {
-            s.scanX = W - 2;
+        if (MovedOffRowRight(s))
             s.stage = ForwardRowReturn;
-        }
         break;
     case ForwardRowReturn:
         ScanCell(s, s.scanX, s.scanY, MaskOfStage(ForwardRowReturn), diagonals);
-        if (--s.scanX == 0)
-        {
-            s.scanX = 1;
-            if (++s.scanY == H - 1)
-            {
-                s.scanX = W - 2;
-                s.scanY = H - 2;
-                s.stage = BackwardRowScan;
-            }
-            else
-                s.stage = ForwardRowScan;
-        }
+        if (MovedOffRowLeft(s))
+            s.stage = MovedOffGridDown(s, 1) ? BackwardRowScan : ForwardRowScan;
         break;
     case BackwardRowScan:
         ScanCell(s, s.scanX, s.scanY, MaskOfStage(BackwardRowScan), diagonals);
-        if (--s.scanX == 0)
-        {
-            s.scanX = 1;
+        if (MovedOffRowLeft(s))
             s.stage = BackwardRowReturn;
-        }
         break;
     case BackwardRowReturn:
         ScanCell(s, s.scanX, s.scanY, MaskOfStage(BackwardRowReturn), diagonals);
-        if (++s.scanX == W - 1)
-        {
-            --s.scanY;
-            s.scanX = W - 2;
-            s.stage = s.scanY == 0 ? ScansDone : BackwardRowScan;
-        }
+        if (MovedOffRowRight(s))
+            s.stage = MovedOffGridUp(s) ? ScansDone : BackwardRowScan;
         break;
     case ScansDone:
         RootsAndBorder(s);

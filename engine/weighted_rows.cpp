@@ -2,6 +2,7 @@
 
 #include "demo_state.h"
 #include "sign_mask.h"
+#include "sign_rows.h"
 #include "vector_clones.h"
 #include "weighted_family.h"
 
@@ -87,12 +88,6 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict own, const int* 
         changed |= SignChange(own[x], own[x - Dir], EdgeValue) & -static_cast<int>(x != first);
     }
     return changed;
-}
-
-DERVANEL_VECTOR_CLONES void RestoreSigns(int* __restrict values, const int* __restrict masks, int low, int high)
-{
-    for (int x = low; x <= high; ++x)
-        values[x] = ApplySign(values[x], masks[x]);
 }
 } // namespace
 

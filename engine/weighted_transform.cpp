@@ -2,6 +2,7 @@
 
 #include "border_pass.h"
 #include "demo_state.h"
+#include "scan_cursor.h"
 #include "status_line.h"
 #include "weighted_family.h"
 
@@ -73,51 +74,27 @@ void ScanCell(DemoState& s, int x, int y, ScanMask mask, bool chamfer)
 void StepWeightedTransform()
 {
     DemoState& s = theDemo;
-    const int W = s.gridWidth;
-    const int H = s.gridHeight;
     const bool chamfer = s.transformType == ChamferTransform;
 
     if (s.demoMode != CompleteTransform)
         ShowStageText(s.stage);
 
+    if (StepBeforeScans(s, Seed))
+        return;
     switch (s.stage)
     {
-    case Reset:
-        Seed(s);
-        s.scanX = 0;
-        s.scanY = 0;
-        s.stage = Seeded;
-        break;
-    case Seeded:
-        s.scanX = 1;
-        s.scanY = 1;
-        s.stage = ForwardScan;
-        break;
     case ForwardScan:
         ScanCell(s, s.scanX, s.scanY, MaskOfStage(ForwardScan), chamfer);
-        if (++s.scanX == W - 1)
-        {
-            s.scanX = 1;
-            if (++s.scanY == H - 1)
-            {
-                s.scanX = W - 2;
-                s.scanY = H - 2;
-                s.stage = BackwardScan;
-            }
-        }
+        if (MovedOffRowRight(s) && MovedOffGridDown(s, 1))
+            s.stage = BackwardScan;
         break;
     case BackwardScan:
         ScanCell(s, s.scanX, s.scanY, MaskOfStage(BackwardScan), chamfer);
-        if (--s.scanX == 0)
-        {
-            --s.scanY;
-            s.scanX = W - 2;
-            if (s.scanY == 0)
-                s.stage = ScansDone;
-        }
+        if (MovedOffRowLeft(s) && MovedOffGridUp(s))
+            s.stage = ScansDone;
         break;
     case ScansDone:
-        FillBorder(s.distanceMap, W, H, BorderCornerWeight(chamfer));
+        FillBorder(s.distanceMap, s.gridWidth, s.gridHeight, BorderCornerWeight(chamfer));
         s.stage = Complete;
         break;
     default:

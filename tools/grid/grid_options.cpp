@@ -31,15 +31,20 @@ bool ParseSize(std::string_view text, int least, int most, int& width, int& heig
     return ok;
 }
 
+// A size option: `what` names its unit in the message when it is refused.
+bool SetSides(const std::string& value, int lo, int hi, const char* what, int& width, int& height,
+              std::string& expected)
+{
+    if (ParseSize(value, lo, hi, width, height))
+        return true;
+    expected = std::string("expected N or WxH") + what + " with each side " + std::to_string(lo) + " to " +
+               std::to_string(hi);
+    return false;
+}
+
 bool SetSize(const std::string& value, GridOptions& options, std::string& expected)
 {
-    if (!ParseSize(value, MinGridSide, MaxGridSide, options.gridWidth, options.gridHeight))
-    {
-        expected = "expected N or WxH with each side " + std::to_string(MinGridSide) + " to " +
-                   std::to_string(MaxGridSide);
-        return false;
-    }
-    return true;
+    return SetSides(value, MinGridSide, MaxGridSide, "", options.gridWidth, options.gridHeight, expected);
 }
 
 // A keyword from `names` or its index.
@@ -131,13 +136,7 @@ bool SetAnimateFile(const std::string& value, GridOptions& options, std::string&
 
 bool SetView(const std::string& value, GridOptions& options, std::string& expected)
 {
-    if (!ParseSize(value, MinViewSide, MaxViewSide, options.viewWidth, options.viewHeight))
-    {
-        expected = "expected N or WxH pixels with each side " + std::to_string(MinViewSide) + " to " +
-                   std::to_string(MaxViewSide);
-        return false;
-    }
-    return true;
+    return SetSides(value, MinViewSide, MaxViewSide, " pixels", options.viewWidth, options.viewHeight, expected);
 }
 
 bool SetEvery(const std::string& value, GridOptions& options, std::string& expected)
