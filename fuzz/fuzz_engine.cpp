@@ -5,7 +5,7 @@
 #include "engine.h"
 #include "engine_case.h"
 #include "fuzz_check.h"
-#include "grid_snapshot.h"
+#include "same_state_check.h"
 #include "step_watch.h"
 
 #include <cstddef>
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     FUZZ_CHECK(watch.Calls() == calls, "a transform takes exactly its passes' cells plus 3 calls");
     watch.CheckComplete();
-    const GridSnapshot stepped = TakeSnapshot(euclidean);
+    const EngineSnapshot stepped = TakeSnapshot(euclidean);
 
     StepFamily();
     CheckSameState(stepped, TakeSnapshot(euclidean), "a step at the complete stage changes nothing");

@@ -58,19 +58,6 @@ std::pair<int, int> EngineTest::Offset(int x, int y)
     return {pair[0], pair[1]};
 }
 
-EngineSnapshot TakeSnapshot(bool withOffsets)
-{
-    const size_t cells = static_cast<size_t>(theDemo.gridWidth) * theDemo.gridHeight;
-    EngineSnapshot snapshot;
-    snapshot.distances.assign(theDemo.distanceMap, theDemo.distanceMap + cells);
-    if (withOffsets)
-        snapshot.offsets.assign(theDemo.offsetMap, theDemo.offsetMap + 2 * cells);
-    snapshot.scanX = theDemo.scanX;
-    snapshot.scanY = theDemo.scanY;
-    snapshot.stage = theDemo.stage;
-    return snapshot;
-}
-
 const char* CompletionSummary(int transformType)
 {
     switch (transformType)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine.h"
+#include "state_snapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -32,20 +33,6 @@ protected:
 
     std::vector<std::string> m_statusTexts;
 };
-
-// The distance map, offsets and scan state of the engine, for comparing runs.
-struct EngineSnapshot
-{
-    std::vector<int> distances;
-    std::vector<int> offsets;
-    int scanX, scanY, stage;
-    bool operator==(const EngineSnapshot& other) const
-    {
-        return distances == other.distances && offsets == other.offsets && scanX == other.scanX &&
-               scanY == other.scanY && stage == other.stage;
-    }
-};
-EngineSnapshot TakeSnapshot(bool withOffsets);
 
 // The status text a complete run of the transform ends with.
 const char* CompletionSummary(int transformType);

@@ -1,23 +1,9 @@
-#include "grid_snapshot.h"
+#include "same_state_check.h"
 
 #include "demo_state.h"
 #include "fuzz_check.h"
 
 #include <cstdio>
-
-GridSnapshot TakeSnapshot(bool withVectors)
-{
-    const DemoState& s = theDemo;
-    const size_t cells = static_cast<size_t>(s.gridWidth) * s.gridHeight;
-    GridSnapshot snapshot;
-    snapshot.values.assign(s.distanceMap, s.distanceMap + cells);
-    if (withVectors)
-        snapshot.vectors.assign(s.offsetMap, s.offsetMap + 2 * cells);
-    snapshot.scanX = s.scanX;
-    snapshot.scanY = s.scanY;
-    snapshot.stage = s.stage;
-    return snapshot;
-}
 
 namespace
 {
@@ -39,13 +25,12 @@ void ReportArray(const char* name, const std::vector<int>& expected, const std::
 }
 } // namespace
 
-void CheckSameState(const GridSnapshot& expected, const GridSnapshot& actual, const char* what)
+void CheckSameState(const EngineSnapshot& expected, const EngineSnapshot& actual, const char* what)
 {
-    if (expected.values == actual.values && expected.vectors == actual.vectors && expected.scanX == actual.scanX &&
-        expected.scanY == actual.scanY && expected.stage == actual.stage)
+    if (expected == actual)
         return;
-    ReportArray("distanceMap", expected.values, actual.values, 1);
-    ReportArray("offsetMap", expected.vectors, actual.vectors, 2);
+    ReportArray("distanceMap", expected.distances, actual.distances, 1);
+    ReportArray("offsetMap", expected.offsets, actual.offsets, 2);
     std::fprintf(stderr, "scan (%d, %d) stage %d, expected (%d, %d) stage %d\n", actual.scanX, actual.scanY,
                  actual.stage, expected.scanX, expected.scanY, expected.stage);
     FuzzFailure(__FILE__, __LINE__, what);
