@@ -3,6 +3,7 @@
 // picture. It needs a display (scripts/bench.sh gives it a virtual one); it is
 // not a test.
 
+#include "control_events.h"
 #include "demo_state.h"
 #include "main_loop.h"
 #include "my_app.h"
@@ -78,38 +79,6 @@ void Paint()
 {
     theCanvas->Refresh(false);
     theCanvas->Update();
-}
-
-void Choose(wxChoice* choice, int index)
-{
-    choice->SetSelection(index);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetInt(index);
-    event.SetEventObject(choice);
-    theFrame->GetEventHandler()->ProcessEvent(event);
-}
-
-void MoveSlider(wxSlider* slider, int position)
-{
-    slider->SetValue(position);
-    wxScrollEvent event(wxEVT_SCROLL_THUMBTRACK, slider->GetId(), position);
-    event.SetEventObject(slider);
-    theFrame->GetEventHandler()->ProcessEvent(event);
-}
-
-// As the toolkit sends a Left or Right key on a focused slider: the line
-// event, then "changed", both with the new position.
-void KeyStep(wxSlider* slider, int position)
-{
-    const wxEventType line = position > slider->GetValue() ? wxEVT_SCROLL_LINEDOWN : wxEVT_SCROLL_LINEUP;
-    slider->SetValue(position);
-    const wxEventType types[] = {line, wxEVT_SCROLL_CHANGED};
-    for (wxEventType type : types)
-    {
-        wxScrollEvent event(type, slider->GetId(), position, wxHORIZONTAL);
-        event.SetEventObject(slider);
-        slider->ProcessWindowEvent(event);
-    }
 }
 
 void PrintRow(const char* what, const Figures& f)
@@ -191,12 +160,12 @@ void ThresholdStepFigures(const char* grid, int runs)
     const int low = std::max(slider->GetMin(), std::min(slider->GetValue(), slider->GetMax() - 1));
     for (int type = 0; type < 4; ++type)
     {
-        Choose(theFrame->m_transformChoice, type);
+        SelectChoice(theFrame->m_transformChoice, type);
         int toggle = 0;
-        const Figures f = Time(runs, [&] { KeyStep(slider, low + (++toggle % 2)); });
+        const Figures f = Time(runs, [&] { SendSliderKey(slider, low + (++toggle % 2)); });
         PrintRow((std::string(grid) + ", threshold key, " + transformNames[type]).c_str(), f);
     }
-    Choose(theFrame->m_transformChoice, ChamferTransform);
+    SelectChoice(theFrame->m_transformChoice, ChamferTransform);
 }
 
 // Ratios of two figures of one run, which hold while the machine's speed
@@ -260,7 +229,7 @@ int main(int argc, char** argv)
     std::printf("%-44s %9s %9s %9s\n", "figure (ms)", "median", "min", "max");
     StartupFigures(9);
 
-    Choose(theFrame->m_demoModeChoice, CompleteTransform);
+    SelectChoice(theFrame->m_demoModeChoice, CompleteTransform);
     PaintFigures("15x15 with text", 50, false);
     Figures raster{}, squares{};
     for (int size : {100, 400})
@@ -273,17 +242,19 @@ int main(int argc, char** argv)
     MoveSlider(theFrame->m_sizeSlider, 399);
     int toggle = 0;
     PrintRow("size slider event at 400 (engine + paint)",
-             Time(20, [&] { MoveSlider(theFrame->m_sizeSlider, (toggle++ % 2) ? 399 : 400); }));
+             Time(20, [&] {
+                 SendScrollEvent(theFrame->m_sizeSlider, wxEVT_SCROLL_THUMBTRACK, (toggle++ % 2) ? 399 : 400);
+             }));
     // A key on the size slider: its line event, then "changed".
     PrintRow("size key step at 400 (all its events)",
-             Time(20, [&] { KeyStep(theFrame->m_sizeSlider, (toggle++ % 2) ? 399 : 400); }));
+             Time(20, [&] { SendSliderKey(theFrame->m_sizeSlider, (toggle++ % 2) ? 399 : 400); }));
 
     MoveSlider(theFrame->m_sizeSlider, 400);
     ThresholdStepFigures("400x400", 21);
 
     // The animated demo at 1 ms on 15x15: each step writes the stage text.
     MoveSlider(theFrame->m_sizeSlider, 15);
-    Choose(theFrame->m_demoModeChoice, AnimatedDemo);
+    SelectChoice(theFrame->m_demoModeChoice, AnimatedDemo);
     // Count the steps by the stage texts they write, then pass them on.
     long steps = 0;
     auto lastStep = Clock::now();
@@ -310,7 +281,7 @@ int main(int argc, char** argv)
     theFrame->m_timer->Stop();
 
     // A 4000 x 3000 picture: load, complete, paint; then peak memory.
-    Choose(theFrame->m_demoModeChoice, CompleteTransform);
+    SelectChoice(theFrame->m_demoModeChoice, CompleteTransform);
     {
         wxImage picture(4000, 3000);
         unsigned char* rgb = picture.GetData();

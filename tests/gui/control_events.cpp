@@ -30,6 +30,14 @@ void MoveSlider(wxSlider* slider, int position)
         SendScrollEvent(slider, type, position);
 }
 
+void SendSliderKey(wxSlider* slider, int position)
+{
+    const wxEventType line = position > slider->GetValue() ? wxEVT_SCROLL_LINEDOWN : wxEVT_SCROLL_LINEUP;
+    const wxEventType types[] = {line, wxEVT_SCROLL_CHANGED};
+    for (wxEventType type : types)
+        SendScrollEvent(slider, type, position);
+}
+
 void PressDemoButton()
 {
     wxButton* button = theFrame->m_demoButton;

@@ -21,5 +21,9 @@ void MoveSlider(wxSlider* slider, int position);
 // toolkit that reports only the end of a move sends "changed".
 void SendScrollEvent(wxSlider* slider, wxEventType type, int position);
 
+// A Left or Right key on a focused slider as GTK reports it: the line event,
+// then "changed", both at the new `position`.
+void SendSliderKey(wxSlider* slider, int position);
+
 // The demo button's own "clicked" event, without the pointer.
 void PressDemoButton();
