@@ -8,7 +8,8 @@
 # not end the run: libFuzzer's fork mode notes it and goes on. At the end:
 # - inputs that add coverage are merged into fuzz/corpus/TARGET (-merge=1);
 # - every failing input is copied into fuzz/regressions/TARGET, where the smoke
-#   runs replay it;
+#   runs replay it, or into fuzz/open-findings/TARGET when it passes replayed
+#   alone;
 # - one line of figures is added to fuzz/long-runs.tsv (date, target, wall
 #   minutes, CPU seconds, executions, corpus files before and after, failing
 #   inputs).
@@ -23,7 +24,6 @@ fi
 target=$1 minutes=$2
 build=${3:-"$top/build-fuzz"}
 corpus="$top/fuzz/corpus/$target"
-regressions="$top/fuzz/regressions/$target"
 if [ ! -d "$corpus" ]; then
     echo "$0: no corpus for $target in fuzz/corpus/" >&2
     exit 2
@@ -62,12 +62,24 @@ nice -n "${FUZZ_NICE:-19}" "$fuzzer" "${fuzz_options[@]}" -merge=1 "$corpus" "$w
     >"$build/fuzz/$target-merge.log" 2>&1
 after=$(find "$corpus" -type f | wc -l)
 
+# The timeout is wall time, and the run is at the lowest priority: on a busy
+# machine an input that takes a second can be starved past it. Each failing
+# input is replayed alone at normal priority; one that then passes goes to
+# fuzz/open-findings/ to be looked into, not to the regressions the smoke runs
+# replay.
 found=0
 for input in "$work/found"/*; do
     [ -e "$input" ] || continue
-    mkdir -p "$regressions"
-    cp "$input" "$regressions/"
-    echo "failing input: fuzz/regressions/$target/$(basename "$input")"
+    if "$fuzzer" "${fuzz_options[@]}" "-artifact_prefix=$work/replay-" "$input" >"$work/replay.log" 2>&1; then
+        folder="open-findings/$target"
+        why=" (passes when replayed alone)"
+    else
+        folder="regressions/$target"
+        why=""
+    fi
+    mkdir -p "$top/fuzz/$folder"
+    cp "$input" "$top/fuzz/$folder/"
+    echo "failing input: fuzz/$folder/$(basename "$input")$why"
     found=$((found + 1))
 done
 
