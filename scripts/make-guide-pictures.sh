@@ -32,8 +32,8 @@ cells() { # COUNT LEVEL: COUNT cells of one grey level, each followed by a space
     for ((i = 0; i < $1; ++i)); do printf '%s ' "$2"; done
 }
 
-# The legend: one row whose left half is background and right half object,
-# so the finished chamfer transform runs through every colour of the ramp.
+# The legend: rows whose left half is background and right half object, so
+# the finished chamfer transform runs through the background's colours.
 legend="$work/legend.txt"
 {
     rows 1 "$(cells 24 0)"
@@ -41,6 +41,17 @@ legend="$work/legend.txt"
     rows 1 "$(cells 24 0)"
 } >"$legend"
 render legend.png "$(scaled 1200)x$(scaled 250)" --grey "$legend" --threshold 100 --transform chamfer
+
+# The inside half of the ramp: an object that fills the grid within its ring
+# of background reaches nearly the far end of the ramp at its centre, which a
+# thin object beside the background above cannot.
+inside="$work/legend-inside.txt"
+{
+    rows 1 "$(cells 24 0)"
+    rows 22 "0 $(cells 22 255)0"
+    rows 1 "$(cells 24 0)"
+} >"$inside"
+render legend-inside.png "$view" --grey "$inside" --threshold 100 --transform chamfer
 
 # The default demo: the grid after the reset, a step into the forward scan,
 # and the finished transform.
