@@ -22,17 +22,18 @@ WorldPoint LabelTextOrigin(int x, int y, int gridHeight)
 
 AxisProjection ProjectAxis(int cells, int pixels)
 {
-    // glOrtho's terms, computed in double and stored in single precision.
+    // glOrtho's terms as Mesa computes them: from the ends in single precision.
     const ViewInterval world = ViewWorld(cells);
-    const double span = world.high - world.low;
+    const float low = static_cast<float>(world.low);
+    const float high = static_cast<float>(world.high);
     const float half = static_cast<float>(pixels) * 0.5f;
-    return {static_cast<float>(2.0 / span), static_cast<float>(-(world.high + world.low) / span), half};
+    return {2.0f / (high - low), -(high + low) / (high - low), half};
 }
 
 long SnappedEdge(int k, int cells, int pixels)
 {
     const AxisProjection p = ProjectAxis(cells, pixels);
-    const float ndc = std::fma(p.scale, static_cast<float>(k), p.offset);
+    const float ndc = p.scale * static_cast<float>(k) + p.offset;
     const float window = std::fma(ndc, p.half, p.half);
     return std::lround(static_cast<double>(window) * 256.0) - 128;
 }

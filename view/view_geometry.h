@@ -34,14 +34,17 @@ WorldPoint LabelTextOrigin(int x, int y, int gridHeight);
 // The projection of one axis as GL holds it, in single precision:
 // ndc = scale * world + offset, window = ndc * half + half.
 //
-// GL takes two roads through these sums, and the two ways of rounding them
+// Mesa builds glOrtho's matrix in single precision from the interval's ends
+// rounded to single precision, so the terms are computed that way here too.
+// GL then takes two roads through the sums, and the two ways of rounding them
 // can put a position on either side of a pixel centre or edge. Vertices (the
-// squares and lines): Mesa's llvmpipe fills pixels as the fused multiply-adds
-// of SnappedEdge say (26 cells over 992 pixels: edge 9 falls on the centre of
-// pixel 343, which GL gives to cell 9; the unfused sums would give it to cell
-// 8). Raster positions (where bitmap text starts) come by another road, which
-// the separate multiplies and adds of WindowCoordinate match more often than
-// the fused ones, though not always. Changing either moves pixels of the view.
+// squares and lines): llvmpipe multiplies and adds the projection separately,
+// then maps to the window with one fused multiply-add, as SnappedEdge does (32
+// cells over 719 pixels: edge 27 falls 1/256 pixel right of the centre of
+// pixel 606, which GL gives to cell 26; double-precision terms would put it on
+// the centre, and so in cell 27). Raster positions (where bitmap text starts)
+// take separate multiplies and adds all the way, as WindowCoordinate does. Both
+// agree with GL on every case tried; changing either moves pixels of the view.
 struct AxisProjection
 {
     float scale, offset, half;

@@ -13,7 +13,8 @@
 namespace
 {
 // The cell-raster paint must show what the plain drawing of one square per
-// cell shows. Pixels whose centre lies on a cell edge may go either way.
+// cell shows, to the pixel: also where a cell edge lies within a hair of a
+// pixel centre.
 struct PathCase
 {
     const char* name;
@@ -40,15 +41,6 @@ protected:
 double WorldAtPixelCentre(int i, int pixels, int cells)
 {
     return (i + 0.5) * (cells + 2 * ViewMargin) / pixels - ViewMargin;
-}
-
-// True when the centre of pixel i (of `pixels`) lies within the rasteriser's
-// precision of an edge between cells of the view's world.
-bool CentreNearCellEdge(int i, int pixels, int cells)
-{
-    const double world = WorldAtPixelCentre(i, pixels, cells);
-    const double toEdge = std::abs(world - std::round(world)) * pixels / (cells + 2 * ViewMargin);
-    return toEdge < 1.0 / 64;
 }
 
 // In some frames with text (here those of the 25 x 25 and 20 x 20 grids of
@@ -122,9 +114,8 @@ TEST_P(RenderPathsTest, CellRasterMatchesPlainSquares)
     const int H = theDemo.canvasHeight;
     const bool text = ChooseFont(CellSize(W, H, theDemo.gridWidth, theDemo.gridHeight),
                                  ShowsOffsets(theDemo.transformType, theDemo.stage)) != 0;
-    int differingOnEdges = 0;
     int truncated = 0;
-    int differingElsewhere = 0;
+    int differing = 0;
     std::string first;
     for (int y = 0; y < H; ++y)
     {
@@ -135,26 +126,20 @@ TEST_P(RenderPathsTest, CellRasterMatchesPlainSquares)
                 continue;
             // Rows of the read-back view count from the top; the grid's world
             // rows from the bottom, as GL places them.
-            if (CentreNearCellEdge(x, W, theDemo.gridWidth) || CentreNearCellEdge(H - 1 - y, H, theDemo.gridHeight))
-            {
-                ++differingOnEdges;
-                continue;
-            }
             if (text && TruncatedCellColour(&plain[i], &raster[i], x, H - 1 - y))
             {
                 ++truncated;
                 continue;
             }
-            if (differingElsewhere++ == 0)
+            if (differing++ == 0)
                 first = "(" + std::to_string(x) + ", " + std::to_string(y) + "): plain " + std::to_string(plain[i]) +
                         "," + std::to_string(plain[i + 1]) + "," + std::to_string(plain[i + 2]) + " raster " +
                         std::to_string(raster[i]) + "," + std::to_string(raster[i + 1]) + "," +
                         std::to_string(raster[i + 2]);
         }
     }
-    EXPECT_EQ(differingElsewhere, 0) << "first at " << first;
+    EXPECT_EQ(differing, 0) << "first at " << first;
     RecordProperty("truncatedPixels", truncated);
-    EXPECT_LE(differingOnEdges, W * H / 200);
 }
 
 const wxSize DefaultView = wxDefaultSize;
@@ -183,6 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"TextWholeRaster10", 10, 10, ChamferTransform, CompleteTransform, 0, false,
                                wxSize(501, 600)},
                       PathCase{"TextWholeRaster20", 20, 20, ChamferTransform, CompleteTransform, 0, true,
-                               wxSize(1001, 700)}),
+                               wxSize(1001, 700)},
+                      // Edge 1 lies on the centre of pixel 2 on both axes, so GL
+                      // fills that pixel with cell 1; glOrtho's terms rounded from
+                      // double would put the edge 1/256 pixel right of it.
+                      PathCase{"EdgeBesidePixelCentre", 46, 46, CityBlockTransform, CompleteTransform, 0, true,
+                               wxSize(114, 114)}),
     [](const ::testing::TestParamInfo<PathCase>& param) { return std::string(param.param.name); });
 } // namespace

@@ -1,6 +1,6 @@
 #include "gldraw.h"
 #include "text_glyphs.h"
-#include "window_fixture.h"
+#include "view_context_fixture.h"
 
 #include <GL/gl.h>
 
@@ -14,39 +14,9 @@ namespace
 {
 // Bitmap text drawn with a context of the test's own on the real view, over a
 // projection of one unit per pixel, white on black in the back buffer.
-class TextBitmapTest : public WindowTest
+class TextBitmapTest : public ViewContextTest
 {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        m_context = std::make_unique<wxGLContext>(theCanvas);
-        ASSERT_TRUE(theCanvas->SetCurrent(*m_context));
-        const double scale = theCanvas->GetContentScaleFactor();
-        m_width = static_cast<int>(std::lround(theCanvas->GetClientSize().x * scale));
-        m_height = static_cast<int>(std::lround(theCanvas->GetClientSize().y * scale));
-        glViewport(0, 0, m_width, m_height);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, m_width, 0, m_height, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glDrawBuffer(GL_BACK);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glColor3f(1, 1, 1);
-    }
-
-    void TearDown() override
-    {
-        m_context.reset();
-        WindowTest::TearDown();
-    }
-
     static void Draw(int font, const std::string& text)
     {
         for (unsigned char c : text)
@@ -78,10 +48,6 @@ protected:
     {
         return lit[static_cast<size_t>(y) * m_width + x] != 0;
     }
-
-    std::unique_ptr<wxGLContext> m_context;
-    int m_width = 0;
-    int m_height = 0;
 };
 
 TEST_F(TextBitmapTest, LabelsAdvanceTheRasterPositionByTheirWidth)

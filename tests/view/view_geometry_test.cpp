@@ -60,6 +60,28 @@ TEST(ViewGeometryTest, RasterPositionsAndEdgesAgree)
     }
 }
 
+// Edges that lie within 1/256 pixel of a pixel centre, where GL (Mesa's
+// llvmpipe) was seen to fill the pixel as these positions say: a centre on an
+// edge goes to the cell right of it. The view tests ask GL itself over many
+// more sizes; these keep the rounding in the headless lane.
+TEST(ViewGeometryTest, EdgesBesidePixelCentresAreWhereGLPutsThem)
+{
+    struct EdgeCase
+    {
+        int cells, pixels, k;
+        long snapped; // 1/256 pixel from the first pixel centre
+    };
+    const EdgeCase cases[] = {
+        {46, 114, 1, 512},      // on the centre of pixel 2: cell 1
+        {32, 719, 27, 155137},  // right of the centre of pixel 606: cell 26
+        {26, 992, 9, 87808},    // on the centre of pixel 343: cell 9
+        {36, 316, 29, 65025},   // right of the centre of pixel 254: cell 28
+    };
+    for (const EdgeCase& c : cases)
+        EXPECT_EQ(SnappedEdge(c.k, c.cells, c.pixels), c.snapped)
+            << "edge " << c.k << " of " << Name({c.cells, c.pixels});
+}
+
 // A cell's text starts inside the cell, near its left edge, with the label
 // above it; row 0 is the top row of the view.
 TEST(ViewGeometryTest, TextsStartInsideTheirCell)
