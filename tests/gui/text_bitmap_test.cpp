@@ -5,8 +5,6 @@
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -18,10 +18,11 @@ protected:
     // Resizes the view (see SetViewClientSize) and makes a new context on it.
     void ResizeView(wxSize size);
 
-    std::unique_ptr<wxGLContext> m_context;
     int m_width = 0;
     int m_height = 0;
 
 private:
     void MakeContext();
+
+    std::unique_ptr<wxGLContext> m_context;
 };

@@ -24,7 +24,10 @@ void ProjectGrid(int cells, int pixels, int rows = 1)
     glLoadIdentity();
 }
 
-std::string Where(int cells, int pixels) { return std::to_string(cells) + " cells over " + std::to_string(pixels) + " px"; }
+std::string Where(int cells, int pixels)
+{
+    return std::to_string(cells) + " cells over " + std::to_string(pixels) + " px";
+}
 
 using ViewProjectionTest = ViewContextTest;
 
