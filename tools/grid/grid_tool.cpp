@@ -1,5 +1,6 @@
 #include "grid_tool.h"
 
+#include "exact_output.h"
 #include "grey_file.h"
 #include "grey_matrix.h"
 #include "grid_options.h"
@@ -37,8 +38,13 @@ bool PictureNameIsKnown(const std::optional<std::string>& path, bool animation, 
     return false;
 }
 
-std::string Format(const GridReport& report, OutputFormat format)
+std::string Format(const GridReport& report, const GridOptions& options)
 {
+    if (options.mapReport == MapReport::Exact)
+        return FormatExact(report, options.format);
+    if (options.mapReport == MapReport::Error)
+        return FormatError(report, options.format);
+    const OutputFormat format = options.format;
     switch (format)
     {
     case OutputFormat::Csv: return FormatCsv(report);
@@ -102,6 +108,8 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
             return OutputFailed("--render " + QuoteForMessage(*options.renderFile) + ": " + error, err);
         return ExitSuccess;
     }
-    out = Format(report, options.format);
+    if (options.mapReport == MapReport::Error && !CanFormatError(report, error))
+        return Refuse(error, err);
+    out = Format(report, options);
     return ExitSuccess;
 }
