@@ -1,5 +1,6 @@
 #include "grid_tool.h"
 
+#include "error_picture.h"
 #include "exact_output.h"
 #include "grey_file.h"
 #include "grey_matrix.h"
@@ -94,8 +95,13 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
             options.threshold = PictureThreshold(grey);
     }
 
+    if (options.mapReport == MapReport::Exact && (options.renderFile || options.animateFile))
+        return Refuse("--exact prints the exact map; only --error draws a layer of its own", err);
+    const bool errorLayer = options.mapReport == MapReport::Error;
+
     const GreyMatrix* greyLevels = options.greyFile || options.pictureFile ? &grey : nullptr;
-    if (options.animateFile && !AnimateDemoFile(options, greyLevels, error))
+    if (options.animateFile && !(errorLayer ? AnimateErrorFile(options, greyLevels, error)
+                                            : AnimateDemoFile(options, greyLevels, error)))
         return OutputFailed("--animate " + QuoteForMessage(*options.animateFile) + ": " + error, err);
     if (options.animateFile && !options.renderFile)
         return ExitSuccess;
@@ -104,7 +110,7 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
     // A picture takes the place of the printed report.
     if (options.renderFile)
     {
-        if (!RenderViewFile(options, error))
+        if (!(errorLayer ? RenderErrorFile(options, error) : RenderViewFile(options, error)))
             return OutputFailed("--render " + QuoteForMessage(*options.renderFile) + ": " + error, err);
         return ExitSuccess;
     }
