@@ -1,9 +1,11 @@
 // Finds the failure lab's layouts: for each transform and the error it is
 // known for, the smallest grid (fewest cells) with a layout whose interior
 // shows that error, and on that grid the layout that shows it most (then the
-// one with fewest inside cells). Grids with up to ExhaustiveCells interior
-// cells are searched layout by layout; larger ones by random layouts refined
-// one cell at a time, from a fixed seed, so every run prints the same file.
+// one with fewest inside cells), searching grids with up to ExhaustiveCells
+// interior cells layout by layout. When none of them shows it, a few bright
+// cells are scattered on a larger grid until one does, and that layout is
+// made as small as it goes while it still shows it. A fixed seed keeps the
+// output the same from run to run.
 //
 //   dervanel-lab-search > lesson/failure_lab_layouts.txt
 #include "engine.h"
@@ -16,10 +18,10 @@
 
 namespace
 {
-constexpr int ExhaustiveCells = 20;
-constexpr int RandomStarts = 400;
-constexpr int RefineRounds = 6;
-constexpr int LargestArea = 14 * 14;
+constexpr int ExhaustiveCells = 16;
+constexpr int SampleSide = 24;
+constexpr int SampleMostCells = 6;
+constexpr int Samples = 20000;
 
 struct Target
 {
@@ -67,78 +69,129 @@ void SetInterior(LabLayout& layout, int cell, bool inside)
     layout.grey[static_cast<size_t>(y) * layout.width + x] = inside ? LabInside : 0;
 }
 
-bool IsInside(const LabLayout& layout, int cell)
-{
-    const int interiorWidth = layout.width - 2;
-    const int x = 1 + cell % interiorWidth, y = 1 + cell / interiorWidth;
-    return layout.grey[static_cast<size_t>(y) * layout.width + x] > LabThreshold;
-}
-
-void SearchGrid(LabLayout layout, Candidate& best, std::mt19937& random)
+void SearchGrid(LabLayout layout, Candidate& best)
 {
     const int cells = (layout.width - 2) * (layout.height - 2);
     layout.grey.assign(static_cast<size_t>(layout.width) * layout.height, 0);
-    if (cells <= ExhaustiveCells)
+    for (unsigned long mask = 0; mask < (1ul << cells); ++mask)
     {
-        for (unsigned long mask = 0; mask < (1ul << cells); ++mask)
-        {
-            for (int cell = 0; cell < cells; ++cell)
-                SetInterior(layout, cell, (mask >> cell) & 1u);
-            Consider(layout, best);
-        }
-        return;
-    }
-    std::uniform_int_distribution<int> percent(3, 60), anyCell(0, cells - 1), hundred(0, 99);
-    for (int start = 0; start < RandomStarts; ++start)
-    {
-        const int density = percent(random);
         for (int cell = 0; cell < cells; ++cell)
-            SetInterior(layout, cell, hundred(random) < density);
-        double measure = Consider(layout, best);
-        // Flip single cells while that makes the error larger.
-        for (int round = 0; round < RefineRounds; ++round)
-        {
-            bool improved = false;
-            for (int cell = 0; cell < cells; ++cell)
-            {
-                const bool was = IsInside(layout, cell);
-                SetInterior(layout, cell, !was);
-                const double flipped = Consider(layout, best);
-                if (flipped > measure)
-                {
-                    measure = flipped;
-                    improved = true;
-                }
-                else
-                    SetInterior(layout, cell, was);
-            }
-            if (!improved)
-                break;
-        }
+            SetInterior(layout, cell, (mask >> cell) & 1u);
+        Consider(layout, best);
     }
+}
+
+bool Shows(const LabLayout& layout)
+{
+    return ClaimMeasure(MeasureLayout(layout), layout.claim) >= layout.amount - 1e-9;
+}
+
+// The layout without interior row or column `index` (1 to side - 2).
+LabLayout WithoutRow(const LabLayout& layout, int row)
+{
+    LabLayout smaller = layout;
+    smaller.height = layout.height - 1;
+    smaller.grey.erase(smaller.grey.begin() + static_cast<long>(row) * layout.width,
+                       smaller.grey.begin() + static_cast<long>(row + 1) * layout.width);
+    return smaller;
+}
+
+LabLayout WithoutColumn(const LabLayout& layout, int column)
+{
+    LabLayout smaller = layout;
+    smaller.width = layout.width - 1;
+    smaller.grey.clear();
+    for (int y = 0; y < layout.height; ++y)
+        for (int x = 0; x < layout.width; ++x)
+            if (x != column)
+                smaller.grey.push_back(layout.grey[static_cast<size_t>(y) * layout.width + x]);
+    return smaller;
+}
+
+// Makes a layout that shows its claim smaller while it still does: drops
+// inside cells one at a time, then interior rows and columns, until nothing
+// more can go.
+LabLayout Reduce(LabLayout layout)
+{
+    for (bool changed = true; changed;)
+    {
+        changed = false;
+        for (size_t i = 0; i < layout.grey.size(); ++i)
+            if (layout.grey[i] > LabThreshold)
+            {
+                layout.grey[i] = 0;
+                if (Shows(layout))
+                    changed = true;
+                else
+                    layout.grey[i] = LabInside;
+            }
+        for (int row = 1; row < layout.height - 1 && layout.height > 3; ++row)
+            if (const LabLayout smaller = WithoutRow(layout, row); Shows(smaller))
+            {
+                layout = smaller;
+                changed = true;
+                --row;
+            }
+        for (int column = 1; column < layout.width - 1 && layout.width > 3; ++column)
+            if (const LabLayout smaller = WithoutColumn(layout, column); Shows(smaller))
+            {
+                layout = smaller;
+                changed = true;
+                --column;
+            }
+    }
+    return layout;
+}
+
+// Beyond the grids searched layout by layout: a few bright cells scattered on
+// a SampleSide grid from a fixed seed until one layout shows the claim, then
+// reduced.
+LabLayout SampleAndReduce(const LabLayout& target)
+{
+    std::mt19937 random(20);
+    LabLayout layout = target;
+    layout.width = layout.height = SampleSide;
+    std::uniform_int_distribution<int> count(1, SampleMostCells), place(1, SampleSide - 2);
+    for (int sample = 0; sample < Samples; ++sample)
+    {
+        layout.grey.assign(static_cast<size_t>(SampleSide) * SampleSide, 0);
+        for (int k = count(random); k > 0; --k)
+        {
+            const int x = place(random), y = place(random);
+            layout.grey[static_cast<size_t>(y) * SampleSide + x] = LabInside;
+        }
+        if (Shows(layout))
+            return Reduce(layout);
+    }
+    return {};
 }
 
 LabLayout Search(const LabLayout& target)
 {
-    std::mt19937 random(20);
-    for (int area = 9; area <= LargestArea; ++area)
+    for (int area = 9;; ++area)
     {
         Candidate best;
+        bool anySearched = false;
         for (int width = 3; width <= area / 3; ++width)
         {
-            if (area % width != 0)
+            if (area % width != 0 || (width - 2) * (area / width - 2) > ExhaustiveCells)
                 continue;
             LabLayout layout = target;
             layout.width = width;
             layout.height = area / width;
-            SearchGrid(layout, best, random);
+            SearchGrid(layout, best);
+            anySearched = true;
         }
         if (best.found)
             return best.layout;
+        // Past the last area with a grid small enough to search whole.
+        if (!anySearched && area > 3 * (ExhaustiveCells + 2))
+            break;
     }
-    std::fprintf(stderr, "dervanel-lab-search: no layout up to %d cells shows '%s'\n", LargestArea,
-                 target.name.c_str());
-    return {};
+    LabLayout found = SampleAndReduce(target);
+    if (found.width == 0)
+        std::fprintf(stderr, "dervanel-lab-search: no layout shows '%s'\n", target.name.c_str());
+    return found;
 }
 
 // The single pixel on a 9 x 9 grid, as the program's "Single pixel" input draws it.
@@ -167,14 +220,17 @@ std::vector<Target> Targets()
                "reached by a staircase of k + k steps where the straight line is k times 1.41 long: up to 41 % "
                "too far."),
         target("chamfer-between-directions", ChamferTransform, LabClaim::OverRelative, 7.7,
-               "Chamfer 10/14 walks every direction as straight steps plus diagonal steps, and half way between "
-               "the two (about 22.5 degrees) that path is up to 7.7 % longer than the straight line."),
+               "Chamfer 10/14 walks every direction as straight steps plus diagonal steps, and between the two "
+               "directions (worst near 22.5 degrees) that path is up to 7.7 % longer than the straight line; the "
+               "half-pixel edge and the rounding to tenths add a little on a grid this small."),
         target("euclidean4-miss", EuclideanCityBlock, LabClaim::OverPixels, 0.1,
-               "The 4-point scans only hand a cell the vectors of its direct neighbours, and here none of them "
-               "holds the cell's nearest edge point, so it keeps a farther one."),
+               "A cell keeps one vector: the cell down and to the right of the lower object cell has two edge "
+               "points at the same distance and keeps the first one it is offered, and the cell to its right, for "
+               "which the other one is nearer, only sees the first through its direct neighbours."),
         target("euclidean8-miss", EuclideanChamfer, LabClaim::OverPixels, 0.1,
-               "Even with diagonals every cell keeps one vector, the one nearest for itself, and here each "
-               "neighbour passes on a point nearer to it than to the cell, hiding the cell's own nearest one."),
+               "Even with diagonals every cell keeps the one vector nearest for itself: the top-left interior cell "
+               "is 19.45 pixels from the middle pixel's upper edge and 19.5 from the lowest pixel's, but the cells "
+               "between pass on the lowest pixel's edge point, nearer for them, so it reads 0.1 pixel too far."),
     };
     Target lopsided = target(
         "lopsided-single-pixel", EuclideanChamfer, LabClaim::UnderPixels, 0.2,
