@@ -25,10 +25,13 @@ void SetCounters(benchmark::State& state, const BenchGrid& grid)
 void TimeExact(benchmark::State& state, const BenchGrid& grid)
 {
     BuildGrid(grid);
+    // The map keeps its arrays from one run to the next, as the engine keeps
+    // its maps while the grid's size stays.
+    ExactDistanceMap map;
     for (auto _ : state)
     {
-        const ExactDistanceMap map = ExactSignedDistance(
-            grid.width, grid.height, InsideCells(grid.width, grid.height, theDemo.greyImage, theDemo.threshold));
+        ExactSignedDistance(grid.width, grid.height,
+                            InsideCells(grid.width, grid.height, theDemo.greyImage, theDemo.threshold), map);
         benchmark::DoNotOptimize(map.tenths.data());
     }
     SetCounters(state, grid);

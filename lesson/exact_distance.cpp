@@ -18,7 +18,10 @@
 
 namespace
 {
-constexpr std::int64_t None = -1;
+// Squared half-pixel lengths fit in 32 bits for every grid up to 4096 a side
+// ((2 x 4096)^2 x 2 < 2^31); the envelope's crossings are worked out in 64.
+using Square = std::int32_t;
+constexpr Square None = -1;
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) // b > 0
 {
@@ -28,11 +31,9 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) // b > 0
 
 // For one line across the other family's lines: `offsets[p]` is the squared
 // half-pixel distance along line p to its nearest edge point (None if it has
-// none); writes to out[q * stride] the minimum over p of 4 (q - p)^2 +
-// offsets[p], or None, for q from 0 to n - 1. `sites` and `starts` are
-// scratch of n entries.
-void LowerEnvelope(const std::int64_t* offsets, int n, std::int64_t* out, std::ptrdiff_t stride, int* sites,
-                   int* starts)
+// none); writes to out[q] the minimum over p of 4 (q - p)^2 + offsets[p], or
+// None, for q from 0 to n - 1. `sites` and `starts` are scratch of n entries.
+void LowerEnvelope(const Square* offsets, int n, Square* out, int* sites, int* starts)
 {
     auto cost = [offsets](std::int64_t q, int p) { return 4 * (q - p) * (q - p) + offsets[p]; };
     int count = 0;
@@ -64,38 +65,31 @@ void LowerEnvelope(const std::int64_t* offsets, int n, std::int64_t* out, std::p
     }
     for (int q = n - 1; q >= 0; --q)
     {
-        out[q * stride] = count == 0 ? None : cost(q, sites[count - 1]);
+        out[q] = count == 0 ? None : static_cast<Square>(cost(q, sites[count - 1]));
         if (count > 0 && q == starts[count - 1])
             --count;
     }
 }
 
-// Along one line of `n` cells whose sides are at side(k): the squared
-// half-pixel distance from each cell's centre to the nearest edge point
-// between two neighbours of the line, or None.
-template <typename Side>
-void AlongLine(int n, Side side, std::int64_t* out)
+// `to` (height rows of width) becomes the transpose of `from` (width rows
+// of height), in tiles that stay in the cache.
+void Transpose(const std::vector<Square>& from, int width, int height, std::vector<Square>& to)
 {
-    // Sweep right, then left, keeping the last edge point passed (in half pixels).
-    std::int64_t last = None;
-    for (int k = 0; k < n; ++k)
-    {
-        if (k > 0 && side(k) != side(k - 1))
-            last = 2 * k - 1;
-        out[k] = last == None ? None : (2 * k - last) * (2 * k - last);
-    }
-    last = None;
-    for (int k = n - 1; k >= 0; --k)
-    {
-        if (k < n - 1 && side(k) != side(k + 1))
-            last = 2 * k + 1;
-        if (last != None)
-        {
-            const std::int64_t d = (last - 2 * k) * (last - 2 * k);
-            if (out[k] == None || d < out[k])
-                out[k] = d;
-        }
-    }
+    constexpr int Tile = 32;
+    for (int y0 = 0; y0 < height; y0 += Tile)
+        for (int x0 = 0; x0 < width; x0 += Tile)
+            for (int y = y0; y < y0 + Tile && y < height; ++y)
+                for (int x = x0; x < x0 + Tile && x < width; ++x)
+                    to[static_cast<size_t>(x) * height + y] = from[static_cast<size_t>(y) * width + x];
+}
+
+Square Nearer(Square a, Square b)
+{
+    if (a == None)
+        return b;
+    if (b == None)
+        return a;
+    return a < b ? a : b;
 }
 } // namespace
 
@@ -116,7 +110,7 @@ int RoundedTenths(std::int64_t quarterSquare)
     // t is the rounded 5 sqrt(D) when (2t - 1)^2 < 100 D < (2t + 1)^2; 100 D
     // is even and the bounds odd, so no value falls on a tie.
     const std::int64_t hundred = 100 * quarterSquare;
-    std::int64_t t = std::llround(5.0 * std::sqrt(static_cast<double>(quarterSquare)));
+    std::int64_t t = static_cast<std::int64_t>(5.0 * std::sqrt(static_cast<double>(quarterSquare)) + 0.5);
     while ((2 * t + 1) * (2 * t + 1) < hundred)
         ++t;
     while (t > 0 && (2 * t - 1) * (2 * t - 1) > hundred)
@@ -127,54 +121,95 @@ int RoundedTenths(std::int64_t quarterSquare)
 ExactDistanceMap ExactSignedDistance(int width, int height, const std::vector<unsigned char>& inside)
 {
     ExactDistanceMap map;
+    ExactSignedDistance(width, height, inside, map);
+    return map;
+}
+
+void ExactSignedDistance(int width, int height, const std::vector<unsigned char>& inside, ExactDistanceMap& map)
+{
     map.width = width;
     map.height = height;
     const size_t cells = static_cast<size_t>(width) * height;
-    map.quarterSquares.assign(cells, None);
-    map.tenths.assign(cells, NoEdgePoint);
+    // Every cell is written below, so a resize (no fill when the size stays) will do.
+    map.quarterSquares.resize(cells);
+    map.tenths.resize(cells);
+    std::vector<Square>& along = map.work[0];
+    std::vector<Square>& across = map.work[1];
+    along.resize(cells);
+    across.resize(cells);
     if (cells == 0)
-        return map;
+        return;
 
     const int longest = width > height ? width : height;
     std::vector<int> sites(longest), starts(longest);
-    std::vector<std::int64_t> along(cells), line(longest);
     auto at = [width](int x, int y) { return static_cast<size_t>(y) * width + x; };
 
-    // Edge points between horizontal neighbours: along each row, then the
-    // envelope down each column.
-    for (int y = 0; y < height; ++y)
-        AlongLine(width, [&](int x) { return inside[at(x, y)]; }, &along[at(0, y)]);
-    for (int x = 0; x < width; ++x)
-    {
-        for (int y = 0; y < height; ++y)
-            line[y] = along[at(x, y)];
-        LowerEnvelope(line.data(), height, &map.quarterSquares[at(x, 0)], width, sites.data(), starts.data());
-    }
-
-    // Edge points between vertical neighbours: down each column, then the
-    // envelope along each row, kept where nearer.
-    for (int x = 0; x < width; ++x)
-    {
-        AlongLine(height, [&](int y) { return inside[at(x, y)]; }, line.data());
-        for (int y = 0; y < height; ++y)
-            along[at(x, y)] = line[y];
-    }
+    // Edge points between horizontal neighbours: along each row, the
+    // half-pixel distance to the nearest one; then the envelope down each
+    // column, worked on the transpose so that a column is contiguous. The
+    // result goes to quarterSquares.
     for (int y = 0; y < height; ++y)
     {
-        LowerEnvelope(&along[at(0, y)], width, line.data(), 1, sites.data(), starts.data());
+        const unsigned char* side = &inside[at(0, y)];
+        Square* out = &along[at(0, y)];
+        int last = None; // the last edge point passed, in half pixels
         for (int x = 0; x < width; ++x)
         {
-            std::int64_t& best = map.quarterSquares[at(x, y)];
-            if (line[x] != None && (best == None || line[x] < best))
-                best = line[x];
+            if (x > 0 && side[x] != side[x - 1])
+                last = 2 * x - 1;
+            out[x] = last == None ? None : (2 * x - last) * (2 * x - last);
+        }
+        last = None;
+        for (int x = width - 1; x >= 0; --x)
+        {
+            if (x < width - 1 && side[x] != side[x + 1])
+                last = 2 * x + 1;
+            if (last != None)
+                out[x] = Nearer(out[x], (last - 2 * x) * (last - 2 * x));
         }
     }
+    Transpose(along, width, height, across);
+    for (int x = 0; x < width; ++x)
+        LowerEnvelope(&across[static_cast<size_t>(x) * height], height, &along[static_cast<size_t>(x) * height],
+                      sites.data(), starts.data());
+    Transpose(along, height, width, map.quarterSquares);
 
-    for (size_t i = 0; i < cells; ++i)
-        if (map.quarterSquares[i] != None)
+    // Edge points between vertical neighbours: the distance down each column,
+    // found row by row with the last edge point of every column; then the
+    // envelope along each row, kept where nearer.
+    std::vector<int> last(width, None);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
         {
-            const int t = RoundedTenths(map.quarterSquares[i]);
-            map.tenths[i] = inside[i] ? t : -t;
+            if (y > 0 && inside[at(x, y)] != inside[at(x, y - 1)])
+                last[x] = 2 * y - 1;
+            along[at(x, y)] = last[x] == None ? None : (2 * y - last[x]) * (2 * y - last[x]);
         }
-    return map;
+    last.assign(width, None);
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = 0; x < width; ++x)
+        {
+            if (y < height - 1 && inside[at(x, y)] != inside[at(x, y + 1)])
+                last[x] = 2 * y + 1;
+            if (last[x] != None)
+                along[at(x, y)] = Nearer(along[at(x, y)], (last[x] - 2 * y) * (last[x] - 2 * y));
+        }
+    Square* row = across.data(); // the transpose is spent
+    for (int y = 0; y < height; ++y)
+    {
+        LowerEnvelope(&along[at(0, y)], width, row, sites.data(), starts.data());
+        for (int x = 0; x < width; ++x)
+        {
+            const size_t i = at(x, y);
+            const Square d = Nearer(map.quarterSquares[i], row[x]);
+            map.quarterSquares[i] = d;
+            if (d == None)
+                map.tenths[i] = NoEdgePoint;
+            else
+            {
+                const int t = RoundedTenths(d);
+                map.tenths[i] = inside[i] ? t : -t;
+            }
+        }
+    }
 }

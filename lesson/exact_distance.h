@@ -22,11 +22,15 @@ struct ExactDistanceMap
     // Per cell, row-major: the squared distance to the nearest edge point in
     // quarter square pixels (half-pixel units squared, so always an integer),
     // or -1 when there is no edge point.
-    std::vector<std::int64_t> quarterSquares;
+    std::vector<std::int32_t> quarterSquares;
     // Per cell, row-major: the signed distance in tenths, or NoEdgePoint.
     std::vector<int> tenths;
 
     int At(int x, int y) const { return tenths[static_cast<std::size_t>(y) * width + x]; }
+
+    // Room the computation works in, kept so that a map made again at the
+    // same size allocates nothing.
+    std::vector<std::int32_t> work[2];
 };
 
 // Which cells are inside, as a reset splits the grid: a grey level strictly
@@ -38,6 +42,9 @@ std::vector<unsigned char> InsideCells(int width, int height, const int* greyIma
 // arithmetic throughout but for the one square root per cell, whose rounding
 // is then checked in integers. Up to 4096 x 4096 cells.
 ExactDistanceMap ExactSignedDistance(int width, int height, const std::vector<unsigned char>& inside);
+
+// The same into `map`, reusing its arrays.
+void ExactSignedDistance(int width, int height, const std::vector<unsigned char>& inside, ExactDistanceMap& map);
 
 // A squared distance in quarter square pixels as tenths of a pixel, rounded to
 // the nearest tenth (5 x its root; there are no ties).

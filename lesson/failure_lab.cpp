@@ -160,9 +160,14 @@ double ClaimMeasure(const ErrorFigures& figures, LabClaim claim)
     return 0.0;
 }
 
-bool ShowsItsError(const LabLayout& layout)
+bool ClaimHolds(const LabLayout& layout, double measure)
 {
     // The amounts are written with a few decimals; a hair of slack keeps a
     // percentage such as 41.0 from failing on its last bit.
-    return ClaimMeasure(MeasureLayout(layout), layout.claim) >= layout.amount - 1e-9;
+    return measure >= layout.amount - 1e-9;
+}
+
+bool ShowsItsError(const LabLayout& layout)
+{
+    return ClaimHolds(layout, ClaimMeasure(MeasureLayout(layout), layout.claim));
 }

@@ -46,4 +46,5 @@ ErrorFigures MeasureLayout(const LabLayout& layout);
 // How far the figures go in the claim's own terms (percent or pixels), and
 // whether that reaches the claimed amount.
 double ClaimMeasure(const ErrorFigures& figures, LabClaim claim);
+bool ClaimHolds(const LabLayout& layout, double measure);
 bool ShowsItsError(const LabLayout& layout);

@@ -50,7 +50,7 @@ int InsideCount(const LabLayout& layout)
 double Consider(const LabLayout& layout, Candidate& best)
 {
     const double measure = ClaimMeasure(MeasureLayout(layout), layout.claim);
-    const bool shows = measure >= layout.amount - 1e-9;
+    const bool shows = ClaimHolds(layout, measure);
     const int inside = InsideCount(layout);
     if (shows && (!best.found || measure > best.measure || (measure == best.measure && inside < best.inside)))
     {
@@ -79,11 +79,6 @@ void SearchGrid(LabLayout layout, Candidate& best)
             SetInterior(layout, cell, (mask >> cell) & 1u);
         Consider(layout, best);
     }
-}
-
-bool Shows(const LabLayout& layout)
-{
-    return ClaimMeasure(MeasureLayout(layout), layout.claim) >= layout.amount - 1e-9;
 }
 
 // The layout without interior row or column `index` (1 to side - 2).
@@ -120,20 +115,20 @@ LabLayout Reduce(LabLayout layout)
             if (layout.grey[i] > LabThreshold)
             {
                 layout.grey[i] = 0;
-                if (Shows(layout))
+                if (ShowsItsError(layout))
                     changed = true;
                 else
                     layout.grey[i] = LabInside;
             }
         for (int row = 1; row < layout.height - 1 && layout.height > 3; ++row)
-            if (const LabLayout smaller = WithoutRow(layout, row); Shows(smaller))
+            if (const LabLayout smaller = WithoutRow(layout, row); ShowsItsError(smaller))
             {
                 layout = smaller;
                 changed = true;
                 --row;
             }
         for (int column = 1; column < layout.width - 1 && layout.width > 3; ++column)
-            if (const LabLayout smaller = WithoutColumn(layout, column); Shows(smaller))
+            if (const LabLayout smaller = WithoutColumn(layout, column); ShowsItsError(smaller))
             {
                 layout = smaller;
                 changed = true;
@@ -160,7 +155,7 @@ LabLayout SampleAndReduce(const LabLayout& target)
             const int x = place(random), y = place(random);
             layout.grey[static_cast<size_t>(y) * SampleSide + x] = LabInside;
         }
-        if (Shows(layout))
+        if (ShowsItsError(layout))
             return Reduce(layout);
     }
     return {};
