@@ -59,7 +59,11 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      pixel or more and the worst cell; the transform must
                      have finished. CSV lists the figures, a blank line, then
                      the map; cells without an edge point are "none", empty
-                     or null
+                     or null. With --render or --animate it draws the error
+                     layer instead of the view: purple too near, light grey
+                     exact, orange too far, full at one pixel, mid grey for a
+                     cell with no error yet, the worst cell framed, and a
+                     legend 40 pixels high below the cells
   --render FILE      write the view of the state reached as a picture instead
                      of printing it, exactly as the program's "Save view"
                      would: png, bmp, jpg/jpeg (quality 95), tif/tiff or
