@@ -1,5 +1,7 @@
 #include "failure_lab.h"
 
+#include "choices.h"
+
 #include <cstdlib>
 #include <sstream>
 
@@ -96,9 +98,12 @@ bool ParseLabLayouts(const std::string& text, std::vector<LabLayout>& layouts, s
         LabLayout& layout = layouts.back();
         if (key == "transform")
         {
-            layout.transformType = std::atoi(rest.c_str());
-            if (rest.empty() || layout.transformType < 0 || layout.transformType > 3)
-                return fail("expected a transform number 0 to 3");
+            layout.transformType = -1;
+            for (int type = 0; type < TransformCount; ++type)
+                if (rest == Transforms[type].keyword)
+                    layout.transformType = type;
+            if (layout.transformType < 0)
+                return fail("expected cityblock, chamfer, euclidean4 or euclidean8");
         }
         else if (key == "claim")
         {
@@ -124,7 +129,7 @@ std::string FormatLabLayouts(const std::vector<LabLayout>& layouts)
     {
         const ClaimWord& words = WordsOf(layout.claim);
         out << "layout " << layout.name << '\n'
-            << "transform " << layout.transformType << '\n'
+            << "transform " << Transforms[layout.transformType].keyword << '\n'
             << "claim " << words.direction << ' ' << layout.amount << ' ' << words.unit << '\n'
             << "why " << layout.why << '\n'
             << "grid\n";

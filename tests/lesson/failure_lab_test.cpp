@@ -87,8 +87,8 @@ TEST(FailureLabTest, MalformedLayoutsNameTheLine)
         const char* text;
         const char* error;
     } cases[] = {
-        {"transform 1\n", "line 1: expected 'layout NAME' first"},
-        {"layout a\ntransform 7\n", "line 2: expected a transform number 0 to 3"},
+        {"transform chamfer\n", "line 1: expected 'layout NAME' first"},
+        {"layout a\ntransform 3\n", "line 2: expected cityblock, chamfer, euclidean4 or euclidean8"},
         {"layout a\nclaim over 3 inches\n", "line 2: expected 'claim over N %', 'claim over N pixels' or 'claim under N pixels'"},
         {"layout a\ngrid\n...\n..\n", "line 4: the rows of a grid must be equally long"},
         {"layout a\ngrid\n...\n.x.\n", "line 4: grid cells are '#' (inside) or '.' (outside)"},

@@ -253,9 +253,9 @@ int main()
         layouts.push_back(layout);
     }
     std::printf("# The failure lab: for each transform, the smallest grid where it shows the error it is\n"
-                "# known for, written by dervanel-lab-search (tools/failure-lab). Transforms: 0 city block,\n"
-                "# 1 chamfer, 2 Euclidean city block (4-point), 3 Euclidean chamfer (8-point). A claim is about\n"
-                "# the interior cells: some cell is over- or under-estimated by at least the amount. Grids:\n"
+                "# known for, written by dervanel-lab-search (tools/failure-lab). Transforms by the grid tool's\n"
+                "# names. A claim is about the interior cells: some cell is over- or under-estimated by at\n"
+                "# least the amount. Grids:\n"
                 "# '#' inside (grey %d), '.' outside (0), threshold %d.\n\n",
                 LabInside, LabThreshold);
     std::fputs(FormatLabLayouts(layouts).c_str(), stdout);

@@ -1,7 +1,7 @@
 #include "exact_output.h"
 
 #include "int_text.h"
-#include "setting_names.h"
+#include "choices.h"
 #include "transform_error.h"
 
 #include <algorithm>
@@ -95,7 +95,7 @@ void AppendHeader(std::string& out, const GridReport& report, bool withTransform
     out += "Input:      " + report.inputTitle + '\n';
     out += "Threshold:  " + std::to_string(report.threshold) + '\n';
     if (withTransform && report.transformType >= 0 && report.transformType < TransformCount)
-        out += std::string("Transform:  ") + TransformNames[report.transformType].title + '\n';
+        out += std::string("Transform:  ") + Transforms[report.transformType].label + '\n';
 }
 
 // Name, value pairs of the figures, in the order every format lists them.
@@ -193,7 +193,7 @@ std::string FormatError(const GridReport& report, OutputFormat format)
     case OutputFormat::Json:
         out += "{\n  \"width\": " + std::to_string(exact.width) + ",\n  \"height\": " + std::to_string(exact.height) +
                ",\n  \"threshold\": " + std::to_string(report.threshold) + ",\n  \"transform\": \"" +
-               TransformNames[report.transformType].keyword + "\",\n  \"figures\": {";
+               Transforms[report.transformType].keyword + "\",\n  \"figures\": {";
         {
             const std::vector<Figure> list = FiguresOf(figures);
             for (size_t i = 0; i < list.size(); ++i)
