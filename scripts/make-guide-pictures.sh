@@ -78,4 +78,14 @@ render drawn-shape-complete.png "$view" --grey "$shape" --threshold 0 --transfor
 
 # The whole chamfer demo as an animation.
 "$tool" --size 15 --view "$(scaled 300)" --animate "$out/chamfer-demo.gif" --every 3 --delay 120
+
+# How exact is each transform: the error layer of the four transforms on the
+# default grid, and the lopsided single pixel of the 8-point transform step by
+# step (the backward scan about to take cell (3, 3)) with its error layer.
+for transform in cityblock chamfer euclidean4 euclidean8; do
+    render "error-$transform.png" "$(scaled 300)" --error --transform "$transform"
+done
+pixel=(--size 9 --input pixel --transform euclidean8)
+render lopsided-before.png "$(scaled 450)" "${pixel[@]}" --mode step --steps 160
+render lopsided-error.png "$(scaled 450)" "${pixel[@]}" --error
 echo "Pictures written to $out"

@@ -203,6 +203,26 @@ const OptionEntry Options[] = {
     {"--delay", SetDelay},
 };
 
+// Options without a value: the map the report shows; the last one given wins.
+struct FlagEntry
+{
+    const char* name;
+    MapReport report;
+};
+
+const FlagEntry Flags[] = {
+    {"--exact", MapReport::Exact},
+    {"--error", MapReport::Error},
+};
+
+const FlagEntry* FindFlag(std::string_view name)
+{
+    for (const FlagEntry& entry : Flags)
+        if (name == entry.name)
+            return &entry;
+    return nullptr;
+}
+
 const OptionEntry* FindOption(std::string_view name)
 {
     for (const OptionEntry& entry : Options)
@@ -234,6 +254,16 @@ bool ParseGridOptions(const std::vector<std::string>& args, GridOptions& options
         {
             error = "unexpected argument " + QuoteForMessage(arg) + " (options start with --; try --help)";
             return false;
+        }
+        if (const FlagEntry* flag = FindFlag(name))
+        {
+            if (equals != std::string::npos)
+            {
+                error = name + ": takes no value";
+                return false;
+            }
+            options.mapReport = flag->report;
+            continue;
         }
         const OptionEntry* option = FindOption(name);
         if (!option)

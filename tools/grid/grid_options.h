@@ -8,6 +8,10 @@
 
 enum class OutputFormat { Text, Csv, Json };
 
+// Which map the printed report shows: the transform's, the exact distance
+// (--exact) or the transform's error against it (--error).
+enum class MapReport { Transform, Exact, Error };
+
 // What the command line asks for. The defaults are the program's start-up
 // values, except the mode: an answer key wants the finished transform, so the
 // tool starts in "Complete transform" where the program starts stepping.
@@ -25,6 +29,7 @@ struct GridOptions
     std::optional<std::string> greyFile;  // replaces the pattern and the size
     std::optional<std::string> pictureFile; // likewise, read as "Load data" reads it
     OutputFormat format = OutputFormat::Text;
+    MapReport mapReport = MapReport::Transform;
     bool showHelp = false;
 
     // Pictures of the view instead of the printed report.

@@ -1,5 +1,7 @@
 #include "grid_tool.h"
 
+#include "error_picture.h"
+#include "exact_output.h"
 #include "grey_file.h"
 #include "grey_matrix.h"
 #include "grid_options.h"
@@ -37,8 +39,13 @@ bool PictureNameIsKnown(const std::optional<std::string>& path, bool animation, 
     return false;
 }
 
-std::string Format(const GridReport& report, OutputFormat format)
+std::string Format(const GridReport& report, const GridOptions& options)
 {
+    if (options.mapReport == MapReport::Exact)
+        return FormatExact(report, options.format);
+    if (options.mapReport == MapReport::Error)
+        return FormatError(report, options.format);
+    const OutputFormat format = options.format;
     switch (format)
     {
     case OutputFormat::Csv: return FormatCsv(report);
@@ -88,8 +95,13 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
             options.threshold = PictureThreshold(grey);
     }
 
+    if (options.mapReport == MapReport::Exact && (options.renderFile || options.animateFile))
+        return Refuse("--exact prints the exact map; only --error draws a layer of its own", err);
+    const bool errorLayer = options.mapReport == MapReport::Error;
+
     const GreyMatrix* greyLevels = options.greyFile || options.pictureFile ? &grey : nullptr;
-    if (options.animateFile && !AnimateDemoFile(options, greyLevels, error))
+    if (options.animateFile && !(errorLayer ? AnimateErrorFile(options, greyLevels, error)
+                                            : AnimateDemoFile(options, greyLevels, error)))
         return OutputFailed("--animate " + QuoteForMessage(*options.animateFile) + ": " + error, err);
     if (options.animateFile && !options.renderFile)
         return ExitSuccess;
@@ -98,10 +110,12 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
     // A picture takes the place of the printed report.
     if (options.renderFile)
     {
-        if (!RenderViewFile(options, error))
+        if (!(errorLayer ? RenderErrorFile(options, error) : RenderViewFile(options, error)))
             return OutputFailed("--render " + QuoteForMessage(*options.renderFile) + ": " + error, err);
         return ExitSuccess;
     }
-    out = Format(report, options.format);
+    if (options.mapReport == MapReport::Error && !CanFormatError(report, error))
+        return Refuse(error, err);
+    out = Format(report, options);
     return ExitSuccess;
 }

@@ -63,6 +63,22 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                            distanceMap and offsetMap ([vx, vy] pairs, or null
                            before the Euclidean seeding and for the weighted
                            transforms)
+  --exact            print the exact signed distance instead: for every cell,
+                     the distance from its centre to the nearest edge point
+                     (the midpoints between direct neighbours on opposite
+                     sides of the threshold), tenths of a pixel, rounded
+  --error            print the transform's error instead: its distance minus
+                     the exact one, both as lengths (positive where it
+                     over-estimates), with the largest over- and
+                     under-estimate, mean, RMS, the share of cells off by 0.1
+                     pixel or more and the worst cell; the transform must
+                     have finished. CSV lists the figures, a blank line, then
+                     the map; cells without an edge point are "none", empty
+                     or null. With --render or --animate it draws the error
+                     layer instead of the view: purple too near, light grey
+                     exact, orange too far, full at one pixel, mid grey for a
+                     cell with no error yet, the worst cell framed, and a
+                     legend 40 pixels high below the cells
   --render FILE      write the view of the state reached as a picture instead
                      of printing it, exactly as the program's "Save view"
                      would: png, bmp, jpg/jpeg (quality 95), tif/tiff or

@@ -24,15 +24,24 @@ long DefaultFrameEvery(long steps)
 
 bool AnimateDemoFile(const GridOptions& options, const GreyMatrix* grey, std::string& error)
 {
+    CellRaster raster;
+    const int width = options.viewWidth, height = options.viewHeight;
+    return AnimateFrames(
+        options, grey, width, height,
+        [&raster, width, height](const DemoState& state) { return ViewPicture(raster, state, width, height); },
+        error);
+}
+
+bool AnimateFrames(const GridOptions& options, const GreyMatrix* grey, int width, int height,
+                   const FramePicture& picture, std::string& error)
+{
     const long steps = RunDemoFrames(options, grey, 1, nullptr);
     const long every = options.every > 0 ? options.every : DefaultFrameEvery(steps);
-    const int width = options.viewWidth, height = options.viewHeight;
-    CellRaster raster;
 
     // The palette must know every frame's colours before the first is written.
     FramePalette palette;
     RunDemoFrames(options, grey, every, [&](const DemoState& state) {
-        palette.Count(ViewPicture(raster, state, width, height));
+        palette.Count(picture(state));
     });
     palette.Choose();
 
@@ -46,7 +55,7 @@ bool AnimateDemoFile(const GridOptions& options, const GreyMatrix* grey, std::st
     long written = 0;
     bool ok = true;
     RunDemoFrames(options, grey, every, [&](const DemoState& state) {
-        std::vector<unsigned char> rgb = ViewPicture(raster, state, width, height);
+        std::vector<unsigned char> rgb = picture(state);
         palette.Apply(rgb);
         const bool last = ++written == frames;
         ok = ok && writer.AddFrame(rgb, width, height, palette, last ? std::max(options.delayMs, LastFrameHoldMs)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "grey_matrix.h"
+#include "demo_state.h"
 #include "grid_options.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 // Writes the view of the engine's current state to options.renderFile, at
 // the view size of the options, as the window's "Save view" would.
@@ -14,6 +17,12 @@ bool RenderViewFile(const GridOptions& options, std::string& error);
 // every options.every step calls (by default as many as keep it to at most
 // MaxAnimationFrames frames) and at the end, the last one held.
 bool AnimateDemoFile(const GridOptions& options, const GreyMatrix* grey, std::string& error);
+
+// The same with frames of width x height pixels drawn by `picture` (RGB, top
+// row first) instead of the view.
+using FramePicture = std::function<std::vector<unsigned char>(const DemoState&)>;
+bool AnimateFrames(const GridOptions& options, const GreyMatrix* grey, int width, int height,
+                   const FramePicture& picture, std::string& error);
 
 constexpr int MaxAnimationFrames = 300;
 constexpr int LastFrameHoldMs = 2000;

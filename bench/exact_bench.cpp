@@ -1,0 +1,75 @@
+// The exact signed distance of a picture-sized grid against one complete
+// transform of the same grid, each as a user would wait for it: the exact map
+// from the grey levels (thresholding included), the transform from
+// ResetTransform in "Complete transform" mode.
+#include "bench_grids.h"
+
+#include "engine.h"
+#include "exact_distance.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace
+{
+const BenchGrid Grids[] = {{"disc", 4000, 3000}, {"noise", 4000, 3000}, {"circular", 400, 400}};
+
+void SetCounters(benchmark::State& state, const BenchGrid& grid)
+{
+    const double cells = static_cast<double>(grid.width) * grid.height;
+    state.counters["time_per_cell"] =
+        benchmark::Counter(cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void TimeExact(benchmark::State& state, const BenchGrid& grid)
+{
+    BuildGrid(grid);
+    // The map keeps its arrays from one run to the next, as the engine keeps
+    // its maps while the grid's size stays.
+    ExactDistanceMap map;
+    for (auto _ : state)
+    {
+        ExactSignedDistance(grid.width, grid.height,
+                            InsideCells(grid.width, grid.height, theDemo.greyImage, theDemo.threshold), map);
+        benchmark::DoNotOptimize(map.tenths.data());
+    }
+    SetCounters(state, grid);
+}
+
+void TimeTransform(benchmark::State& state, const BenchGrid& grid, int type)
+{
+    BuildGrid(grid);
+    theDemo.transformType = type;
+    theDemo.demoMode = CompleteTransform;
+    for (auto _ : state)
+    {
+        ResetTransform();
+        benchmark::DoNotOptimize(theDemo.distanceMap);
+        benchmark::ClobberMemory();
+    }
+    SetCounters(state, grid);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ApplyStartupValues();
+    for (const BenchGrid& grid : Grids)
+    {
+        const std::string size = "/" + grid.name + "/" + std::to_string(grid.width) + "x" + std::to_string(grid.height);
+        benchmark::RegisterBenchmark(("exact" + size).c_str(), [grid](benchmark::State& state) {
+            TimeExact(state, grid);
+        })->Unit(benchmark::kMillisecond);
+        for (const auto& [type, name] : {std::pair{ChamferTransform, "chamfer"}, {EuclideanChamfer, "euclidean8"}})
+            benchmark::RegisterBenchmark(("complete/" + std::string(name) + size).c_str(),
+                                         [grid, t = type](benchmark::State& state) { TimeTransform(state, grid, t); })
+                ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

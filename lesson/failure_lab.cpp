@@ -1,0 +1,178 @@
+#include "failure_lab.h"
+
+#include "choices.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace
+{
+struct ClaimWord
+{
+    LabClaim claim;
+    const char* direction;
+    const char* unit;
+};
+
+constexpr ClaimWord ClaimWords[] = {
+    {LabClaim::OverRelative, "over", "%"},
+    {LabClaim::OverPixels, "over", "pixels"},
+    {LabClaim::UnderPixels, "under", "pixels"},
+};
+
+bool ParseClaim(const std::string& rest, LabLayout& layout)
+{
+    std::istringstream in(rest);
+    std::string direction, unit;
+    double amount = 0.0;
+    if (!(in >> direction >> amount >> unit))
+        return false;
+    for (const ClaimWord& word : ClaimWords)
+        if (direction == word.direction && unit == word.unit)
+        {
+            layout.claim = word.claim;
+            layout.amount = amount;
+            return true;
+        }
+    return false;
+}
+
+const ClaimWord& WordsOf(LabClaim claim)
+{
+    for (const ClaimWord& word : ClaimWords)
+        if (word.claim == claim)
+            return word;
+    return ClaimWords[0];
+}
+} // namespace
+
+bool ParseLabLayouts(const std::string& text, std::vector<LabLayout>& layouts, std::string& error)
+{
+    layouts.clear();
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    bool inGrid = false;
+    auto fail = [&](const std::string& problem) {
+        error = "line " + std::to_string(number) + ": " + problem;
+        return false;
+    };
+    while (std::getline(in, line))
+    {
+        ++number;
+        if (inGrid)
+        {
+            LabLayout& layout = layouts.back();
+            if (line == "end")
+            {
+                inGrid = false;
+                if (layout.height < 3 || layout.width < 3)
+                    return fail("a grid needs at least 3 x 3 cells");
+                continue;
+            }
+            if (layout.height > 0 && static_cast<int>(line.size()) != layout.width)
+                return fail("the rows of a grid must be equally long");
+            layout.width = static_cast<int>(line.size());
+            for (int x = 0; x < layout.width; ++x)
+            {
+                if (line[x] != '#' && line[x] != '.')
+                    return fail("grid cells are '#' (inside) or '.' (outside)");
+                layout.grey.push_back(line[x] == '#' ? LabInside : 0);
+            }
+            ++layout.height;
+            continue;
+        }
+        if (line.empty() || line[0] == '#')
+            continue;
+        const size_t space = line.find(' ');
+        const std::string key = line.substr(0, space);
+        const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+        if (key == "layout")
+        {
+            layouts.emplace_back();
+            layouts.back().name = rest;
+            continue;
+        }
+        if (layouts.empty())
+            return fail("expected 'layout NAME' first");
+        LabLayout& layout = layouts.back();
+        if (key == "transform")
+        {
+            layout.transformType = -1;
+            for (int type = 0; type < TransformCount; ++type)
+                if (rest == Transforms[type].keyword)
+                    layout.transformType = type;
+            if (layout.transformType < 0)
+                return fail("expected cityblock, chamfer, euclidean4 or euclidean8");
+        }
+        else if (key == "claim")
+        {
+            if (!ParseClaim(rest, layout))
+                return fail("expected 'claim over N %', 'claim over N pixels' or 'claim under N pixels'");
+        }
+        else if (key == "why")
+            layout.why = rest;
+        else if (key == "grid")
+            inGrid = true;
+        else
+            return fail("unknown key '" + key + "'");
+    }
+    if (inGrid)
+        return fail("a grid without 'end'");
+    return true;
+}
+
+std::string FormatLabLayouts(const std::vector<LabLayout>& layouts)
+{
+    std::ostringstream out;
+    for (const LabLayout& layout : layouts)
+    {
+        const ClaimWord& words = WordsOf(layout.claim);
+        out << "layout " << layout.name << '\n'
+            << "transform " << Transforms[layout.transformType].keyword << '\n'
+            << "claim " << words.direction << ' ' << layout.amount << ' ' << words.unit << '\n'
+            << "why " << layout.why << '\n'
+            << "grid\n";
+        for (int y = 0; y < layout.height; ++y)
+        {
+            for (int x = 0; x < layout.width; ++x)
+                out << (layout.grey[static_cast<size_t>(y) * layout.width + x] > LabThreshold ? '#' : '.');
+            out << '\n';
+        }
+        out << "end\n\n";
+    }
+    return out.str();
+}
+
+ErrorFigures MeasureLayout(const LabLayout& layout)
+{
+    const ExactDistanceMap exact =
+        ExactSignedDistance(layout.width, layout.height,
+                            InsideCells(layout.width, layout.height, layout.grey.data(), LabThreshold));
+    const std::vector<int> map =
+        CompleteTransformOf(layout.width, layout.height, layout.grey, LabThreshold, layout.transformType);
+    return MeasureErrors(ErrorMap(map.data(), exact), exact, ErrorRegion::Interior);
+}
+
+double ClaimMeasure(const ErrorFigures& figures, LabClaim claim)
+{
+    switch (claim)
+    {
+    case LabClaim::OverRelative: return 100.0 * figures.maxOverRelative;
+    case LabClaim::OverPixels: return figures.maxOver / 10.0;
+    case LabClaim::UnderPixels: return figures.maxUnder / 10.0;
+    }
+    return 0.0;
+}
+
+bool ClaimHolds(const LabLayout& layout, double measure)
+{
+    // The amounts are written with a few decimals; a hair of slack keeps a
+    // percentage such as 41.0 from failing on its last bit.
+    return measure >= layout.amount - 1e-9;
+}
+
+bool ShowsItsError(const LabLayout& layout)
+{
+    return ClaimHolds(layout, ClaimMeasure(MeasureLayout(layout), layout.claim));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "exact_distance.h"
+
+#include <vector>
+
+// How far a transform's map is from the exact one. The error of a cell is the
+// transform's distance minus the exact distance, both as lengths (without
+// their sign), in tenths of a pixel: an over-estimate is positive on both
+// sides of the edge. Cells without an edge point have no error (NoEdgePoint).
+std::vector<int> ErrorMap(const int* transformMap, const ExactDistanceMap& exact);
+
+// The figures of an error map. Pixels are tenths / 10; relative errors are
+// the error over the exact distance, as fractions.
+struct ErrorFigures
+{
+    long long cells = 0;            // cells with an edge point, the ones measured
+    int maxOver = 0;                // largest over-estimate, tenths (0 if none)
+    double maxOverRelative = 0.0;   // largest over-estimate relative to its cell's distance
+    int maxUnder = 0;               // largest under-estimate, tenths, as a length (0 if none)
+    double maxUnderRelative = 0.0;
+    double meanPixels = 0.0;        // mean error
+    double rmsPixels = 0.0;         // root mean square error
+    double shareOff = 0.0;          // share of cells off by 0.1 pixel or more
+    int worstX = -1, worstY = -1;   // the first cell, in row-major order, of the largest |error|
+    int worstError = 0;             // its error, tenths
+};
+
+// Which cells the figures take: all of them, or the interior only, where the
+// scans work (the border is filled in afterwards by a pass of its own).
+enum class ErrorRegion { WholeGrid, Interior };
+
+ErrorFigures MeasureErrors(const std::vector<int>& errors, const ExactDistanceMap& exact,
+                           ErrorRegion region = ErrorRegion::WholeGrid);
+
+// The complete transform `transformType` of a grid of grey levels with its
+// zero border, run by the engine as "Complete transform" runs it; returns the
+// distance map. Replaces the engine's input, settings and maps.
+std::vector<int> CompleteTransformOf(int width, int height, const std::vector<int>& grey, int threshold,
+                                     int transformType);

@@ -1,0 +1,216 @@
+#include "exact_output.h"
+
+#include "int_text.h"
+#include "choices.h"
+#include "transform_error.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+ExactDistanceMap ExactOf(const GridReport& report)
+{
+    return ExactSignedDistance(report.width, report.height,
+                               InsideCells(report.width, report.height, report.greyImage, report.threshold));
+}
+
+std::string Fixed(double value, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string Pixels(int tenths)
+{
+    return Fixed(tenths / 10.0, 1);
+}
+
+// A table under its column indexes with the row index in front, as the
+// distance map prints; `NoEdgePoint` cells read "none".
+void AppendCells(std::string& out, int W, int H, const std::vector<int>& cells)
+{
+    auto text = [](int value) { return value == NoEdgePoint ? std::string("none") : std::to_string(value); };
+    size_t width = std::to_string(W - 1).size();
+    for (int value : cells)
+        width = std::max(width, text(value).size());
+    const size_t label = std::to_string(H - 1).size();
+    auto padded = [](std::string s, size_t to) { return std::string(to > s.size() ? to - s.size() : 0, ' ') + s; };
+    out += std::string(label, ' ') + " |";
+    for (int x = 0; x < W; ++x)
+        out += ' ' + padded(std::to_string(x), width);
+    out += '\n' + std::string(label + 1, '-') + '+' + std::string(static_cast<size_t>(W) * (width + 1), '-') + '\n';
+    for (int y = 0; y < H; ++y)
+    {
+        out += padded(std::to_string(y), label) + " |";
+        for (int x = 0; x < W; ++x)
+            out += ' ' + padded(text(cells[static_cast<size_t>(y) * W + x]), width);
+        out += '\n';
+    }
+}
+
+void AppendCsvRows(std::string& out, int W, int H, const std::vector<int>& cells)
+{
+    for (int y = 0; y < H; ++y)
+    {
+        for (int x = 0; x < W; ++x)
+        {
+            if (x > 0)
+                out += ',';
+            const int value = cells[static_cast<size_t>(y) * W + x];
+            if (value != NoEdgePoint)
+                AppendInt(out, value);
+        }
+        out += '\n';
+    }
+}
+
+void AppendJsonRows(std::string& out, const char* name, int W, int H, const std::vector<int>& cells)
+{
+    out += "  \"";
+    out += name;
+    out += "\": [\n";
+    for (int y = 0; y < H; ++y)
+    {
+        out += "    [";
+        for (int x = 0; x < W; ++x)
+        {
+            if (x > 0)
+                out += ',';
+            const int value = cells[static_cast<size_t>(y) * W + x];
+            if (value == NoEdgePoint)
+                out += "null";
+            else
+                AppendInt(out, value);
+        }
+        out += y + 1 < H ? "],\n" : "]\n";
+    }
+    out += "  ]";
+}
+
+void AppendHeader(std::string& out, const GridReport& report, bool withTransform)
+{
+    out += "Grid:       " + std::to_string(report.width) + " x " + std::to_string(report.height) + '\n';
+    out += "Input:      " + report.inputTitle + '\n';
+    out += "Threshold:  " + std::to_string(report.threshold) + '\n';
+    if (withTransform && report.transformType >= 0 && report.transformType < TransformCount)
+        out += std::string("Transform:  ") + Transforms[report.transformType].label + '\n';
+}
+
+// Name, value pairs of the figures, in the order every format lists them.
+struct Figure
+{
+    const char* name;
+    std::string value;
+};
+
+std::vector<Figure> FiguresOf(const ErrorFigures& f)
+{
+    return {
+        {"cells", std::to_string(f.cells)},
+        {"maxOverPixels", Pixels(f.maxOver)},
+        {"maxOverRelative", Fixed(f.maxOverRelative, 4)},
+        {"maxUnderPixels", Pixels(f.maxUnder)},
+        {"maxUnderRelative", Fixed(f.maxUnderRelative, 4)},
+        {"meanPixels", Fixed(f.meanPixels, 4)},
+        {"rmsPixels", Fixed(f.rmsPixels, 4)},
+        {"shareOff", Fixed(f.shareOff, 4)},
+        {"worstX", std::to_string(f.worstX)},
+        {"worstY", std::to_string(f.worstY)},
+        {"worstPixels", Pixels(f.worstError)},
+    };
+}
+
+std::string Percent(double fraction)
+{
+    return Fixed(100.0 * fraction, 1) + " %";
+}
+
+void AppendFiguresText(std::string& out, const ErrorFigures& f)
+{
+    out += "Error: the transform's distance minus the exact distance, both as lengths, over the " +
+           std::to_string(f.cells) + " cells with an edge point\n";
+    if (f.cells == 0)
+        return;
+    out += "  Largest over-estimate:     " + Pixels(f.maxOver) + " pixels; relative " + Percent(f.maxOverRelative) + '\n';
+    out += "  Largest under-estimate:    " + Pixels(f.maxUnder) + " pixels; relative " +
+           Percent(f.maxUnderRelative) + '\n';
+    out += "  Mean error:                " + Fixed(f.meanPixels, 3) + " pixels\n";
+    out += "  RMS error:                 " + Fixed(f.rmsPixels, 3) + " pixels\n";
+    out += "  Off by 0.1 pixel or more:  " + Percent(f.shareOff) + " of the cells\n";
+    out += "  Worst cell:                (" + std::to_string(f.worstX) + ", " + std::to_string(f.worstY) + "), " +
+           (f.worstError > 0 ? "+" : "") + Pixels(f.worstError) + " pixels\n";
+}
+} // namespace
+
+std::string FormatExact(const GridReport& report, OutputFormat format)
+{
+    const ExactDistanceMap exact = ExactOf(report);
+    std::string out;
+    switch (format)
+    {
+    case OutputFormat::Csv: AppendCsvRows(out, exact.width, exact.height, exact.tenths); break;
+    case OutputFormat::Json:
+        out += "{\n  \"width\": " + std::to_string(exact.width) + ",\n  \"height\": " + std::to_string(exact.height) +
+               ",\n  \"threshold\": " + std::to_string(report.threshold) + ",\n";
+        AppendJsonRows(out, "exactMap", exact.width, exact.height, exact.tenths);
+        out += "\n}\n";
+        break;
+    case OutputFormat::Text:
+        AppendHeader(out, report, false);
+        out += "\nExact signed distance to the nearest edge point, in tenths of a pixel"
+               " (none: the grid has no edge)\n";
+        AppendCells(out, exact.width, exact.height, exact.tenths);
+        break;
+    }
+    return out;
+}
+
+bool CanFormatError(const GridReport& report, std::string& error)
+{
+    if (report.stage >= CompleteStage(report.transformType))
+        return true;
+    error = "--error: the transform has not finished (use --mode complete or --steps all)";
+    return false;
+}
+
+std::string FormatError(const GridReport& report, OutputFormat format)
+{
+    const ExactDistanceMap exact = ExactOf(report);
+    const std::vector<int> errors = ErrorMap(report.distanceMap, exact);
+    const ErrorFigures figures = MeasureErrors(errors, exact);
+    std::string out;
+    switch (format)
+    {
+    case OutputFormat::Csv:
+        out += "figure,value\n";
+        for (const Figure& figure : FiguresOf(figures))
+            out += std::string(figure.name) + ',' + figure.value + '\n';
+        out += '\n';
+        AppendCsvRows(out, exact.width, exact.height, errors);
+        break;
+    case OutputFormat::Json:
+        out += "{\n  \"width\": " + std::to_string(exact.width) + ",\n  \"height\": " + std::to_string(exact.height) +
+               ",\n  \"threshold\": " + std::to_string(report.threshold) + ",\n  \"transform\": \"" +
+               Transforms[report.transformType].keyword + "\",\n  \"figures\": {";
+        {
+            const std::vector<Figure> list = FiguresOf(figures);
+            for (size_t i = 0; i < list.size(); ++i)
+                out += std::string(i ? "," : "") + "\n    \"" + list[i].name + "\": " + list[i].value;
+        }
+        out += "\n  },\n";
+        AppendJsonRows(out, "errorMap", exact.width, exact.height, errors);
+        out += "\n}\n";
+        break;
+    case OutputFormat::Text:
+        AppendHeader(out, report, true);
+        out += '\n';
+        AppendFiguresText(out, figures);
+        out += "\nError map in tenths of a pixel: positive where the transform over-estimates"
+               " (none: the grid has no edge)\n";
+        AppendCells(out, exact.width, exact.height, errors);
+        break;
+    }
+    return out;
+}
