@@ -1,5 +1,6 @@
 #include "my_frame.h"
 
+#include "control_labels.h"
 #include "demo_button_labels.h"
 #include "demo_state.h"
 #include "my_gl_canvas.h"
@@ -45,7 +46,7 @@ void AddLabel(wxWindow* panel, wxSizer* group, const wxString& text)
     group->Add(new wxStaticText(panel, wxID_ANY, text), 0, wxALL, 5);
 }
 
-wxArrayString Entries(std::initializer_list<const char*> texts)
+template <size_t N> wxArrayString Entries(const char* const (&texts)[N])
 {
     wxArrayString entries;
     for (const char* text : texts)
@@ -88,30 +89,29 @@ MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, co
     SetSize(theDemo.canvasWidth + controlWidth + 60, theDemo.canvasHeight + 82);
 
     const DemoState& s = theDemo;
-    auto* transformGroup = new wxStaticBoxSizer(wxVERTICAL, panel, "Distance Transform");
+    auto* transformGroup = new wxStaticBoxSizer(wxVERTICAL, panel, ControlLabel::TransformGroup);
     m_transformChoice = AddChoice(panel, transformGroup, ID_TRANSFORM_CHOICE,
-                                  Entries({"City block transform", "Chamfer transform", "Euclidean city block",
-                                           "Euclidean chamfer"}),
-                                  s.transformType);
+                                  Entries(ControlLabel::Transforms), s.transformType);
     m_inputChoice = AddChoice(panel, transformGroup, ID_INPUT_CHOICE,
-                              Entries({"Blank (use mouse to draw)", "Circular function", "Rectangular function",
-                                       "Single pixel"}),
-                              s.inputPattern);
-    AddLabel(panel, transformGroup, "Image size:");
-    m_sizeSlider = AddSlider(panel, transformGroup, ID_SIZE_SLIDER, s.gridWidth, 10, 400);
-    AddLabel(panel, transformGroup, "Image threshold:");
-    m_thresholdSlider = AddSlider(panel, transformGroup, ID_THRESHOLD_SLIDER, s.threshold, 0, 100);
+                              Entries(ControlLabel::Inputs), s.inputPattern);
+    AddLabel(panel, transformGroup, ControlLabel::Size);
+    m_sizeSlider = AddSlider(panel, transformGroup, ID_SIZE_SLIDER, s.gridWidth, ControlRange::SizeMin,
+                             ControlRange::SizeMax);
+    AddLabel(panel, transformGroup, ControlLabel::Threshold);
+    m_thresholdSlider = AddSlider(panel, transformGroup, ID_THRESHOLD_SLIDER, s.threshold,
+                                  ControlRange::ThresholdMin, ControlRange::ThresholdMax);
     panelSizer->Add(transformGroup, 0, wxALL, 3);
 
-    auto* demoGroup = new wxStaticBoxSizer(wxVERTICAL, panel, "Demo Controls");
+    auto* demoGroup = new wxStaticBoxSizer(wxVERTICAL, panel, ControlLabel::DemoGroup);
     m_demoModeChoice = AddChoice(panel, demoGroup, ID_DEMO_MODE_CHOICE,
-                                 Entries({"Complete transform", "Single step demo", "Animated demo"}), s.demoMode);
+                                 Entries(ControlLabel::Modes), s.demoMode);
     m_demoButton = new wxButton(panel, ID_DEMO_BUTTON, DemoButtonLabel::Start, wxDefaultPosition, wxSize(controlWidth, -1));
     if (s.demoMode == CompleteTransform)
         m_demoButton->Enable(false);
     demoGroup->Add(m_demoButton, 0, wxALL, 5);
-    AddLabel(panel, demoGroup, "Demo speed:");
-    m_speedSlider = AddSlider(panel, demoGroup, ID_SPEED_SLIDER, s.demoSpeed, 1, 1000);
+    AddLabel(panel, demoGroup, ControlLabel::Speed);
+    m_speedSlider = AddSlider(panel, demoGroup, ID_SPEED_SLIDER, s.demoSpeed, ControlRange::SpeedMin,
+                              ControlRange::SpeedMax);
     panelSizer->Add(demoGroup, 0, wxALL, 3);
 
     // A change in the window's width goes to the view; the panel keeps the
