@@ -1,6 +1,7 @@
 # Builds the engine, the view's rules and the browser page's core for
 # WebAssembly with Debian's clang 14, lld 14, wasi-libc and libc++ for wasm32
 # (scripts/install-deps.sh installs them). Use with -DCMAKE_TOOLCHAIN_FILE=.
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_VERSION 1)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)

@@ -5,8 +5,9 @@
 # (scripts/fuzz-smoke.sh). The GUI tests run on a virtual display of their own,
 # so they never take over a desktop; those labelled "desktop" (the layout, the
 # animated demo and the built program) run once more on another virtual
-# display with the openbox window manager (scripts/with-display.sh). Each part
-# reports how long it took.
+# display with the openbox window manager (scripts/with-display.sh). The browser
+# edition's core and page are tested under Node and headless Chromium
+# (scripts/web-tests.sh). Each part reports how long it took.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build"
@@ -22,6 +23,7 @@ timed() {
 
 timed "release build" "$top/scripts/build.sh" "$build"
 timed "release tests" "${display[@]}" ctest --test-dir "$build" --output-on-failure -j2
+timed "web core and page tests" "$top/scripts/web-tests.sh"
 
 # Lightly optimised, so the sanitizers' reports point at the right lines; one
 # test per GUI executable, as a process of its own per case costs more there.
