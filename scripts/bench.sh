@@ -13,7 +13,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 if [[ ${1:-} == --web ]]; then
     "$top/scripts/web.sh" --build
-    "$top/scripts/build.sh" "$top/build"
+    cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$top/build" --target core_api_bench -j"$(nproc)"
     exec node "$top/web/bench/web_bench.mjs"
 fi
 check=()
