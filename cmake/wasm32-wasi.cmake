@@ -15,8 +15,12 @@ set(CMAKE_C_COMPILER_TARGET ${triple})
 set(CMAKE_CXX_COMPILER_TARGET ${triple})
 set(CMAKE_SYSROOT /usr)
 
-# No threads and no exceptions in this libc++; the linker is lld.
-set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
+# No threads and no exceptions in this libc++; the linker is lld. The
+# WebAssembly features every browser of the last years has: 128-bit vectors
+# for the loops that vectorise, float-to-int conversions without range checks,
+# bulk memory copies and sign extension.
+set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -msimd128 -mbulk-memory -mnontrapping-fptoint -msign-ext")
+set(CMAKE_C_FLAGS_INIT "-msimd128 -mbulk-memory -mnontrapping-fptoint -msign-ext")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld")
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
