@@ -15,6 +15,7 @@ import { openBrowser, openPage, settled } from '../tests/chromium.mjs';
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const pageFolder = `${top}/build/web`;
 const names = ['city block', 'chamfer', 'Euclidean 4', 'Euclidean 8'];
+const Warmup = 5;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function wasmTimes(size, repetitions) {
@@ -26,11 +27,12 @@ async function wasmTimes(size, repetitions) {
         core.set(Field.Transform, transform);
         core.set(Field.Size, size);
         core.set(Field.Mode, 0);
+        // The first runs leave the engine's tiers time to compile the module fully.
         const runs = [];
-        for (let i = 0; i < repetitions; ++i) {
+        for (let i = 0; i < repetitions + Warmup; ++i) {
             const start = performance.now();
             core.reset();
-            runs.push(performance.now() - start);
+            if (i >= Warmup) runs.push(performance.now() - start);
         }
         times.push(median(runs));
     }
@@ -54,8 +56,8 @@ const session = await openBrowser(pageFolder);
 try {
     // The page's own engine: the core's module as the page fetched it.
     const page = await openPage(session, '#t=1&i=1&w=100&h=100&th=70&m=1&sp=1&n=0');
-    const inPage = await page.evaluate(async () => {
-        const url = performance.getEntriesByType('resource').map((e) => e.name).find((n) => n.endsWith('.wasm'));
+    const wasmFile = readdirSync(`${pageFolder}/assets`).find((f) => f.endsWith('.wasm'));
+    const inPage = await page.evaluate(async (url) => {
         const stub = () => 0;
         const { instance } = await WebAssembly.instantiateStreaming(fetch(url), {
             wasi_snapshot_preview1: { fd_close: stub, fd_seek: stub, fd_write: stub, proc_exit: stub },
@@ -86,7 +88,7 @@ try {
         c.dervanel_set(2, 400);
         const paint400 = timeOf(paint, 30);
         return { stepPaint, paint400 };
-    });
+    }, `assets/${wasmFile}`);
 
     // Through the page: a press of the button until the view shows the step.
     const seen = await page.evaluate(async () => {

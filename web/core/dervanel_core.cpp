@@ -28,6 +28,21 @@ bool InsideGrid(int x, int y)
     return x >= 0 && y >= 0 && x < theDemo.gridWidth && y < theDemo.gridHeight;
 }
 
+// A choice's entry or a slider's position that its control could give.
+bool SettingAccepts(int field, int value)
+{
+    switch (field)
+    {
+    case DervanelTransform: return value >= 0 && value < static_cast<int>(std::size(ControlLabel::Transforms));
+    case DervanelInput: return value >= 0 && value < static_cast<int>(std::size(ControlLabel::Inputs));
+    case DervanelMode: return value >= 0 && value < static_cast<int>(std::size(ControlLabel::Modes));
+    case DervanelSize: return value >= ControlRange::SizeMin && value <= ControlRange::SizeMax;
+    case DervanelSpeed: return value >= ControlRange::SpeedMin && value <= ControlRange::SpeedMax;
+    case DervanelThreshold: return true; // a picture's grey levels set its range
+    default: return false;
+    }
+}
+
 long long CellIndex(int x, int y) { return x + static_cast<long long>(theDemo.gridWidth) * y; }
 
 // As "Load data": the new grid must fit before anything of the old one is given up.
@@ -62,6 +77,8 @@ void dervanel_start(void)
 
 int dervanel_set(int field, int value)
 {
+    if (!SettingAccepts(field, value))
+        return 0;
     DemoState& s = theDemo;
     switch (field)
     {

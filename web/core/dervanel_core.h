@@ -34,7 +34,8 @@ void dervanel_start(void);
 
 // Changes a setting as its control in the window does: the input, size and
 // threshold remake or rethreshold the grid, and every setting but the speed
-// restarts the transform. Returns 0 for a field that is not a setting.
+// restarts the transform. Returns 0, with nothing changed, for a field that is
+// not a setting or a value its control could not give.
 int dervanel_set(int field, int value);
 int dervanel_get(int field);
 

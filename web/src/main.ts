@@ -56,6 +56,16 @@ function viewFor(width: number, height: number): { width: number; height: number
     return { width: Math.round((box * width) / longer), height: Math.round((box * height) / longer) };
 }
 
+// Asks for the view again when the grid's shape or the window's width changed.
+function fitView(): void {
+    if (!core) return;
+    const wanted = viewFor(core.gridWidth, core.gridHeight);
+    if (wanted.width !== view.width || wanted.height !== view.height) {
+        view = wanted;
+        send({ op: 'view', ...view });
+    }
+}
+
 function fill(select: HTMLSelectElement, entries: string[]): void {
     select.replaceChildren(...entries.map((text, i) => new Option(text, String(i))));
 }
@@ -134,11 +144,7 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
         animation.running = false;
     }
     showButton();
-    const wanted = viewFor(core.gridWidth, core.gridHeight);
-    if (wanted.width !== view.width || wanted.height !== view.height) {
-        view = wanted;
-        send({ op: 'view', ...view });
-    }
+    fitView();
     if (!bridge.busy) {
         showSettings(core);
         if (linkRead && !animation.running) history.replaceState(null, '', writeLesson(lessonOf(core)));
@@ -230,7 +236,7 @@ function wireControls(): void {
         });
     demoButton.addEventListener('click', press);
     document.addEventListener('keydown', (event) => {
-        if (event.key !== ' ' || usesSpace(event.target) || event.repeat && demo === 'running') return;
+        if (event.key !== ' ' || usesSpace(event.target)) return;
         event.preventDefault();
         press();
     });
@@ -246,6 +252,7 @@ function wireControls(): void {
     });
     wireDrawing();
     wireDrop();
+    window.addEventListener('resize', fitView);
 }
 
 function wireDrawing(): void {

@@ -15,17 +15,20 @@ export interface Decoded {
 // The pixels of a picture file, or the reason it cannot be used, worded to
 // follow 'Could not load "NAME": '.
 export async function decodePicture(file: Blob): Promise<Decoded | { error: string }> {
+    // The size first, from the picture's header alone: a huge picture must be
+    // refused before it is decoded.
+    const size = await pictureSize(file);
+    if (!size) return { error: 'it is not a picture the browser can read' };
+    const { width, height } = size;
+    if (width < 3 || height < 3) return { error: `the picture is ${width} x ${height} pixels; it must be at least 3 x 3` };
+    if (width * height > MaxPicturePixels) return { error: `a grid of ${width} x ${height} cells does not fit in memory` };
     let bitmap: ImageBitmap;
     try {
-        bitmap = await createImageBitmap(file, { premultiplyAlpha: "none", colorSpaceConversion: "none" });
+        bitmap = await createImageBitmap(file, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
     } catch {
         return { error: 'it is not a picture the browser can read' };
     }
     try {
-        const { width, height } = bitmap;
-        if (width < 3 || height < 3) return { error: `the picture is ${width} x ${height} pixels; it must be at least 3 x 3` };
-        if (width * height > MaxPicturePixels)
-            return { error: `a grid of ${width} x ${height} cells does not fit in memory` };
         const canvas = new OffscreenCanvas(width, height);
         const context = canvas.getContext('2d');
         if (!context) return { error: 'the browser has no memory to draw it' };
@@ -36,6 +39,22 @@ export async function decodePicture(file: Blob): Promise<Decoded | { error: stri
     } finally {
         bitmap.close();
     }
+}
+
+// An image element knows its size once the header is read; it decodes the
+// pixels only when it is drawn.
+function pictureSize(file: Blob): Promise<{ width: number; height: number } | null> {
+    return new Promise((resolve) => {
+        const image = new Image();
+        const url = URL.createObjectURL(file);
+        const done = (size: { width: number; height: number } | null) => {
+            URL.revokeObjectURL(url);
+            resolve(size);
+        };
+        image.onload = () => done({ width: image.naturalWidth, height: image.naturalHeight });
+        image.onerror = () => done(null);
+        image.src = url;
+    });
 }
 
 export function saveCanvas(canvas: HTMLCanvasElement, name: string): void {

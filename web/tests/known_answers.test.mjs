@@ -74,9 +74,9 @@ function build(c, mode) {
     core.start();
     core.set(Field.Mode, SingleStepDemo);
     core.set(Field.Transform, c.transform);
-    if (c.input >= 0 && c.width === c.height) {
+    // A built-in input at a size the size slider gives; other grids load as grey levels.
+    if (c.input >= 0 && c.width === c.height && core.set(Field.Size, c.width)) {
         core.set(Field.Input, c.input);
-        core.set(Field.Size, c.width);
         core.set(Field.Threshold, c.threshold);
         assert.deepEqual(grid(c, (x, y) => core.cellGrey(x, y)), c.grey, `${c.name}: input pattern`);
     } else {

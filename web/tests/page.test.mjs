@@ -71,7 +71,8 @@ async function label(page) {
     return page.locator('#demo-button').textContent();
 }
 
-// A small opaque PNG of width x height RGB pixels.
+// A small opaque PNG of width x height RGB pixels, or with `pixel` null a
+// black one of one bit a pixel, which stays small at any size.
 function png(width, height, pixel) {
     const crcTable = Array.from({ length: 256 }, (_, n) => {
         let c = n;
@@ -94,10 +95,11 @@ function png(width, height, pixel) {
     const header = Buffer.alloc(13);
     header.writeUInt32BE(width, 0);
     header.writeUInt32BE(height, 4);
-    header.set([8, 2, 0, 0, 0], 8);
-    const rows = Buffer.alloc(height * (1 + 3 * width));
-    for (let y = 0; y < height; ++y)
-        for (let x = 0; x < width; ++x) rows.set(pixel(x, y), y * (1 + 3 * width) + 1 + 3 * x);
+    header.set(pixel ? [8, 2, 0, 0, 0] : [1, 0, 0, 0, 0], 8);
+    const rowBytes = pixel ? 1 + 3 * width : 1 + Math.ceil(width / 8);
+    const rows = Buffer.alloc(height * rowBytes);
+    for (let y = 0; pixel && y < height; ++y)
+        for (let x = 0; x < width; ++x) rows.set(pixel(x, y), y * rowBytes + 1 + 3 * x);
     return Buffer.concat([
         Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
         chunk('IHDR', header),
@@ -226,6 +228,7 @@ test('an unsuitable picture gives its message and changes nothing', async () => 
         { name: 'corrupt.png', bytes: Buffer.from('\x89PNG\r\n\x1a\nnot really'), message: 'it is not a picture the browser can read' },
         { name: 'empty.png', bytes: Buffer.alloc(0), message: 'it is not a picture the browser can read' },
         { name: 'thin.png', bytes: png(2, 9, () => [255, 255, 255]), message: 'the picture is 2 x 9 pixels; it must be at least 3 x 3' },
+        { name: 'huge.png', bytes: png(20000, 20000, null), message: 'a grid of 20000 x 20000 cells does not fit in memory' },
     ];
     const page = await openPage(session);
     await page.click('#demo-button');
