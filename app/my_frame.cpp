@@ -46,12 +46,14 @@ void AddLabel(wxWindow* panel, wxSizer* group, const wxString& text)
     group->Add(new wxStaticText(panel, wxID_ANY, text), 0, wxALL, 5);
 }
 
-template <size_t N> wxArrayString Entries(const char* const (&texts)[N])
+// The labels of the rows of a table of choices, in order.
+template <typename Choice, int Count>
+wxArrayString Labels(const Choice (&choices)[Count])
 {
-    wxArrayString entries;
-    for (const char* text : texts)
-        entries.Add(text);
-    return entries;
+    wxArrayString labels;
+    for (const Choice& choice : choices)
+        labels.Add(choice.label);
+    return labels;
 }
 } // namespace
 
@@ -90,10 +92,8 @@ MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, co
 
     const DemoState& s = theDemo;
     auto* transformGroup = new wxStaticBoxSizer(wxVERTICAL, panel, ControlLabel::TransformGroup);
-    m_transformChoice = AddChoice(panel, transformGroup, ID_TRANSFORM_CHOICE,
-                                  Entries(ControlLabel::Transforms), s.transformType);
-    m_inputChoice = AddChoice(panel, transformGroup, ID_INPUT_CHOICE,
-                              Entries(ControlLabel::Inputs), s.inputPattern);
+    m_transformChoice = AddChoice(panel, transformGroup, ID_TRANSFORM_CHOICE, Labels(Transforms), s.transformType);
+    m_inputChoice = AddChoice(panel, transformGroup, ID_INPUT_CHOICE, Labels(Inputs), s.inputPattern);
     AddLabel(panel, transformGroup, ControlLabel::Size);
     m_sizeSlider = AddSlider(panel, transformGroup, ID_SIZE_SLIDER, s.gridWidth, ControlRange::SizeMin,
                              ControlRange::SizeMax);
@@ -103,8 +103,7 @@ MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, co
     panelSizer->Add(transformGroup, 0, wxALL, 3);
 
     auto* demoGroup = new wxStaticBoxSizer(wxVERTICAL, panel, ControlLabel::DemoGroup);
-    m_demoModeChoice = AddChoice(panel, demoGroup, ID_DEMO_MODE_CHOICE,
-                                 Entries(ControlLabel::Modes), s.demoMode);
+    m_demoModeChoice = AddChoice(panel, demoGroup, ID_DEMO_MODE_CHOICE, Labels(DemoModes), s.demoMode);
     m_demoButton = new wxButton(panel, ID_DEMO_BUTTON, DemoButtonLabel::Start, wxDefaultPosition, wxSize(controlWidth, -1));
     if (s.demoMode == CompleteTransform)
         m_demoButton->Enable(false);

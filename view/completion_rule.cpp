@@ -1,7 +1,7 @@
 #include "completion_rule.h"
 
 #include "demo_state.h"
-#include "transform_family.h"
+#include "choices.h"
 #include "transform_steps.h"
 
 bool CompleteOrMarkShown()

@@ -33,9 +33,9 @@ bool SettingAccepts(int field, int value)
 {
     switch (field)
     {
-    case DervanelTransform: return value >= 0 && value < static_cast<int>(std::size(ControlLabel::Transforms));
-    case DervanelInput: return value >= 0 && value < static_cast<int>(std::size(ControlLabel::Inputs));
-    case DervanelMode: return value >= 0 && value < static_cast<int>(std::size(ControlLabel::Modes));
+    case DervanelTransform: return value >= 0 && value < TransformCount;
+    case DervanelInput: return value >= 0 && value < InputCount;
+    case DervanelMode: return value >= 0 && value < DemoModeCount;
     case DervanelSize: return value >= ControlRange::SizeMin && value <= ControlRange::SizeMax;
     case DervanelSpeed: return value >= ControlRange::SpeedMin && value <= ControlRange::SpeedMax;
     case DervanelThreshold: return true; // a picture's grey levels set its range
@@ -224,11 +224,14 @@ const char* dervanel_label(int list, int index)
     auto entry = [index](const auto& texts) -> const char* {
         return index >= 0 && index < static_cast<int>(std::size(texts)) ? texts[index] : nullptr;
     };
+    auto label = [index](const auto& choices) -> const char* {
+        return index >= 0 && index < static_cast<int>(std::size(choices)) ? choices[index].label : nullptr;
+    };
     switch (list)
     {
-    case 0: return entry(ControlLabel::Transforms);
-    case 1: return entry(ControlLabel::Inputs);
-    case 2: return entry(ControlLabel::Modes);
+    case 0: return label(Transforms);
+    case 1: return label(Inputs);
+    case 2: return label(DemoModes);
     case 3: return entry(demoButton);
     case 4: return entry(captions);
     default: return nullptr;
