@@ -10,5 +10,5 @@ if [ ! -x "$top/build/tools/dervanel-grid" ]; then
     cmake --build "$top/build" --target dervanel-grid -j"$(nproc)"
 fi
 cd "$top"
-DERVANEL_CORE="$top/build-wasm/web/dervanel_core.wasm" node --test --test-reporter=spec \
+DERVANEL_CORE="$top/build-wasm/web/dervanel_core.wasm" node --test --test-reporter=tap \
     web/tests/known_answers.test.mjs web/tests/core_api.test.mjs web/tests/page.test.mjs
