@@ -20,12 +20,18 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 async function wasmTimes(size, repetitions) {
     const core = await loadCore(readFileSync(`${top}/build-wasm/web/dervanel_core.wasm`));
+    const disc = new Int32Array(size * size);
+    const centre = (size - 1) / 2;
+    const radius = 0.35 * size;
+    for (let y = 1; y < size - 1; ++y)
+        for (let x = 1; x < size - 1; ++x)
+            if ((x - centre) ** 2 + (y - centre) ** 2 <= radius * radius) disc[y * size + x] = 100;
     core.start();
     const times = [];
     for (let transform = 0; transform < 4; ++transform) {
         core.set(Field.Mode, 1);
         core.set(Field.Transform, transform);
-        core.set(Field.Size, size);
+        core.loadGrey(disc, size, size, 70);
         core.set(Field.Mode, 0);
         // The first runs leave the engine's tiers time to compile the module fully.
         const runs = [];
@@ -44,7 +50,7 @@ function nativeTimes(size, repetitions) {
     return out.trim().split('\n').map((line) => Number(line.split(' ')[1]));
 }
 
-console.log('Complete transform, circular input (median ms; wasm under Node against native)');
+console.log('Complete transform of a disc (median ms; wasm under Node against native)');
 for (const [size, repetitions] of [[400, 15], [2000, 3]]) {
     const wasm = await wasmTimes(size, repetitions);
     const native = nativeTimes(size, repetitions);
