@@ -1,5 +1,6 @@
 #include "my_frame.h"
 
+#include "control_labels.h"
 #include "demo_button_labels.h"
 #include "demo_state.h"
 #include "my_gl_canvas.h"
@@ -90,23 +91,26 @@ MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, co
     SetSize(theDemo.canvasWidth + controlWidth + 60, theDemo.canvasHeight + 82);
 
     const DemoState& s = theDemo;
-    auto* transformGroup = new wxStaticBoxSizer(wxVERTICAL, panel, "Distance Transform");
+    auto* transformGroup = new wxStaticBoxSizer(wxVERTICAL, panel, ControlLabel::TransformGroup);
     m_transformChoice = AddChoice(panel, transformGroup, ID_TRANSFORM_CHOICE, Labels(Transforms), s.transformType);
     m_inputChoice = AddChoice(panel, transformGroup, ID_INPUT_CHOICE, Labels(Inputs), s.inputPattern);
-    AddLabel(panel, transformGroup, "Image size:");
-    m_sizeSlider = AddSlider(panel, transformGroup, ID_SIZE_SLIDER, s.gridWidth, 10, 400);
-    AddLabel(panel, transformGroup, "Image threshold:");
-    m_thresholdSlider = AddSlider(panel, transformGroup, ID_THRESHOLD_SLIDER, s.threshold, 0, 100);
+    AddLabel(panel, transformGroup, ControlLabel::Size);
+    m_sizeSlider = AddSlider(panel, transformGroup, ID_SIZE_SLIDER, s.gridWidth, ControlRange::SizeMin,
+                             ControlRange::SizeMax);
+    AddLabel(panel, transformGroup, ControlLabel::Threshold);
+    m_thresholdSlider = AddSlider(panel, transformGroup, ID_THRESHOLD_SLIDER, s.threshold,
+                                  ControlRange::ThresholdMin, ControlRange::ThresholdMax);
     panelSizer->Add(transformGroup, 0, wxALL, 3);
 
-    auto* demoGroup = new wxStaticBoxSizer(wxVERTICAL, panel, "Demo Controls");
+    auto* demoGroup = new wxStaticBoxSizer(wxVERTICAL, panel, ControlLabel::DemoGroup);
     m_demoModeChoice = AddChoice(panel, demoGroup, ID_DEMO_MODE_CHOICE, Labels(DemoModes), s.demoMode);
     m_demoButton = new wxButton(panel, ID_DEMO_BUTTON, DemoButtonLabel::Start, wxDefaultPosition, wxSize(controlWidth, -1));
     if (s.demoMode == CompleteTransform)
         m_demoButton->Enable(false);
     demoGroup->Add(m_demoButton, 0, wxALL, 5);
-    AddLabel(panel, demoGroup, "Demo speed:");
-    m_speedSlider = AddSlider(panel, demoGroup, ID_SPEED_SLIDER, s.demoSpeed, 1, 1000);
+    AddLabel(panel, demoGroup, ControlLabel::Speed);
+    m_speedSlider = AddSlider(panel, demoGroup, ID_SPEED_SLIDER, s.demoSpeed, ControlRange::SpeedMin,
+                              ControlRange::SpeedMax);
     panelSizer->Add(demoGroup, 0, wxALL, 3);
 
     // A change in the window's width goes to the view; the panel keeps the

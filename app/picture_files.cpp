@@ -1,5 +1,6 @@
 #include "picture_files.h"
 
+#include "grey_grid.h"
 #include "png_chunks.h"
 #include "pnm_canonical.h"
 
@@ -73,17 +74,5 @@ bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image)
 
 void ConvertToGrey(const wxImage& image, int* grey)
 {
-    const int W = image.GetWidth();
-    const int H = image.GetHeight();
-    const unsigned char* rgb = image.GetData();
-    for (int y = 0; y < H; ++y)
-    {
-        const unsigned char* pixel = rgb + 3LL * W * y;
-        int* row = grey + static_cast<long long>(W) * y;
-        for (int x = 0; x < W; ++x, pixel += 3)
-        {
-            const bool border = x == 0 || y == 0 || x == W - 1 || y == H - 1;
-            row[x] = border ? 0 : (pixel[0] + pixel[1] + pixel[2]) / 3;
-        }
-    }
+    GreyLevelsOfPixels(image.GetData(), image.GetWidth(), image.GetHeight(), 3, grey);
 }

@@ -28,8 +28,6 @@ int* AllocateGridFor(int W, int H)
 }
 } // namespace
 
-int PictureThreshold(int greyMin, int greyMax) { return (greyMin + greyMax) / 2; }
-
 bool InstallPicture(const wxImage& image)
 {
     const int W = image.GetWidth();

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <wx/image.h>
+#include "grey_grid.h"
 
-// The threshold "Load data" sets for a new picture: half way up its grey levels.
-int PictureThreshold(int greyMin, int greyMax);
+#include <wx/image.h>
 
 // Makes a decoded picture the input grid as "Load data" does: one cell per
 // pixel with its grey level (ConvertToGrey), the grey range of the levels and

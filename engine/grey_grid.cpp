@@ -25,3 +25,19 @@ void InstallGreyGrid(int width, int height, const std::vector<int>& levels)
     std::copy(levels.begin(), levels.end(), copy);
     InstallGreyGrid(width, height, copy);
 }
+
+void GreyLevelsOfPixels(const unsigned char* pixels, int width, int height, int bytesPerPixel, int* grey)
+{
+    for (int y = 0; y < height; ++y)
+    {
+        const unsigned char* pixel = pixels + static_cast<long long>(bytesPerPixel) * width * y;
+        int* row = grey + static_cast<long long>(width) * y;
+        for (int x = 0; x < width; ++x, pixel += bytesPerPixel)
+        {
+            const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            row[x] = border ? 0 : (pixel[0] + pixel[1] + pixel[2]) / 3;
+        }
+    }
+}
+
+int PictureThreshold(int greyMin, int greyMax) { return (greyMin + greyMax) / 2; }

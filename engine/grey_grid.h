@@ -12,3 +12,12 @@ void InstallGreyGrid(int width, int height, int* levels);
 
 // The same with a copy of `levels`.
 void InstallGreyGrid(int width, int height, const std::vector<int>& levels);
+
+// The grey level "Load data" gives each pixel of a picture: the mean of its
+// red, green and blue; the outermost ring is 0. `pixels` holds width x height
+// pixels, row-major, `bytesPerPixel` bytes each with red, green and blue
+// first; `grey` receives width x height levels.
+void GreyLevelsOfPixels(const unsigned char* pixels, int width, int height, int bytesPerPixel, int* grey);
+
+// The threshold "Load data" sets for a new picture: half way up its grey levels.
+int PictureThreshold(int greyMin, int greyMax);

@@ -12,7 +12,14 @@ packages=(
     clang-14 libclang-rt-14-dev
     imagemagick
     desktop-file-utils appstream dpkg-dev
+    # The browser edition: its core built for wasm32-wasi, its page tested in Chromium.
+    lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+    chromium
 )
+# The page's build runs on Node; a machine that has none gets Debian's.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+    packages+=(nodejs npm)
+fi
 if [ "${1:-}" = "--bench" ]; then
     packages+=(python3-numpy python3-scipy python3-opencv)
 fi

@@ -6,7 +6,9 @@
 # display of its own from a pool (scripts/ctest-on-displays.sh), so they never
 # take over a desktop or share a pointer; the layout, the animated demo and
 # the built program run once more on a display with the openbox window
-# manager (scripts/with-display.sh). Each part reports how long it took.
+# manager (scripts/with-display.sh). The browser edition's core and page are
+# tested under Node and headless Chromium (scripts/web-tests.sh). Each part
+# reports how long it took.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build"
@@ -23,6 +25,7 @@ timed() {
 
 timed "release build" "$top/scripts/build.sh" "$build"
 timed "release tests" "${on_displays[@]}" --test-dir "$build" --output-on-failure -j"$jobs"
+timed "web core and page tests" "$top/scripts/web-tests.sh"
 
 # Lightly optimised, so the sanitizers' reports point at the right lines; one
 # test per GUI executable, as a process of its own per case costs more there.

@@ -1,5 +1,6 @@
 #include "my_gl_canvas.h"
 
+#include "completion_rule.h"
 #include "demo_state.h"
 #include "gldraw.h"
 #include "my_frame.h"
@@ -13,18 +14,8 @@
 
 void MyGLCanvas::ApplyCompletionRule()
 {
-    DemoState& s = theDemo;
-    const int complete = CompleteStage(s.transformType);
-    if (s.demoMode == CompleteTransform)
-    {
-        if (s.stage < complete)
-            RunTransformToCompletion();
-    }
-    else if (s.stage == complete)
-    {
+    if (CompleteOrMarkShown())
         theFrame->ShowDemoFinished();
-        s.stage = ShownStage;
-    }
 }
 
 namespace

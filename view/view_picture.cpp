@@ -23,6 +23,22 @@ void RasterToPicture(const std::vector<std::uint32_t>& pixels, int width, int he
     }
 }
 
+void RasterToRgba(const std::vector<std::uint32_t>& pixels, int width, int height, unsigned char* rgba)
+{
+    for (int row = 0; row < height; ++row)
+    {
+        const std::uint32_t* in = pixels.data() + static_cast<size_t>(height - 1 - row) * width;
+        unsigned char* out = rgba + 4 * static_cast<size_t>(row) * width;
+        for (int x = 0; x < width; ++x, out += 4)
+        {
+            out[0] = static_cast<unsigned char>(in[x] >> 16);
+            out[1] = static_cast<unsigned char>(in[x] >> 8);
+            out[2] = static_cast<unsigned char>(in[x]);
+            out[3] = 0xff;
+        }
+    }
+}
+
 std::vector<unsigned char> ViewPicture(CellRaster& raster, const DemoState& state, int viewWidth, int viewHeight)
 {
     const std::vector<std::uint32_t>& pixels =

@@ -18,3 +18,6 @@ std::vector<unsigned char> ViewPicture(CellRaster& raster, const DemoState& stat
 // Turns the raster's pixels (bottom row first, 0xAARRGGBB words) into RGB
 // bytes with the top row first.
 void RasterToPicture(const std::vector<std::uint32_t>& pixels, int width, int height, unsigned char* rgb);
+
+// The same as RGBA bytes, alpha opaque, for a browser's canvas.
+void RasterToRgba(const std::vector<std::uint32_t>& pixels, int width, int height, unsigned char* rgba);

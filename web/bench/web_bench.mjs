@@ -1,0 +1,149 @@
+// The browser edition's speed. Not a test: scripts/bench.sh --web runs it.
+//  - a complete transform through the core's C API, WebAssembly under Node
+//    against the same source built natively (build/bench/core_api_bench);
+//  - in headless Chromium: a step plus its paint at 100 x 100, a paint of a
+//    400 x 400 grid, both in the page's own WebAssembly engine, and as the
+//    page shows them (through its worker, to the next display frame);
+//    navigation to the first paint; the page's files compressed.
+import { execFileSync } from 'node:child_process';
+import { readdirSync, readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+import { loadCore, Field } from '../src/dervanel_core.js';
+import { openBrowser, openPage, settled } from '../tests/chromium.mjs';
+
+const top = fileURLToPath(new URL('../..', import.meta.url));
+const pageFolder = `${top}/build/web`;
+const names = ['city block', 'chamfer', 'Euclidean 4', 'Euclidean 8'];
+const Warmup = 5;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+async function wasmTimes(size, repetitions) {
+    const core = await loadCore(readFileSync(`${top}/build-wasm/web/dervanel_core.wasm`));
+    const disc = new Int32Array(size * size);
+    const centre = (size - 1) / 2;
+    const radius = 0.35 * size;
+    for (let y = 1; y < size - 1; ++y)
+        for (let x = 1; x < size - 1; ++x)
+            if ((x - centre) ** 2 + (y - centre) ** 2 <= radius * radius) disc[y * size + x] = 100;
+    core.start();
+    const times = [];
+    for (let transform = 0; transform < 4; ++transform) {
+        core.set(Field.Mode, 1);
+        core.set(Field.Transform, transform);
+        core.loadGrey(disc, size, size, 70);
+        core.set(Field.Mode, 0);
+        // The first runs leave the engine's tiers time to compile the module fully.
+        const runs = [];
+        for (let i = 0; i < repetitions + Warmup; ++i) {
+            const start = performance.now();
+            core.reset();
+            if (i >= Warmup) runs.push(performance.now() - start);
+        }
+        times.push(median(runs));
+    }
+    return times;
+}
+
+function nativeTimes(size, repetitions) {
+    const out = execFileSync(`${top}/build/bench/core_api_bench`, [String(size), String(repetitions)]).toString();
+    return out.trim().split('\n').map((line) => Number(line.split(' ')[1]));
+}
+
+console.log('Complete transform of a disc (median ms; wasm under Node against native)');
+for (const [size, repetitions] of [[400, 15], [2000, 3]]) {
+    const wasm = await wasmTimes(size, repetitions);
+    const native = nativeTimes(size, repetitions);
+    for (let t = 0; t < 4; ++t)
+        console.log(`  ${size} x ${size} ${names[t].padEnd(12)} wasm ${wasm[t].toFixed(2).padStart(8)}  native ${native[t].toFixed(2).padStart(8)}  ratio ${(wasm[t] / native[t]).toFixed(2)}`);
+}
+
+const session = await openBrowser(pageFolder);
+try {
+    // The page's own engine: the core's module as the page fetched it.
+    const page = await openPage(session, '#t=1&i=1&w=100&h=100&th=70&m=1&sp=1&n=0');
+    const wasmFile = readdirSync(`${pageFolder}/assets`).find((f) => f.endsWith('.wasm'));
+    const inPage = await page.evaluate(async (url) => {
+        const stub = () => 0;
+        const { instance } = await WebAssembly.instantiateStreaming(fetch(url), {
+            wasi_snapshot_preview1: { fd_close: stub, fd_seek: stub, fd_write: stub, proc_exit: stub },
+        });
+        const c = instance.exports;
+        c._initialize();
+        c.dervanel_start();
+        const context = new OffscreenCanvas(600, 600).getContext('2d');
+        const paint = () => {
+            const pointer = c.dervanel_render(600, 600);
+            const rgba = new Uint8ClampedArray(c.memory.buffer, pointer, 600 * 600 * 4).slice();
+            context.putImageData(new ImageData(rgba, 600, 600), 0, 0);
+        };
+        const timeOf = (work, count) => {
+            const runs = [];
+            for (let i = 0; i < count; ++i) {
+                const start = performance.now();
+                work();
+                runs.push(performance.now() - start);
+            }
+            return runs.sort((a, b) => a - b)[Math.floor(runs.length / 2)];
+        };
+        c.dervanel_set(2, 100);
+        const stepPaint = timeOf(() => {
+            c.dervanel_step();
+            paint();
+        }, 200);
+        c.dervanel_set(2, 400);
+        const paint400 = timeOf(paint, 30);
+        return { stepPaint, paint400 };
+    }, `assets/${wasmFile}`);
+
+    // Through the page: a press of the button until the view shows the step.
+    const seen = await page.evaluate(async () => {
+        const canvas = document.getElementById('view');
+        const button = document.getElementById('demo-button');
+        const runs = [];
+        for (let i = 0; i < 60; ++i) {
+            const start = performance.now();
+            const shown = new Promise((resolve) => {
+                const observer = new MutationObserver(() => {
+                    if (canvas.dataset.ready === 'true') {
+                        observer.disconnect();
+                        resolve();
+                    }
+                });
+                observer.observe(canvas, { attributes: true });
+            });
+            button.click();
+            await shown;
+            runs.push(performance.now() - start);
+        }
+        return runs.sort((a, b) => a - b)[Math.floor(runs.length / 2)];
+    });
+    await page.close();
+
+    const navigations = [];
+    for (let i = 0; i < 7; ++i) {
+        const fresh = await session.context.newPage();
+        const start = Date.now();
+        await fresh.goto(session.address);
+        await settled(fresh);
+        const wall = Date.now() - start;
+        const paint = await fresh.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN);
+        navigations.push({ wall, paint });
+        await fresh.close();
+    }
+
+    console.log('\nIn Chromium (median ms)');
+    console.log(`  one step and its paint, 100 x 100 grid, 600 x 600 view (engine + putImageData): ${inPage.stepPaint.toFixed(2)}`);
+    console.log(`  a paint of a 400 x 400 grid (engine + putImageData): ${inPage.paint400.toFixed(2)}`);
+    console.log(`  a press of the demo button until the view shows it (worker round trip and next frame): ${seen.toFixed(2)}`);
+    console.log(`  navigation to first contentful paint: ${median(navigations.map((n) => n.paint)).toFixed(0)}`);
+    console.log(`  navigation to the view drawn (goto until drawn, as the test driver sees it): ${median(navigations.map((n) => n.wall)).toFixed(0)}`);
+} finally {
+    await session.close();
+}
+
+let total = 0;
+const files = readdirSync(`${pageFolder}/assets`).filter((f) => /\.(js|wasm)$/.test(f));
+for (const f of files) total += gzipSync(readFileSync(`${pageFolder}/assets/${f}`), { level: 9 }).length;
+const html = gzipSync(readFileSync(`${pageFolder}/index.html`), { level: 9 }).length;
+console.log(`\nThe page's JavaScript and WebAssembly, gzip -9: ${(total / 1024).toFixed(1)} KB (${files.join(', ')}); index.html ${(html / 1024).toFixed(1)} KB`);

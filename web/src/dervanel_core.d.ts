@@ -1,0 +1,52 @@
+// Types of the core's C API as dervanel_core.js gives it (web/core/dervanel_core.h).
+
+export declare const Field: Readonly<{
+    Transform: 0;
+    Input: 1;
+    Size: 2;
+    Threshold: 3;
+    Mode: 4;
+    Speed: 5;
+    GridWidth: 6;
+    GridHeight: 7;
+    Stage: 8;
+    ScanX: 9;
+    ScanY: 10;
+    GreyMin: 11;
+    GreyMax: 12;
+    CompleteStage: 13;
+    ShownStage: 14;
+}>;
+export type FieldId = (typeof Field)[keyof typeof Field];
+
+export declare const LabelList: Readonly<{ Transforms: 0; Inputs: 1; Modes: 2; DemoButton: 3; Captions: 4 }>;
+export type LabelListId = (typeof LabelList)[keyof typeof LabelList];
+
+export interface Core {
+    start(): void;
+    /** False for a field that is not a setting. */
+    set(field: FieldId, value: number): boolean;
+    get(field: FieldId): number;
+    reset(): void;
+    step(): void;
+    complete(): void;
+    /** True when this paint has just finished the demo. */
+    finishPaint(): boolean;
+    /** RGBA, top row first; null for a size the view cannot draw. */
+    render(width: number, height: number): Uint8ClampedArray<ArrayBuffer> | null;
+    cellValue(x: number, y: number): number;
+    cellVector(x: number, y: number): [number, number];
+    cellGrey(x: number, y: number): number;
+    status(): string;
+    /** False, with nothing changed, when the grid would not fit in memory. */
+    loadPixels(rgba: Uint8Array | Uint8ClampedArray, width: number, height: number): boolean;
+    loadGrey(levels: ArrayLike<number>, width: number, height: number, threshold: number): boolean;
+    /** False over the border ring or outside the grid. */
+    paint(x: number, y: number, viewWidth: number, viewHeight: number, set: boolean): boolean;
+    /** The lowest (end 0) or highest (end 1) value of a slider's setting. */
+    range(field: FieldId, end: 0 | 1): number;
+    label(list: LabelListId, index: number): string | null;
+    labels(list: LabelListId): string[];
+}
+
+export declare function loadCore(source: BufferSource | Response | Promise<Response>): Promise<Core>;

@@ -1,0 +1,134 @@
+// Loads the engine's WebAssembly core (web/core/dervanel_core.h) and gives its
+// C API names and JavaScript values: strings, arrays and booleans in and out,
+// nothing decided here. Types in dervanel_core.d.ts.
+
+export const Field = Object.freeze({
+    Transform: 0,
+    Input: 1,
+    Size: 2,
+    Threshold: 3,
+    Mode: 4,
+    Speed: 5,
+    GridWidth: 6,
+    GridHeight: 7,
+    Stage: 8,
+    ScanX: 9,
+    ScanY: 10,
+    GreyMin: 11,
+    GreyMax: 12,
+    CompleteStage: 13,
+    ShownStage: 14,
+});
+
+export const LabelList = Object.freeze({ Transforms: 0, Inputs: 1, Modes: 2, DemoButton: 3, Captions: 4 });
+
+// The core runs no program and opens no file; a write only ever reports a
+// failed check of libc++ on its way to proc_exit.
+function wasiImports(memory) {
+    const decoder = new TextDecoder();
+    return {
+        fd_close: () => 0,
+        fd_seek: () => 70, // ESPIPE
+        fd_write: (fd, iovs, count, written) => {
+            const view = new DataView(memory().buffer);
+            let text = '';
+            let total = 0;
+            for (let i = 0; i < count; ++i) {
+                const start = view.getUint32(iovs + 8 * i, true);
+                const length = view.getUint32(iovs + 8 * i + 4, true);
+                text += decoder.decode(new Uint8Array(memory().buffer, start, length));
+                total += length;
+            }
+            view.setUint32(written, total, true);
+            console.error(text);
+            return 0;
+        },
+        proc_exit: (code) => {
+            throw new Error(`the core stopped (exit status ${code})`);
+        },
+    };
+}
+
+// `source`: the module's bytes, or a fetch of it.
+export async function loadCore(source) {
+    let instance;
+    const imports = { wasi_snapshot_preview1: wasiImports(() => instance.exports.memory) };
+    const resolved = await source;
+    if (typeof Response !== 'undefined' && resolved instanceof Response) {
+        ({ instance } = await WebAssembly.instantiateStreaming(resolved, imports));
+    } else {
+        ({ instance } = await WebAssembly.instantiate(resolved, imports));
+    }
+    instance.exports._initialize();
+    return new Core(instance.exports);
+}
+
+class Core {
+    constructor(exports) {
+        this.c = exports;
+        this.decoder = new TextDecoder();
+    }
+
+    bytes() {
+        return new Uint8Array(this.c.memory.buffer);
+    }
+
+    text(pointer) {
+        if (pointer === 0) return null;
+        const bytes = this.bytes();
+        let end = pointer;
+        while (bytes[end] !== 0) ++end;
+        return this.decoder.decode(bytes.subarray(pointer, end));
+    }
+
+    start() { this.c.dervanel_start(); }
+    set(field, value) { return this.c.dervanel_set(field, value) !== 0; }
+    get(field) { return this.c.dervanel_get(field); }
+    reset() { this.c.dervanel_reset(); }
+    step() { this.c.dervanel_step(); }
+    complete() { this.c.dervanel_complete(); }
+    finishPaint() { return this.c.dervanel_finish_paint() !== 0; }
+
+    render(width, height) {
+        const pointer = this.c.dervanel_render(width, height);
+        if (pointer === 0) return null;
+        return new Uint8ClampedArray(this.c.memory.buffer.slice(pointer, pointer + 4 * width * height));
+    }
+
+    cellValue(x, y) { return this.c.dervanel_cell_value(x, y); }
+    cellVector(x, y) { return [this.c.dervanel_cell_vector(x, y, 0), this.c.dervanel_cell_vector(x, y, 1)]; }
+    cellGrey(x, y) { return this.c.dervanel_cell_grey(x, y); }
+    status() { return this.text(this.c.dervanel_status()); }
+
+    // Copies `data` into the core's buffer and returns its address, or 0.
+    copyIn(data) {
+        const bytes = new Uint8Array(data.buffer, data.byteOffset, data.byteLength);
+        const pointer = this.c.dervanel_buffer(bytes.length);
+        if (pointer === 0 && bytes.length > 0) return 0;
+        this.bytes().set(bytes, pointer);
+        return pointer;
+    }
+
+    loadPixels(rgba, width, height) {
+        const pointer = this.copyIn(rgba);
+        return pointer !== 0 && this.c.dervanel_load_pixels(pointer, width, height) !== 0;
+    }
+
+    loadGrey(levels, width, height, threshold) {
+        const pointer = this.copyIn(Int32Array.from(levels));
+        return pointer !== 0 && this.c.dervanel_load_grey(pointer, width, height, threshold) !== 0;
+    }
+
+    paint(x, y, viewWidth, viewHeight, set) {
+        return this.c.dervanel_paint(x, y, viewWidth, viewHeight, set ? 1 : 0) !== 0;
+    }
+
+    range(field, end) { return this.c.dervanel_range(field, end); }
+    label(list, index) { return this.text(this.c.dervanel_label(list, index)); }
+
+    labels(list) {
+        const texts = [];
+        for (let text; (text = this.label(list, texts.length)) !== null;) texts.push(text);
+        return texts;
+    }
+}

@@ -1,0 +1,51 @@
+// What the page asks of the core's worker, and what each answer carries.
+import type { FieldId } from './dervanel_core.js';
+
+export type Request =
+    | { op: 'start'; width: number; height: number }
+    | { op: 'set'; field: FieldId; value: number }
+    | { op: 'reset' }
+    | { op: 'step'; count: number }
+    | { op: 'paint'; points: { x: number; y: number; set: boolean }[] }
+    | { op: 'view'; width: number; height: number }
+    | { op: 'pixels'; rgba: Uint8ClampedArray<ArrayBuffer>; width: number; height: number; name: string }
+    | { op: 'grey'; levels: number[]; width: number; height: number; threshold: number };
+
+export interface Labels {
+    transforms: string[];
+    inputs: string[];
+    modes: string[];
+    demoButton: string[]; // start, next step, pause, continue, reset
+    captions: string[]; // transform group, demo group, size, threshold, speed
+    ranges: { size: [number, number]; speed: [number, number] };
+}
+
+export interface CoreState {
+    transform: number;
+    input: number;
+    gridWidth: number;
+    gridHeight: number;
+    threshold: number;
+    greyMin: number;
+    greyMax: number;
+    mode: number;
+    speed: number;
+    stage: number;
+    completeStage: number;
+    shownStage: number;
+    steps: number; // single steps since the last reset
+    status: string;
+    drawn: string | null; // the drawn grid as cells at greyMax, when it is one
+}
+
+export interface Answer {
+    state: CoreState;
+    frame: { rgba: Uint8ClampedArray<ArrayBuffer>; width: number; height: number } | null;
+    finished: boolean; // this paint has just finished the demo
+    painted: boolean; // a stroke changed the grid
+    refused: string | null; // why a picture or grid was not taken
+    labels?: Labels;
+}
+
+// The largest drawn grid a link holds, each way.
+export const LinkGridLimit = 64;

@@ -1,0 +1,69 @@
+// Pictures in and out. The browser decodes a picture from the user's disk
+// (PNG, JPEG, BMP, GIF, WebP); the core turns its pixels into grey levels as
+// "Load data" does. The saved view is the canvas's own pixels as PNG.
+
+// Beyond this many pixels a picture is refused before it is drawn out: the
+// core's grid would need 16 bytes a cell and the page's copies more.
+export const MaxPicturePixels = 16_000_000;
+
+export interface Decoded {
+    rgba: Uint8ClampedArray<ArrayBuffer>;
+    width: number;
+    height: number;
+}
+
+// The pixels of a picture file, or the reason it cannot be used, worded to
+// follow 'Could not load "NAME": '.
+export async function decodePicture(file: Blob): Promise<Decoded | { error: string }> {
+    // The size first, from the picture's header alone: a huge picture must be
+    // refused before it is decoded.
+    const size = await pictureSize(file);
+    if (!size) return { error: 'it is not a picture the browser can read' };
+    const { width, height } = size;
+    if (width < 3 || height < 3) return { error: `the picture is ${width} x ${height} pixels; it must be at least 3 x 3` };
+    if (width * height > MaxPicturePixels) return { error: `a grid of ${width} x ${height} cells does not fit in memory` };
+    let bitmap: ImageBitmap;
+    try {
+        bitmap = await createImageBitmap(file, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
+    } catch {
+        return { error: 'it is not a picture the browser can read' };
+    }
+    try {
+        const canvas = new OffscreenCanvas(width, height);
+        const context = canvas.getContext('2d');
+        if (!context) return { error: 'the browser has no memory to draw it' };
+        context.drawImage(bitmap, 0, 0);
+        return { rgba: context.getImageData(0, 0, width, height).data, width, height };
+    } catch {
+        return { error: 'the browser has no memory to draw it' };
+    } finally {
+        bitmap.close();
+    }
+}
+
+// An image element knows its size once the header is read; it decodes the
+// pixels only when it is drawn.
+function pictureSize(file: Blob): Promise<{ width: number; height: number } | null> {
+    return new Promise((resolve) => {
+        const image = new Image();
+        const url = URL.createObjectURL(file);
+        const done = (size: { width: number; height: number } | null) => {
+            URL.revokeObjectURL(url);
+            resolve(size);
+        };
+        image.onload = () => done({ width: image.naturalWidth, height: image.naturalHeight });
+        image.onerror = () => done(null);
+        image.src = url;
+    });
+}
+
+export function saveCanvas(canvas: HTMLCanvasElement, name: string): void {
+    canvas.toBlob((blob) => {
+        if (!blob) return;
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = name;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    }, 'image/png');
+}

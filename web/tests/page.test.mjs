@@ -1,0 +1,281 @@
+// The built page in Debian's Chromium: its view against the companion tool's
+// pictures of the same state, pixel for pixel, and the controls, drawing,
+// pictures and links as a student uses them.
+// Run: node --test web/tests/page.test.mjs (after scripts/web.sh --build).
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { deflateSync } from 'node:zlib';
+import { openBrowser, openPage, settled } from './chromium.mjs';
+
+const top = fileURLToPath(new URL('../..', import.meta.url));
+const pageFolder = process.env.DERVANEL_WEB ?? `${top}/build/web`;
+const tool = process.env.DERVANEL_GRID ?? `${top}/build/tools/dervanel-grid`;
+const scratch = mkdtempSync(join(tmpdir(), 'dervanel-web-test-'));
+
+let session;
+before(async () => {
+    session = await openBrowser(pageFolder);
+});
+after(async () => {
+    await session.close();
+});
+
+// The tool's picture of a state as RGB bytes, top row first.
+function toolRender(args, width = 600, height = 600) {
+    const file = join(scratch, 'render.ppm');
+    execFileSync(tool, [...args, '--view', `${width}x${height}`, '--render', file]);
+    const bytes = readFileSync(file);
+    // A binary PPM: a short text header, then the pixels.
+    return { width, height, rgb: bytes.subarray(bytes.length - 3 * width * height) };
+}
+
+// RGBA bytes of the page as base64: far quicker to hand over than an array of numbers.
+const rgbaInPage = `(rgba) => {
+    let text = '';
+    for (let i = 0; i < rgba.length; i += 0x8000) text += String.fromCharCode(...rgba.subarray(i, i + 0x8000));
+    return btoa(text);
+}`;
+
+function rgbOf(width, height, base64) {
+    const rgba = Buffer.from(base64, 'base64');
+    const rgb = Buffer.alloc(3 * width * height);
+    for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) rgba.copy(rgb, j, i, i + 3);
+    return { width, height, rgb };
+}
+
+async function canvasRgb(page) {
+    const { width, height, data } = await page.evaluate((encode) => {
+        const canvas = document.getElementById('view');
+        const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        return { width: canvas.width, height: canvas.height, data: eval(encode)(rgba) };
+    }, rgbaInPage);
+    return rgbOf(width, height, data);
+}
+
+function assertSamePicture(actual, expected, what) {
+    assert.equal(`${actual.width}x${actual.height}`, `${expected.width}x${expected.height}`, `${what}: size`);
+    const first = actual.rgb.findIndex((v, i) => v !== expected.rgb[i]);
+    if (first >= 0) {
+        const pixel = Math.floor(first / 3);
+        const at = (p) => Array.from(p.rgb.subarray(3 * pixel, 3 * pixel + 3)).join(',');
+        assert.fail(`${what}: pixel (${pixel % actual.width}, ${Math.floor(pixel / actual.width)}) is ${at(actual)}, expected ${at(expected)}`);
+    }
+}
+
+async function label(page) {
+    return page.locator('#demo-button').textContent();
+}
+
+// A small opaque PNG of width x height RGB pixels, or with `pixel` null a
+// black one of one bit a pixel, which stays small at any size.
+function png(width, height, pixel) {
+    const crcTable = Array.from({ length: 256 }, (_, n) => {
+        let c = n;
+        for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+        return c >>> 0;
+    });
+    const crc = (bytes) => {
+        let c = 0xffffffff;
+        for (const b of bytes) c = crcTable[(c ^ b) & 0xff] ^ (c >>> 8);
+        return (c ^ 0xffffffff) >>> 0;
+    };
+    const chunk = (type, data) => {
+        const body = Buffer.concat([Buffer.from(type), data]);
+        const length = Buffer.alloc(4);
+        length.writeUInt32BE(data.length);
+        const sum = Buffer.alloc(4);
+        sum.writeUInt32BE(crc(body));
+        return Buffer.concat([length, body, sum]);
+    };
+    const header = Buffer.alloc(13);
+    header.writeUInt32BE(width, 0);
+    header.writeUInt32BE(height, 4);
+    header.set(pixel ? [8, 2, 0, 0, 0] : [1, 0, 0, 0, 0], 8);
+    const rowBytes = pixel ? 1 + 3 * width : 1 + Math.ceil(width / 8);
+    const rows = Buffer.alloc(height * rowBytes);
+    for (let y = 0; pixel && y < height; ++y)
+        for (let x = 0; x < width; ++x) rows.set(pixel(x, y), y * rowBytes + 1 + 3 * x);
+    return Buffer.concat([
+        Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+        chunk('IHDR', header),
+        chunk('IDAT', deflateSync(rows)),
+        chunk('IEND', Buffer.alloc(0)),
+    ]);
+}
+
+test('the default page shows what the tool renders of the start-up state', async () => {
+    const page = await openPage(session);
+    assertSamePicture(await canvasRgb(page), toolRender(['--mode', 'step']), 'start-up view');
+    assert.equal(await label(page), 'Start demo');
+    assert.equal(await page.locator('#status').textContent(), '');
+    await page.close();
+});
+
+test('the demo button and the space key step the demo; the view matches the tool mid-scan', async () => {
+    const page = await openPage(session);
+    await page.selectOption('#transform', { label: 'Euclidean chamfer' });
+    await settled(page);
+    for (let i = 0; i < 3; ++i) await page.click('#demo-button');
+    assert.equal(await label(page), 'Next demo step');
+    // Space steps wherever the focus is: on the view, and on a slider.
+    await page.focus('#view');
+    for (let i = 0; i < 20; ++i) await page.keyboard.press(' ');
+    await page.focus('#speed');
+    for (let i = 0; i < 17; ++i) await page.keyboard.press(' ');
+    await settled(page);
+    const steps = ['--transform', 'euclidean8', '--mode', 'step', '--steps', '40'];
+    assertSamePicture(await canvasRgb(page), toolRender(steps), 'Euclidean chamfer after 40 steps');
+    const status = execFileSync(tool, [...steps, '--format', 'json']).toString();
+    assert.equal(await page.locator('#status').textContent(), JSON.parse(status).status);
+    // A select uses the space key itself: no step.
+    await page.focus('#mode');
+    await page.keyboard.press(' ');
+    await page.keyboard.press('Escape');
+    await settled(page);
+    assertSamePicture(await canvasRgb(page), toolRender(steps), 'after a space in a choice');
+    await page.close();
+});
+
+test('the animated demo runs, pauses, continues and ends with the page answering', async () => {
+    const page = await openPage(session);
+    await page.selectOption('#mode', { label: 'Animated demo' });
+    await settled(page);
+    await page.fill('#speed', '20'); // a slow pace, so the pause lands mid-scan
+    await page.click('#demo-button');
+    assert.equal(await label(page), 'Pause demo');
+    await page.waitForTimeout(200);
+    await page.click('#demo-button');
+    assert.equal(await label(page), 'Continue demo');
+    await settled(page);
+    const paused = await canvasRgb(page);
+    await page.waitForTimeout(150);
+    assertSamePicture(await canvasRgb(page), paused, 'paused view');
+    assert.notDeepEqual(paused.rgb, toolRender(['--mode', 'step']).rgb, 'the demo moved before the pause');
+    await page.fill('#speed', '1');
+    await page.click('#demo-button');
+    await page.waitForFunction(() => document.getElementById('demo-button').textContent === 'Reset demo', null, { timeout: 20000 });
+    await settled(page);
+    assertSamePicture(await canvasRgb(page), toolRender(['--mode', 'step', '--steps', 'all']), 'finished demo');
+    // Still answering: a press resets.
+    await page.click('#demo-button');
+    await settled(page);
+    assert.equal(await label(page), 'Start demo');
+    assertSamePicture(await canvasRgb(page), toolRender(['--mode', 'step']), 'after the reset');
+    await page.close();
+});
+
+test('drawing paints the cell under the pointer and restarts the demo; the right button clears', async () => {
+    const page = await openPage(session);
+    await page.selectOption('#input', { label: 'Blank (use mouse to draw)' });
+    await settled(page);
+    await page.click('#demo-button'); // one step, so the restart shows
+    const cell = 40; // 600 pixels over 15 cells
+    const box = await page.locator('#view').boundingBox();
+    const point = (x, y) => ({ x: box.x + x * cell + cell / 2, y: box.y + y * cell + cell / 2 });
+    // A press paints its cell; a drag paints the cells it crosses; the border ring stays.
+    await page.mouse.move(point(3, 4).x, point(3, 4).y);
+    await page.mouse.down();
+    await page.mouse.move(point(6, 4).x, point(6, 4).y, { steps: 6 });
+    await page.mouse.move(point(0, 4).x, point(0, 4).y, { steps: 2 });
+    await page.mouse.up();
+    await page.mouse.click(point(9, 9).x, point(9, 9).y);
+    // The right button clears.
+    await page.mouse.click(point(5, 4).x, point(5, 4).y, { button: 'right' });
+    await settled(page);
+    assert.equal(await label(page), 'Start demo');
+    const grey = Array.from({ length: 15 }, (_, y) =>
+        Array.from({ length: 15 }, (_, x) => ((y === 4 && [3, 4, 6].includes(x)) || (x === 9 && y === 9) ? 100 : 0)).join(' '),
+    ).join('\n');
+    const greyFile = join(scratch, 'drawn.txt');
+    writeFileSync(greyFile, grey + '\n');
+    assertSamePicture(await canvasRgb(page), toolRender(['--grey', greyFile, '--mode', 'step']), 'drawn grid');
+    await page.close();
+});
+
+test('a PNG loads to the grid the tool reads from it, and the saved view is that picture', async () => {
+    const file = join(scratch, 'gradient.png');
+    writeFileSync(file, png(20, 17, (x, y) => [x * 12, y * 14, (x * y) % 256]));
+    const page = await openPage(session);
+    await page.setInputFiles('#picture', file);
+    await page.waitForFunction(() => document.getElementById('view').height === 510);
+    await settled(page);
+    const expected = toolRender(['--picture', file, '--mode', 'step'], 600, 510);
+    assertSamePicture(await canvasRgb(page), expected, 'loaded picture');
+    const threshold = JSON.parse(execFileSync(tool, ['--picture', file, '--format', 'json']).toString()).threshold;
+    assert.equal(await page.inputValue('#threshold'), String(threshold));
+
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
+    const saved = readFileSync(await download.path());
+    const decoded = await page.evaluate(async ([base64, encode]) => {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        canvas.getContext('2d').drawImage(bitmap, 0, 0);
+        const rgba = canvas.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height).data;
+        return { width: bitmap.width, height: bitmap.height, data: eval(encode)(rgba) };
+    }, [saved.toString('base64'), rgbaInPage]);
+    assertSamePicture(rgbOf(decoded.width, decoded.height, decoded.data), expected, 'saved PNG');
+    await page.close();
+});
+
+test('an unsuitable picture gives its message and changes nothing', async () => {
+    const cases = [
+        { name: 'corrupt.png', bytes: Buffer.from('\x89PNG\r\n\x1a\nnot really'), message: 'it is not a picture the browser can read' },
+        { name: 'empty.png', bytes: Buffer.alloc(0), message: 'it is not a picture the browser can read' },
+        { name: 'thin.png', bytes: png(2, 9, () => [255, 255, 255]), message: 'the picture is 2 x 9 pixels; it must be at least 3 x 3' },
+        { name: 'huge.png', bytes: png(20000, 20000, null), message: 'a grid of 20000 x 20000 cells does not fit in memory' },
+    ];
+    const page = await openPage(session);
+    await page.click('#demo-button');
+    await settled(page);
+    const before = { view: await canvasRgb(page), link: page.url(), status: await page.locator('#status').textContent() };
+    for (const c of cases) {
+        const file = join(scratch, c.name);
+        writeFileSync(file, c.bytes);
+        await page.setInputFiles('#picture', file);
+        await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+        assert.equal(await page.locator('#message').textContent(), `Could not load "${c.name}": ${c.message}.`);
+        await settled(page);
+        assertSamePicture(await canvasRgb(page), before.view, `view after ${c.name}`);
+        assert.equal(page.url(), before.link, `link after ${c.name}`);
+        assert.equal(await label(page), 'Next demo step');
+        await page.evaluate(() => { document.getElementById('message').textContent = ''; });
+    }
+    await page.close();
+});
+
+test('a link holds the settings, the steps and a drawn grid; a damaged one gives the defaults', async () => {
+    const page = await openPage(session);
+    await page.selectOption('#transform', { label: 'Euclidean city block' });
+    await page.selectOption('#input', { label: 'Blank (use mouse to draw)' });
+    await page.fill('#size', '20');
+    await settled(page);
+    const box = await page.locator('#view').boundingBox();
+    await page.mouse.click(box.x + 7 * 30 + 15, box.y + 5 * 30 + 15);
+    await page.mouse.click(box.x + 12 * 30 + 15, box.y + 14 * 30 + 15);
+    for (let i = 0; i < 25; ++i) await page.click('#demo-button');
+    await settled(page);
+    const link = page.url();
+    const view = await canvasRgb(page);
+    const copy = await openPage(session, link.slice(link.indexOf('#')));
+    assertSamePicture(await canvasRgb(copy), view, 'view from the link');
+    for (const control of ['#transform', '#input', '#size', '#threshold', '#mode', '#speed'])
+        assert.equal(await copy.inputValue(control), await page.inputValue(control), control);
+    assert.equal(await label(copy), 'Next demo step');
+    assert.equal(await copy.locator('#status').textContent(), await page.locator('#status').textContent());
+    await page.close();
+    await copy.close();
+
+    const defaults = toolRender(['--mode', 'step']);
+    for (const fragment of ['#t=9&i=1&w=15&h=15&th=70&m=1&sp=1&n=0', '#t=1&i=0&w=20&h=20&th=70&m=1&sp=1&n=0&g=AB', '#garbage', '#t=1&t=2']) {
+        const damaged = await openPage(session, fragment);
+        assert.match(await damaged.locator('#message').textContent(), /^This link could not be read/, fragment);
+        assertSamePicture(await canvasRgb(damaged), defaults, `view for ${fragment}`);
+        await damaged.close();
+    }
+});

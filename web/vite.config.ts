@@ -1,0 +1,18 @@
+import { defineConfig } from 'vite';
+import { fileURLToPath } from 'node:url';
+
+// The core comes from the WebAssembly build (scripts/web.sh makes it); the
+// page and everything it loads are files of its own folder, so it works offline
+// from any static host.
+const core = process.env.DERVANEL_CORE ?? fileURLToPath(new URL('../build-wasm/web/dervanel_core.wasm', import.meta.url));
+
+export default defineConfig({
+    base: './',
+    resolve: { alias: [{ find: /^dervanel-core-wasm/, replacement: core }] },
+    build: {
+        outDir: process.env.DERVANEL_WEB_OUT ?? 'dist',
+        emptyOutDir: true,
+        assetsInlineLimit: 0,
+    },
+    worker: { format: 'es' },
+});
