@@ -1,0 +1,85 @@
+#include "scan_candidates.h"
+
+#include "transform_family.h"
+
+#include <cstddef>
+
+namespace
+{
+CandidateVerdict Judge(int value, int best, bool addsStep)
+{
+    if (value == best)
+        return CandidateVerdict::Tie;
+    return (addsStep ? value < best : value > best) ? CandidateVerdict::Better : CandidateVerdict::Worse;
+}
+} // namespace
+
+void FindScanCandidates(const DemoState& s, ScanCandidates& out)
+{
+    out.candidates.clear();
+    out.euclidean = IsEuclidean(s.transformType);
+    out.stage = s.stage;
+    out.x = s.scanX;
+    out.y = s.scanY;
+    out.scanStep = IsScanStage(s.transformType, s.stage);
+    out.winner = -1;
+    if (!out.scanStep)
+        return;
+
+    const int W = s.gridWidth;
+    const auto index = [W](int x, int y) { return static_cast<std::size_t>(x) + static_cast<std::size_t>(W) * y; };
+    const std::size_t cell = index(s.scanX, s.scanY);
+    out.cellValue = s.distanceMap[cell];
+    out.cellVx = out.euclidean ? s.offsetMap[2 * cell] : 0;
+    out.cellVy = out.euclidean ? s.offsetMap[2 * cell + 1] : 0;
+    out.result = out.cellValue;
+    out.resultVx = out.cellVx;
+    out.resultVy = out.cellVy;
+    const int edge = out.euclidean ? Euclidean::EdgeSquare : Weighted::EdgeValue;
+    out.edgeCell = out.cellValue == edge || out.cellValue == -edge;
+    out.addsStep = out.cellValue > 0;
+    if (out.edgeCell)
+        return;
+
+    for (const Neighbour n : ComparedNeighbours(s.transformType, s.stage))
+    {
+        Candidate c;
+        c.x = s.scanX + n.dx;
+        c.y = s.scanY + n.dy;
+        c.diagonal = IsDiagonal(n);
+        const std::size_t from = index(c.x, c.y);
+        c.neighbourValue = s.distanceMap[from];
+        c.deltaX = -PixelStep * n.dx;
+        c.deltaY = -PixelStep * n.dy;
+        if (out.euclidean)
+        {
+            c.neighbourVx = s.offsetMap[2 * from];
+            c.neighbourVy = s.offsetMap[2 * from + 1];
+            c.vx = c.neighbourVx + c.deltaX;
+            c.vy = c.neighbourVy + c.deltaY;
+            c.step = Euclidean::Increment(n.dx, n.dy, c.neighbourVx, c.neighbourVy);
+        }
+        else
+        {
+            c.step = Weighted::StepWeight(n);
+        }
+        c.value = out.addsStep ? c.neighbourValue + c.step : c.neighbourValue - c.step;
+        c.bestBefore = out.result;
+        c.verdict = Judge(c.value, out.result, out.addsStep);
+        if (c.verdict == CandidateVerdict::Better)
+        {
+            out.winner = static_cast<int>(out.candidates.size());
+            out.result = c.value;
+            out.resultVx = c.vx;
+            out.resultVy = c.vy;
+        }
+        out.candidates.push_back(c);
+    }
+}
+
+ScanCandidates FindScanCandidates(const DemoState& s)
+{
+    ScanCandidates out;
+    FindScanCandidates(s, out);
+    return out;
+}
