@@ -1,7 +1,7 @@
-# Fails when the engine or the view's pure rules include a toolkit or GL
-# header, so they keep building and testing without a display.
-#   cmake -DENGINE_DIR=... -DRULES_DIR=... -DRULES_SOURCES="a.cpp|b.cpp" -P toolkit_free_includes.cmake
-# Every file under ENGINE_DIR is read; of the rules, the library's sources and
+# Fails when the engine, the lessons or the view's pure rules include a toolkit
+# or GL header, so they keep building and testing without a display.
+#   cmake -DENGINE_DIR=... -DLESSON_DIR=... -DRULES_DIR=... -DRULES_SOURCES="a.cpp|b.cpp" -P toolkit_free_includes.cmake
+# Every file under ENGINE_DIR and LESSON_DIR is read; of the rules, the library's sources and
 # every header they include with quotes, found beside the including file or in
 # ENGINE_DIR, however deep.
 cmake_minimum_required(VERSION 3.22)
@@ -11,6 +11,9 @@ set(forbidden "^[ \t]*#[ \t]*include[ \t]*[<\"](wx|GL|GLES[0-9]*|EGL|KHR|gtk|gdk
 file(REAL_PATH "${ENGINE_DIR}" ENGINE_DIR)
 file(REAL_PATH "${RULES_DIR}" RULES_DIR)
 file(GLOB_RECURSE engine_files "${ENGINE_DIR}/*.h" "${ENGINE_DIR}/*.hpp" "${ENGINE_DIR}/*.cpp")
+file(REAL_PATH "${LESSON_DIR}" LESSON_DIR)
+file(GLOB_RECURSE lesson_files "${LESSON_DIR}/*.h" "${LESSON_DIR}/*.hpp" "${LESSON_DIR}/*.cpp")
+list(APPEND engine_files ${lesson_files})
 string(REPLACE "|" ";" rules_sources "${RULES_SOURCES}")
 set(pending ${engine_files})
 foreach(source IN LISTS rules_sources)
@@ -50,6 +53,6 @@ endwhile()
 list(LENGTH checked count)
 if(faults)
     list(JOIN faults "\n  " listed)
-    message(FATAL_ERROR "The engine and the view's rules must not include toolkit or GL headers:\n  ${listed}")
+    message(FATAL_ERROR "The engine, the lessons and the view's rules must not include toolkit or GL headers:\n  ${listed}")
 endif()
-message(STATUS "${count} files of the engine and the view's rules include no toolkit or GL header")
+message(STATUS "${count} files of the engine, the lessons and the view's rules include no toolkit or GL header")
