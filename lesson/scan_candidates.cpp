@@ -14,6 +14,16 @@ CandidateVerdict Judge(int value, int best, bool addsStep)
 }
 } // namespace
 
+const char* NeighbourName(int dx, int dy)
+{
+    static const char* const names[3][3] = {{"upper-left", "upper", "upper-right"},
+                                            {"left", "same", "right"},
+                                            {"lower-left", "lower", "lower-right"}};
+    if (dx < -1 || dx > 1 || dy < -1 || dy > 1)
+        return "distant";
+    return names[dy + 1][dx + 1];
+}
+
 void FindScanCandidates(const DemoState& s, ScanCandidates& out)
 {
     out.candidates.clear();

@@ -50,6 +50,9 @@ struct ScanCandidates
     int resultVx = 0, resultVy = 0;
 };
 
+// The name of the neighbour at (dx, dy) from the scan cell: "left", "upper-right"...
+const char* NeighbourName(int dx, int dy);
+
 // The candidates of the step the engine makes next from `s`, written into
 // `out` (whose storage is reused).
 void FindScanCandidates(const DemoState& s, ScanCandidates& out);
