@@ -76,7 +76,7 @@ std::string CandidatesText(const CandidatesReport& r)
     if (!c.scanStep)
     {
         out += s.step == s.end ? ": the transform is complete; no cell is compared.\n"
-                               : ": the next step works on the whole grid; no cell is compared.\n";
+                               : ": the next step is not one cell of a scan; no cell is compared.\n";
         return out;
     }
     out += ", scan cell " + Cell(c.x, c.y) + "\n";
