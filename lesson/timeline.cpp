@@ -46,7 +46,8 @@ struct StepStart
 bool CellDiffers(std::size_t cell, bool euclidean, int value, int vx, int vy)
 {
     const DemoState& s = theDemo;
-    return s.distanceMap[cell] != value || (euclidean && (s.offsetMap[2 * cell] != vx || s.offsetMap[2 * cell + 1] != vy));
+    return s.distanceMap[cell] != value ||
+           (euclidean && (s.offsetMap[2 * cell] != vx || s.offsetMap[2 * cell + 1] != vy));
 }
 } // namespace
 

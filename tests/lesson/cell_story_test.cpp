@@ -56,10 +56,12 @@ TEST_P(CellStoryTest, StoryAndChainOfEveryCellAgreeWithTheRun)
             for (std::size_t k = 1; k < m_fresh.size(); ++k)
             {
                 const int was = m_fresh[k - 1].snapshot.distances[cell], is = m_fresh[k].snapshot.distances[cell];
+                const std::vector<int>& wasOffsets = m_fresh[k - 1].snapshot.offsets;
+                const std::vector<int>& isOffsets = m_fresh[k].snapshot.offsets;
+                // Before the seeding the offsets are not part of the state.
                 const bool vectorMoved = euclidean && k > 1 &&
-                                         (m_fresh[k - 1].snapshot.offsets[2 * cell] != m_fresh[k].snapshot.offsets[2 * cell] ||
-                                          m_fresh[k - 1].snapshot.offsets[2 * cell + 1] !=
-                                              m_fresh[k].snapshot.offsets[2 * cell + 1]);
+                                         (wasOffsets[2 * cell] != isOffsets[2 * cell] ||
+                                          wasOffsets[2 * cell + 1] != isOffsets[2 * cell + 1]);
                 if (was == is && !vectorMoved)
                     continue;
                 ASSERT_LT(told, story.changes.size()) << "step " << k << " not told";

@@ -219,7 +219,8 @@ TEST_P(TimelineTest, CandidatesWinnerIsWhatTheEngineStores)
     for (long k = 0; theDemo.stage < CompleteStage(theDemo.transformType); ++k)
     {
         FindScanCandidates(theDemo, found);
-        const std::size_t cell = static_cast<std::size_t>(found.x) + static_cast<std::size_t>(GetParam().width) * found.y;
+        const std::size_t cell =
+            static_cast<std::size_t>(found.x) + static_cast<std::size_t>(GetParam().width) * found.y;
         StepTransform();
         if (!found.scanStep)
             continue;

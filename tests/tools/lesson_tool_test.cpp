@@ -82,9 +82,15 @@ TEST_P(ExplainTest, ChainIsASumOfWeightsFromAnEdgeCell)
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultGrid, ExplainTest,
-                         ::testing::Values(ExplainCase{"chamfer", 43, "Sum: 43 = -5 + 14 + 14 + 10 + 10 (2 direct and 2 diagonal steps)"},
-                                           ExplainCase{"cityblock", 45, "Sum: 45 = 5 + 10 + 10 + 10 + 10 (4 direct and 0 diagonal steps)"}),
-                         [](const ::testing::TestParamInfo<ExplainCase>& run) { return std::string(run.param.transform); });
+                         ::testing::Values(
+                             // Across the edge: a diagonal step from an edge cell of the outside.
+                             ExplainCase{"chamfer", 43,
+                                         "Sum: 43 = -5 + 14 + 14 + 10 + 10 (2 direct and 2 diagonal steps)"},
+                             ExplainCase{"cityblock", 45,
+                                         "Sum: 45 = 5 + 10 + 10 + 10 + 10 (4 direct and 0 diagonal steps)"}),
+                         [](const ::testing::TestParamInfo<ExplainCase>& run) {
+                             return std::string(run.param.transform);
+                         });
 
 // The candidates' result at the scan cell is what the next step stores there.
 struct CandidatesCase
@@ -101,7 +107,8 @@ TEST_P(CandidatesTest, ResultIsWhatTheNextStepStores)
 {
     const CandidatesCase& c = GetParam();
     const ProcessResult found =
-        RunProcess(Tool, {"--transform", c.transform, "--candidates", "--steps", std::to_string(c.steps), "--format", "csv"});
+        RunProcess(Tool, {"--transform", c.transform, "--candidates", "--steps", std::to_string(c.steps), "--format",
+                          "csv"});
     ASSERT_EQ(found.exitStatus, 0) << found.err;
     const auto rows = CsvRows(found.out);
     ASSERT_GE(rows.size(), 2u) << found.out;
@@ -119,7 +126,8 @@ TEST_P(CandidatesTest, ResultIsWhatTheNextStepStores)
     EXPECT_EQ(won, 1);
 
     const ProcessResult next = RunProcess(
-        Tool, {"--transform", c.transform, "--mode", "step", "--steps", std::to_string(c.steps + 1), "--format", "csv"});
+        Tool,
+        {"--transform", c.transform, "--mode", "step", "--steps", std::to_string(c.steps + 1), "--format", "csv"});
     ASSERT_EQ(next.exitStatus, 0) << next.err;
     const auto map = CsvRows(next.out);
     ASSERT_GT(map.size(), static_cast<size_t>(y));

@@ -81,7 +81,8 @@ std::string CandidatesText(const CandidatesReport& r)
     }
     out += ", scan cell " + Cell(c.x, c.y) + "\n";
     if (c.edgeCell)
-        return out + "The cell holds " + N(c.cellValue) + ", an edge cell: it keeps its seed, and nothing is compared.\n";
+        return out + "The cell holds " + N(c.cellValue) +
+               ", an edge cell: it keeps its seed, and nothing is compared.\n";
     const char* step = c.euclidean ? "increment" : "weight";
     out += "The cell holds " + N(c.cellValue);
     if (c.euclidean)
@@ -262,7 +263,8 @@ std::string StoryText(const StoryReport& r)
         {
         case ChangeKind::Roots: out += ": the rounded square root of " + N(next.value) + "\n"; break;
         case ChangeKind::Border:
-            out += " = " + N(next.value) + " " + Signed(link.added) + ", border pass from " + Cell(next.x, next.y) + "\n";
+            out += " = " + N(next.value) + " " + Signed(link.added) + ", border pass from " + Cell(next.x, next.y) +
+                   "\n";
             break;
         default:
             out += " = " + N(next.value) + " " + Signed(link.added) + " from the " +
@@ -336,7 +338,8 @@ std::string StoryJson(const StoryReport& r)
         out += "\"x\": " + N(link.x) + ", \"y\": " + N(link.y) + ", \"value\": " + N(link.value) +
                ", \"kind\": " + JsonText(KindWord(link.kind)) + ", \"added\": " + N(link.added);
         if (story.euclidean)
-            out += ", \"vector\": " + JsonVector(link.vx, link.vy) + ", \"delta\": " + JsonVector(link.deltaX, link.deltaY);
+            out += ", \"vector\": " + JsonVector(link.vx, link.vy) +
+                   ", \"delta\": " + JsonVector(link.deltaX, link.deltaY);
         out += "}";
     }
     out += story.chain.empty() ? "],\n" : "\n  ],\n";
