@@ -37,7 +37,11 @@ public:
         if (step > 0)
             RecordStep(step);
         m_stageBefore = s.stage;
-        FindScanCandidates(s, m_next);
+        m_scanStep = IsScanStage(s.transformType, s.stage);
+        m_scanX = s.scanX;
+        m_scanY = s.scanY;
+        if (m_scanStep)
+            m_scanCellBefore = Sample(Index(m_scanX, m_scanY));
         m_before = Sample(m_cell);
     }
 
@@ -78,12 +82,16 @@ private:
             for (int c = 0; c < cells; ++c)
                 Add(c, -1, ChangeKind::Seeding);
         }
-        else if (m_next.scanStep)
+        else if (m_scanStep)
         {
-            const int cell = Index(m_next.x, m_next.y);
-            if (m_next.winner >= 0)
+            // Only a candidate taken changes the scan cell; the step left its
+            // neighbours as they were, so what it compared can be found now.
+            const int cell = Index(m_scanX, m_scanY);
+            if (Sample(cell) != m_scanCellBefore)
             {
-                winner = m_next.candidates[m_next.winner];
+                FindCandidatesOfCell(theDemo, m_stageBefore, m_scanX, m_scanY, m_scanCellBefore.value,
+                                     m_scanCellBefore.vx, m_scanCellBefore.vy, m_compared);
+                winner = m_compared.candidates[m_compared.winner];
                 from = Index(winner.x, winner.y);
                 Add(cell, m_latest[from], ChangeKind::Scan);
             }
@@ -137,7 +145,10 @@ private:
     std::vector<int> m_latest; // per cell, its latest record, -1 before the seeding
     std::vector<Record> m_records;
     int m_stageBefore = 0;
-    ScanCandidates m_next;
+    bool m_scanStep = false;
+    int m_scanX = 0, m_scanY = 0;
+    Sampled m_scanCellBefore{0, 0, 0};
+    ScanCandidates m_compared;
     Sampled m_before{0, 0, 0};
 };
 

@@ -26,22 +26,30 @@ const char* NeighbourName(int dx, int dy)
 
 void FindScanCandidates(const DemoState& s, ScanCandidates& out)
 {
+    const std::size_t cell = static_cast<std::size_t>(s.scanX) + static_cast<std::size_t>(s.gridWidth) * s.scanY;
+    const bool scan = IsScanStage(s.transformType, s.stage);
+    const bool euclidean = scan && IsEuclidean(s.transformType);
+    FindCandidatesOfCell(s, s.stage, s.scanX, s.scanY, scan ? s.distanceMap[cell] : 0,
+                         euclidean ? s.offsetMap[2 * cell] : 0, euclidean ? s.offsetMap[2 * cell + 1] : 0, out);
+}
+
+void FindCandidatesOfCell(const DemoState& s, int stage, int x, int y, int value, int vx, int vy, ScanCandidates& out)
+{
     out.candidates.clear();
     out.euclidean = IsEuclidean(s.transformType);
-    out.stage = s.stage;
-    out.x = s.scanX;
-    out.y = s.scanY;
-    out.scanStep = IsScanStage(s.transformType, s.stage);
+    out.stage = stage;
+    out.x = x;
+    out.y = y;
+    out.scanStep = IsScanStage(s.transformType, stage);
     out.winner = -1;
     if (!out.scanStep)
         return;
 
     const int W = s.gridWidth;
-    const auto index = [W](int x, int y) { return static_cast<std::size_t>(x) + static_cast<std::size_t>(W) * y; };
-    const std::size_t cell = index(s.scanX, s.scanY);
-    out.cellValue = s.distanceMap[cell];
-    out.cellVx = out.euclidean ? s.offsetMap[2 * cell] : 0;
-    out.cellVy = out.euclidean ? s.offsetMap[2 * cell + 1] : 0;
+    const auto index = [W](int cx, int cy) { return static_cast<std::size_t>(cx) + static_cast<std::size_t>(W) * cy; };
+    out.cellValue = value;
+    out.cellVx = out.euclidean ? vx : 0;
+    out.cellVy = out.euclidean ? vy : 0;
     out.result = out.cellValue;
     out.resultVx = out.cellVx;
     out.resultVy = out.cellVy;
@@ -51,11 +59,11 @@ void FindScanCandidates(const DemoState& s, ScanCandidates& out)
     if (out.edgeCell)
         return;
 
-    for (const Neighbour n : ComparedNeighbours(s.transformType, s.stage))
+    for (const Neighbour n : ComparedNeighbours(s.transformType, stage))
     {
         Candidate c;
-        c.x = s.scanX + n.dx;
-        c.y = s.scanY + n.dy;
+        c.x = x + n.dx;
+        c.y = y + n.dy;
         c.diagonal = IsDiagonal(n);
         const std::size_t from = index(c.x, c.y);
         c.neighbourValue = s.distanceMap[from];

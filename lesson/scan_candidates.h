@@ -57,3 +57,8 @@ const char* NeighbourName(int dx, int dy);
 // `out` (whose storage is reused).
 void FindScanCandidates(const DemoState& s, ScanCandidates& out);
 ScanCandidates FindScanCandidates(const DemoState& s);
+
+// The same for a step at `stage` on cell (x, y) holding `value` and the vector
+// (vx, vy), the neighbours read from `s`: a step changes only its scan cell,
+// so this tells, after the step, what the step compared.
+void FindCandidatesOfCell(const DemoState& s, int stage, int x, int y, int value, int vx, int vy, ScanCandidates& out);
