@@ -166,7 +166,7 @@ bool Timeline::RunForwardUntil(Stop stop)
     return hit;
 }
 
-bool Timeline::RunToEnd(RunTo where)
+bool Timeline::RunToEndOf(RunTo where)
 {
     const int type = theDemo.transformType;
     switch (where)
@@ -188,7 +188,7 @@ bool Timeline::RunToEnd(RunTo where)
 bool Timeline::RunToBreakpoint(const Breakpoint& b)
 {
     if (b.kind == Breakpoint::PassBoundary)
-        return RunToEnd(RunTo::PassEnd);
+        return RunToEndOf(RunTo::PassEnd);
     if (!CellInGrid(b.x, b.y))
         return false;
     if (b.kind == Breakpoint::AtCell)

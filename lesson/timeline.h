@@ -53,8 +53,8 @@ public:
     bool GoTo(long step);
     bool StepForward();
     bool StepBack();
-    bool RunToEnd(RunTo where);
-    // False, changing nothing, when the breakpoint never hits before End() or
+    bool RunToEndOf(RunTo where);
+    // False, changing nothing, when the breakpoint never hits up to End() or
     // names a cell outside the grid.
     bool RunToBreakpoint(const Breakpoint& breakpoint);
 
