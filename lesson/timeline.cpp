@@ -166,18 +166,18 @@ bool Timeline::RunForwardUntil(Stop stop)
     return hit;
 }
 
-bool Timeline::RunToEndOf(RunTo where)
+bool Timeline::RunToEndOf(Span span)
 {
     const int type = theDemo.transformType;
-    switch (where)
+    switch (span)
     {
-    case RunTo::RowEnd:
+    case Span::Row:
         return RunForwardUntil([type](const StepStart& start) {
             return theDemo.scanY != start.scanY || StageOfWork(type, theDemo.stage) != StageOfWork(type, start.stage);
         });
-    case RunTo::PassEnd:
+    case Span::Pass:
         return RunForwardUntil([](const StepStart& start) { return theDemo.stage != start.stage; });
-    case RunTo::StageEnd:
+    case Span::Stage:
         return RunForwardUntil([type](const StepStart& start) {
             return StageOfWork(type, theDemo.stage) != StageOfWork(type, start.stage);
         });
@@ -188,7 +188,7 @@ bool Timeline::RunToEndOf(RunTo where)
 bool Timeline::RunToBreakpoint(const Breakpoint& b)
 {
     if (b.kind == Breakpoint::PassBoundary)
-        return RunToEndOf(RunTo::PassEnd);
+        return RunToEndOf(Span::Pass);
     if (!CellInGrid(b.x, b.y))
         return false;
     if (b.kind == Breakpoint::AtCell)

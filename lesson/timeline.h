@@ -10,11 +10,11 @@
 // one pass over a row in the Euclidean), or when the transform moves on to
 // its next stage of work (in the Euclidean family a row's pass and its
 // return belong to one sweep down, or up, the grid).
-enum class RunTo { RowEnd, PassEnd, StageEnd };
+enum class Span { Row, Pass, Stage };
 
 // Where a run forward stops when the user asks: before the step that works on
 // a given cell, after the step that changes a given cell, or after the step
-// that crosses a pass boundary (the same stop as RunTo::PassEnd).
+// that crosses a pass boundary (the same stop as Span::Pass).
 struct Breakpoint
 {
     enum Kind { AtCell, CellChanges, PassBoundary } kind = PassBoundary;
@@ -53,7 +53,7 @@ public:
     bool GoTo(long step);
     bool StepForward();
     bool StepBack();
-    bool RunToEndOf(RunTo where);
+    bool RunToEndOf(Span span);
     // False, changing nothing, when the breakpoint never hits up to End() or
     // names a cell outside the grid.
     bool RunToBreakpoint(const Breakpoint& breakpoint);

@@ -115,7 +115,7 @@ TEST_P(TimelineTest, EveryMoveReachesTheStateOfAFreshRun)
             });
             moves = hit.has_value();
             expected = hit.value_or(from);
-            EXPECT_EQ(timeline.RunToEndOf(RunTo::RowEnd), moves);
+            EXPECT_EQ(timeline.RunToEndOf(Span::Row), moves);
             break;
         }
         case 4:
@@ -125,7 +125,7 @@ TEST_P(TimelineTest, EveryMoveReachesTheStateOfAFreshRun)
                 FirstHit(from, [](const EngineSnapshot& a, const EngineSnapshot& b) { return a.stage != b.stage; });
             moves = hit.has_value();
             expected = hit.value_or(from);
-            EXPECT_EQ(move % 16 == 4 ? timeline.RunToEndOf(RunTo::PassEnd)
+            EXPECT_EQ(move % 16 == 4 ? timeline.RunToEndOf(Span::Pass)
                                      : timeline.RunToBreakpoint({Breakpoint::PassBoundary, 0, 0}),
                       moves);
             break;
@@ -138,7 +138,7 @@ TEST_P(TimelineTest, EveryMoveReachesTheStateOfAFreshRun)
             });
             moves = hit.has_value();
             expected = hit.value_or(from);
-            EXPECT_EQ(timeline.RunToEndOf(RunTo::StageEnd), moves);
+            EXPECT_EQ(timeline.RunToEndOf(Span::Stage), moves);
             break;
         }
         case 6:
@@ -204,7 +204,7 @@ TEST_P(TimelineTest, RefusedMovesChangeNothing)
 
     ASSERT_TRUE(timeline.GoTo(timeline.End()));
     EXPECT_FALSE(timeline.StepForward());
-    EXPECT_FALSE(timeline.RunToEndOf(RunTo::RowEnd));
+    EXPECT_FALSE(timeline.RunToEndOf(Span::Row));
     ASSERT_TRUE(timeline.GoTo(0));
     EXPECT_FALSE(timeline.StepBack());
     ExpectFreshState(timeline, "refused back");
