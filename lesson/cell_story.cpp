@@ -2,7 +2,7 @@
 
 #include "demo_state.h"
 #include "timeline.h"
-#include "transform_family.h"
+#include "choices.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "scan_candidates.h"
 
-#include "transform_family.h"
+#include "choices.h"
 
 #include <cstddef>
 

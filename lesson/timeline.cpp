@@ -2,7 +2,7 @@
 
 #include "demo_state.h"
 #include "status_line.h"
-#include "transform_family.h"
+#include "choices.h"
 #include "transform_steps.h"
 
 #include <algorithm>

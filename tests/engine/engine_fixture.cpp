@@ -58,13 +58,4 @@ std::pair<int, int> EngineTest::Offset(int x, int y)
     return {pair[0], pair[1]};
 }
 
-const char* CompletionSummary(int transformType)
-{
-    switch (transformType)
-    {
-    case CityBlockTransform: return StatusText::CityBlockSummary;
-    case ChamferTransform: return StatusText::ChamferSummary;
-    case EuclideanCityBlock: return StatusText::Euclidean4Summary;
-    default: return StatusText::Euclidean8Summary;
-    }
-}
+const char* CompletionSummary(int transformType) { return Transforms[transformType].summary; }

@@ -1,8 +1,7 @@
 #include "lesson_report.h"
 
+#include "choices.h"
 #include "grid_output.h"
-#include "setting_names.h"
-#include "transform_family.h"
 
 #include <cstdlib>
 
@@ -19,7 +18,7 @@ std::string Signed(long added) { return (added < 0 ? "- " : "+ ") + N(std::labs(
 
 std::string Heading(const std::string& what, const LessonSettings& s)
 {
-    return what + ": " + TransformNames[s.transformType].title + ", " + s.inputTitle + ", " + N(s.width) +
+    return what + ": " + Transforms[s.transformType].label + ", " + s.inputTitle + ", " + N(s.width) +
            " x " + N(s.height) + ", threshold " + N(s.threshold) + "\n";
 }
 
@@ -157,7 +156,7 @@ std::string JsonVector(int vx, int vy) { return "[" + N(vx) + ", " + N(vy) + "]"
 
 void SettingsJson(std::string& out, const LessonSettings& s)
 {
-    Field(out, "transform", JsonText(TransformNames[s.transformType].keyword));
+    Field(out, "transform", JsonText(Transforms[s.transformType].keyword));
     Field(out, "input", JsonText(s.inputTitle));
     Field(out, "width", N(s.width));
     Field(out, "height", N(s.height));
