@@ -16,6 +16,8 @@ StatusSink& Sink()
 
 void SetStatusSink(StatusSink sink) { Sink() = std::move(sink); }
 
+StatusSink ReplaceStatusSink(StatusSink sink) { return std::exchange(Sink(), std::move(sink)); }
+
 void ShowStatus(const std::string& text)
 {
     if (Sink())

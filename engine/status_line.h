@@ -9,6 +9,9 @@
 using StatusSink = std::function<void(const std::string& text)>;
 
 void SetStatusSink(StatusSink sink);
+// Puts `sink` in place of the current one and returns that one, so a caller
+// can catch the engine's texts for a while and then hand them back.
+StatusSink ReplaceStatusSink(StatusSink sink);
 void ShowStatus(const std::string& text);
 
 // Texts of the demo modes' steps; each transform's summary is in its row of

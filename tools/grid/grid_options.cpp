@@ -180,6 +180,22 @@ bool SetFormat(const std::string& value, GridOptions& options, std::string& expe
     return false;
 }
 
+bool SetExplain(const std::string& value, GridOptions& options, std::string& expected)
+{
+    const size_t comma = value.find(',');
+    int x = 0, y = 0;
+    if (comma != std::string::npos && ParseWholeInt(std::string_view(value).substr(0, comma), x) == IntParse::Ok &&
+        ParseWholeInt(std::string_view(value).substr(comma + 1), y) == IntParse::Ok)
+    {
+        options.explain = true;
+        options.explainX = x;
+        options.explainY = y;
+        return true;
+    }
+    expected = "expected a cell as X,Y (column, row from 0)";
+    return false;
+}
+
 struct OptionEntry
 {
     const char* name;
@@ -201,6 +217,7 @@ const OptionEntry Options[] = {
     {"--view", SetView},
     {"--every", SetEvery},
     {"--delay", SetDelay},
+    {"--explain", SetExplain},
 };
 
 // Options without a value: the map the report shows; the last one given wins.
@@ -249,6 +266,16 @@ bool ParseGridOptions(const std::vector<std::string>& args, GridOptions& options
             }
             options.showHelp = true;
             return true;
+        }
+        if (name == "--candidates")
+        {
+            if (equals != std::string::npos)
+            {
+                error = name + ": takes no value";
+                return false;
+            }
+            options.candidates = true;
+            continue;
         }
         if (arg.rfind("--", 0) != 0)
         {

@@ -39,6 +39,12 @@ struct GridOptions
     int viewHeight = 600;
     int every = 0;                          // step calls a frame; 0 keeps it to at most 300 frames
     int delayMs = 100;                      // between frames
+
+    // Lessons instead of the printed report, over the demo in step mode.
+    bool explain = false; // --explain X,Y: every step that changed the cell, and where its value came from
+    int explainX = 0;
+    int explainY = 0;
+    bool candidates = false; // --candidates: the neighbours the next step compares at the scan cell
 };
 
 // Parses the arguments after the program name. Options take their value as the

@@ -15,3 +15,6 @@ std::string FormatCsv(const GridReport& report);
 // One JSON object with the size, stage, scan position, threshold, grey range,
 // status text and the three arrays as rows.
 std::string FormatJson(const GridReport& report);
+
+// Appends `text` as a JSON string, quoted and escaped.
+void AppendJsonString(std::string& out, const std::string& text);

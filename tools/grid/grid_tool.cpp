@@ -8,6 +8,7 @@
 #include "grid_output.h"
 #include "grid_run.h"
 #include "int_text.h"
+#include "lesson_report.h"
 #include "picture_input.h"
 #include "picture_output.h"
 #include "usage_text.h"
@@ -100,6 +101,22 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
     const bool errorLayer = options.mapReport == MapReport::Error;
 
     const GreyMatrix* greyLevels = options.greyFile || options.pictureFile ? &grey : nullptr;
+    if (options.explain || options.candidates)
+    {
+        if (options.explain && options.candidates)
+            return Refuse("--explain and --candidates cannot be used together", err);
+        if (options.mapReport != MapReport::Transform)
+            return Refuse("--explain and --candidates tell of the transform; they cannot be used with --exact or --error",
+                          err);
+        if (options.renderFile || options.animateFile)
+            return Refuse("--explain and --candidates print text; they cannot be used with --render or --animate",
+                          err);
+        std::string lesson;
+        if (!RunLessonReport(options, greyLevels, lesson, error))
+            return Refuse(error, err);
+        out = lesson;
+        return ExitSuccess;
+    }
     if (options.animateFile && !(errorLayer ? AnimateErrorFile(options, greyLevels, error)
                                             : AnimateDemoFile(options, greyLevels, error)))
         return OutputFailed("--animate " + QuoteForMessage(*options.animateFile) + ": " + error, err);

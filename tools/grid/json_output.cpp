@@ -4,8 +4,6 @@
 
 #include <cstdio>
 
-namespace
-{
 void AppendJsonString(std::string& out, const std::string& text)
 {
     out += '"';
@@ -32,6 +30,8 @@ void AppendJsonString(std::string& out, const std::string& text)
     out += '"';
 }
 
+namespace
+{
 void AppendField(std::string& out, const char* name, int value)
 {
     out += "  \"";

@@ -92,6 +92,17 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      few as keep the animation to 300 frames)
   --delay MS         with --animate: milliseconds between frames, 0 to 655350
                      (default 100)
+  --explain X,Y      instead of the grid, the story of cell (X, Y) (column,
+                     row from 0) in step mode: every step that changed it,
+                     with the neighbour and arithmetic, and the chain of cells
+                     its final value came through back to an edge cell (for
+                     the weighted transforms, how many direct and diagonal
+                     steps); in text, csv or json
+  --candidates       instead of the grid, what the next step does at the scan
+                     cell after --steps N step calls in step mode: each
+                     neighbour it compares, in order, with its value, weight
+                     or increment (and vectors) and sum, and which one wins;
+                     a count past the end is refused
   --help, -h         print this help
 
 Pictures need no display. The view shows cells coloured by their signed

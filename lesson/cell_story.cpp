@@ -1,0 +1,204 @@
+#include "cell_story.h"
+
+#include "demo_state.h"
+#include "timeline.h"
+#include "choices.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+// A value some cell took, and the record of the value it came from.
+struct Record
+{
+    int cell;
+    int source; // index of the record it came from; -1 for a seed
+    int value;
+    int vx, vy;
+    ChangeKind kind;
+};
+
+// Everything the story needs while the steps go by: the cells' latest records
+// for the chain, and the told cell as it stood before each step.
+class StoryRun
+{
+public:
+    StoryRun(CellStory& story, int x, int y)
+        : m_story(story), m_euclidean(IsEuclidean(theDemo.transformType)), m_width(theDemo.gridWidth),
+          m_height(theDemo.gridHeight), m_cell(Index(x, y)),
+          m_latest(static_cast<std::size_t>(m_width) * m_height, -1)
+    {
+    }
+
+    void Visit(long step)
+    {
+        const DemoState& s = theDemo;
+        if (step > 0)
+            RecordStep(step);
+        m_stageBefore = s.stage;
+        m_scanStep = IsScanStage(s.transformType, s.stage);
+        m_scanX = s.scanX;
+        m_scanY = s.scanY;
+        if (m_scanStep)
+            m_scanCellBefore = Sample(Index(m_scanX, m_scanY));
+        m_before = Sample(m_cell);
+    }
+
+    void TellChain();
+
+private:
+    struct Sampled
+    {
+        int value, vx, vy;
+        bool operator!=(const Sampled& o) const { return value != o.value || vx != o.vx || vy != o.vy; }
+    };
+
+    int Index(int x, int y) const { return x + m_width * y; }
+
+    Sampled Sample(int cell) const
+    {
+        const DemoState& s = theDemo;
+        if (!m_euclidean)
+            return {s.distanceMap[cell], 0, 0};
+        return {s.distanceMap[cell], s.offsetMap[2 * cell], s.offsetMap[2 * cell + 1]};
+    }
+
+    void Add(int cell, int source, ChangeKind kind)
+    {
+        const Sampled now = Sample(cell);
+        m_latest[cell] = static_cast<int>(m_records.size());
+        m_records.push_back({cell, source, now.value, now.vx, now.vy, kind});
+    }
+
+    // The records the step just made wrote, by the kind of work it did.
+    void RecordStep(long step)
+    {
+        const int cells = m_width * m_height;
+        Candidate winner;
+        int from = -1;
+        if (m_stageBefore == ResetStage)
+        {
+            for (int c = 0; c < cells; ++c)
+                Add(c, -1, ChangeKind::Seeding);
+        }
+        else if (m_scanStep)
+        {
+            // Only a candidate taken changes the scan cell; the step left its
+            // neighbours as they were, so what it compared can be found now.
+            const int cell = Index(m_scanX, m_scanY);
+            if (Sample(cell) != m_scanCellBefore)
+            {
+                FindCandidatesOfCell(theDemo, m_stageBefore, m_scanX, m_scanY, m_scanCellBefore.value,
+                                     m_scanCellBefore.vx, m_scanCellBefore.vy, m_compared);
+                winner = m_compared.candidates[m_compared.winner];
+                from = Index(winner.x, winner.y);
+                Add(cell, m_latest[from], ChangeKind::Scan);
+            }
+        }
+        else if (m_stageBefore == CompleteStage(theDemo.transformType) - 1)
+        {
+            if (m_euclidean)
+                for (int y = 1; y < m_height - 1; ++y)
+                    for (int x = 1; x < m_width - 1; ++x)
+                        Add(Index(x, y), m_latest[Index(x, y)], ChangeKind::Roots);
+            // Each border cell takes its value from the nearest interior cell.
+            for (int y = 0; y < m_height; ++y)
+                for (int x = 0; x < m_width; ++x)
+                    if (x == 0 || y == 0 || x == m_width - 1 || y == m_height - 1)
+                    {
+                        const int inner = Index(std::clamp(x, 1, m_width - 2), std::clamp(y, 1, m_height - 2));
+                        Add(Index(x, y), m_latest[inner], ChangeKind::Border);
+                    }
+        }
+        const Sampled after = Sample(m_cell);
+        if (!(after != m_before))
+            return;
+        CellChange change;
+        change.step = step;
+        change.stage = m_stageBefore;
+        change.before = m_before.value;
+        change.beforeVx = m_before.vx;
+        change.beforeVy = m_before.vy;
+        change.after = after.value;
+        change.afterVx = after.vx;
+        change.afterVy = after.vy;
+        const int latest = m_latest[m_cell];
+        change.kind = latest >= 0 ? m_records[latest].kind : ChangeKind::Seeding;
+        change.winner = winner;
+        if (change.kind == ChangeKind::Scan)
+            from = Index(winner.x, winner.y);
+        else if (latest >= 0 && m_records[latest].source >= 0)
+            from = m_records[m_records[latest].source].cell;
+        if (from >= 0)
+        {
+            change.fromX = from % m_width;
+            change.fromY = from / m_width;
+        }
+        m_story.changes.push_back(change);
+    }
+
+    CellStory& m_story;
+    bool m_euclidean;
+    int m_width, m_height;
+    int m_cell;
+    std::vector<int> m_latest; // per cell, its latest record, -1 before the seeding
+    std::vector<Record> m_records;
+    int m_stageBefore = 0;
+    bool m_scanStep = false;
+    int m_scanX = 0, m_scanY = 0;
+    Sampled m_scanCellBefore{0, 0, 0};
+    ScanCandidates m_compared;
+    Sampled m_before{0, 0, 0};
+};
+
+void StoryRun::TellChain()
+{
+    CellStory& story = m_story;
+    for (int r = m_latest[m_cell]; r >= 0; r = m_records[r].source)
+    {
+        const Record& record = m_records[r];
+        ChainLink link;
+        link.x = record.cell % m_width;
+        link.y = record.cell / m_width;
+        link.value = record.value;
+        link.vx = record.vx;
+        link.vy = record.vy;
+        link.kind = record.kind;
+        if (record.source >= 0)
+        {
+            const Record& source = m_records[record.source];
+            link.added = record.value - source.value;
+            link.deltaX = PixelStep * (link.x - source.cell % m_width);
+            link.deltaY = PixelStep * (link.y - source.cell / m_width);
+            if (!story.euclidean && link.added != 0)
+            {
+                const int weight = std::abs(link.added);
+                if (weight == Weighted::DiagonalWeight)
+                    ++story.diagonalSteps;
+                else
+                    story.directSteps += weight / Weighted::DirectWeight;
+            }
+        }
+        story.chain.push_back(link);
+    }
+    if (!story.chain.empty())
+    {
+        const ChainLink& seed = story.chain.back();
+        const int edge = story.euclidean ? Euclidean::EdgeSquare : Weighted::EdgeValue;
+        story.reachesEdge = seed.value == edge || seed.value == -edge;
+    }
+}
+} // namespace
+
+CellStory TellCellStory(Timeline& timeline, int x, int y)
+{
+    CellStory story;
+    story.x = x;
+    story.y = y;
+    story.euclidean = IsEuclidean(theDemo.transformType);
+    StoryRun run(story, x, y);
+    timeline.VisitEveryStep([&run](long step) { run.Visit(step); });
+    run.TellChain();
+    return story;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "scan_candidates.h"
+
+#include <vector>
+
+class Timeline;
+
+// The kinds of step that change a cell.
+enum class ChangeKind
+{
+    Seeding, // the whole grid seeded from the signs
+    Scan,    // the cell took a neighbour's candidate
+    Roots,   // Euclidean: the squared length became a length
+    Border,  // the border ring filled from its inner neighbours
+};
+
+// One step that changed the cell.
+struct CellChange
+{
+    long step = 0; // the step count it reached: the change is that step's work
+    int stage = 0; // `stage` when the step began
+    ChangeKind kind = ChangeKind::Seeding;
+    int before = 0, after = 0;
+    int beforeVx = 0, beforeVy = 0, afterVx = 0, afterVy = 0; // Euclidean only
+    Candidate winner; // a scan change: the candidate it took
+    int fromX = -1, fromY = -1; // where the value came from; -1 for the seeding
+};
+
+// One link of the chain that a finished cell's value came through: the cell,
+// the value it held when it handed the value on (for the first link, its final
+// value), and how it got it from the next link's cell. The last link is where
+// the value started: an edge cell's seed, or a far seed when no edge reached it.
+struct ChainLink
+{
+    int x = 0, y = 0;
+    int value = 0;
+    int vx = 0, vy = 0; // Euclidean only
+    ChangeKind kind = ChangeKind::Seeding;
+    int added = 0; // value minus the next link's value (weight or increment, signed), 0 for the seed
+    int deltaX = 0, deltaY = 0; // the step from the next link's cell, tenths
+};
+
+struct CellStory
+{
+    int x = 0, y = 0;
+    bool euclidean = false;
+    std::vector<CellChange> changes;
+    std::vector<ChainLink> chain; // from the cell's final value back to its seed
+    bool reachesEdge = false;     // the chain starts at an edge cell
+    int directSteps = 0;   // weighted family: the chain's weights as direct steps
+    int diagonalSteps = 0; // ... and as diagonal ones
+};
+
+// Replays the timeline's transform from the reset to the end (coming back to
+// where it was) and tells what happened to cell (x, y), which must be in the
+// grid, and where its final value came from.
+CellStory TellCellStory(Timeline& timeline, int x, int y);

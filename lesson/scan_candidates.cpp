@@ -1,0 +1,103 @@
+#include "scan_candidates.h"
+
+#include "choices.h"
+
+#include <cstddef>
+
+namespace
+{
+CandidateVerdict Judge(int value, int best, bool addsStep)
+{
+    if (value == best)
+        return CandidateVerdict::Tie;
+    return (addsStep ? value < best : value > best) ? CandidateVerdict::Better : CandidateVerdict::Worse;
+}
+} // namespace
+
+const char* NeighbourName(int dx, int dy)
+{
+    static const char* const names[3][3] = {{"upper-left", "upper", "upper-right"},
+                                            {"left", "same", "right"},
+                                            {"lower-left", "lower", "lower-right"}};
+    if (dx < -1 || dx > 1 || dy < -1 || dy > 1)
+        return "distant";
+    return names[dy + 1][dx + 1];
+}
+
+void FindScanCandidates(const DemoState& s, ScanCandidates& out)
+{
+    const std::size_t cell = static_cast<std::size_t>(s.scanX) + static_cast<std::size_t>(s.gridWidth) * s.scanY;
+    const bool scan = IsScanStage(s.transformType, s.stage);
+    const bool euclidean = scan && IsEuclidean(s.transformType);
+    FindCandidatesOfCell(s, s.stage, s.scanX, s.scanY, scan ? s.distanceMap[cell] : 0,
+                         euclidean ? s.offsetMap[2 * cell] : 0, euclidean ? s.offsetMap[2 * cell + 1] : 0, out);
+}
+
+void FindCandidatesOfCell(const DemoState& s, int stage, int x, int y, int value, int vx, int vy, ScanCandidates& out)
+{
+    out.candidates.clear();
+    out.euclidean = IsEuclidean(s.transformType);
+    out.stage = stage;
+    out.x = x;
+    out.y = y;
+    out.scanStep = IsScanStage(s.transformType, stage);
+    out.winner = -1;
+    if (!out.scanStep)
+        return;
+
+    const int W = s.gridWidth;
+    const auto index = [W](int cx, int cy) { return static_cast<std::size_t>(cx) + static_cast<std::size_t>(W) * cy; };
+    out.cellValue = value;
+    out.cellVx = out.euclidean ? vx : 0;
+    out.cellVy = out.euclidean ? vy : 0;
+    out.result = out.cellValue;
+    out.resultVx = out.cellVx;
+    out.resultVy = out.cellVy;
+    const int edge = out.euclidean ? Euclidean::EdgeSquare : Weighted::EdgeValue;
+    out.edgeCell = out.cellValue == edge || out.cellValue == -edge;
+    out.addsStep = out.cellValue > 0;
+    if (out.edgeCell)
+        return;
+
+    for (const Neighbour n : ComparedNeighbours(s.transformType, stage))
+    {
+        Candidate c;
+        c.x = x + n.dx;
+        c.y = y + n.dy;
+        c.diagonal = IsDiagonal(n);
+        const std::size_t from = index(c.x, c.y);
+        c.neighbourValue = s.distanceMap[from];
+        c.deltaX = -PixelStep * n.dx;
+        c.deltaY = -PixelStep * n.dy;
+        if (out.euclidean)
+        {
+            c.neighbourVx = s.offsetMap[2 * from];
+            c.neighbourVy = s.offsetMap[2 * from + 1];
+            c.vx = c.neighbourVx + c.deltaX;
+            c.vy = c.neighbourVy + c.deltaY;
+            c.step = Euclidean::Increment(n.dx, n.dy, c.neighbourVx, c.neighbourVy);
+        }
+        else
+        {
+            c.step = Weighted::StepWeight(n);
+        }
+        c.value = out.addsStep ? c.neighbourValue + c.step : c.neighbourValue - c.step;
+        c.bestBefore = out.result;
+        c.verdict = Judge(c.value, out.result, out.addsStep);
+        if (c.verdict == CandidateVerdict::Better)
+        {
+            out.winner = static_cast<int>(out.candidates.size());
+            out.result = c.value;
+            out.resultVx = c.vx;
+            out.resultVy = c.vy;
+        }
+        out.candidates.push_back(c);
+    }
+}
+
+ScanCandidates FindScanCandidates(const DemoState& s)
+{
+    ScanCandidates out;
+    FindScanCandidates(s, out);
+    return out;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Where a run forward stops of itself: when the scan leaves its row, when
+// `stage` changes (one raster pass: the whole grid in the weighted family,
+// one pass over a row in the Euclidean), or when the transform moves on to
+// its next stage of work (in the Euclidean family a row's pass and its
+// return belong to one sweep down, or up, the grid).
+enum class Span { Row, Pass, Stage };
+
+// Where a run forward stops when the user asks: before the step that works on
+// a given cell, after the step that changes a given cell, or after the step
+// that crosses a pass boundary (the same stop as Span::Pass).
+struct Breakpoint
+{
+    enum Kind { AtCell, CellChanges, PassBoundary } kind = PassBoundary;
+    int x = 0;
+    int y = 0;
+};
+
+// The demo of the transform that theDemo holds, as a timeline of step counts
+// from 0 (the reset) to End() (the complete stage), any of which it can put
+// back into theDemo exactly as a fresh run of that many steps leaves it: the
+// maps, the scan position, `stage` and the status line's text.
+//
+// It keeps a few copies of the maps (checkpoints) and replays the steps from
+// the nearest one before the step wanted, so memory stays within
+// `checkpoints` copies of the arrays the transform writes (the distance map,
+// and the offsets in the Euclidean family) and a jump replays at most
+// End() / checkpoints steps.
+//
+// While it lives, nothing else may step or reset the engine or change the
+// settings the transform reads.
+class Timeline
+{
+public:
+    static constexpr int DefaultCheckpoints = 4;
+
+    // Records the transform from the state theDemo holds now, which a reset in
+    // a demo mode has just left at stage 1; `statusAtStart` is what the status
+    // line shows there. The timeline stays at step 0.
+    explicit Timeline(std::string statusAtStart = {}, int checkpoints = DefaultCheckpoints);
+
+    long Position() const { return m_position; }
+    long End() const { return m_end; }
+
+    // Each returns false, changing nothing, when it cannot move: a step outside
+    // 0 to End(), back from 0, forward from End().
+    bool GoTo(long step);
+    bool StepForward();
+    bool StepBack();
+    bool RunToEndOf(Span span);
+    // False, changing nothing, when the breakpoint never hits up to End() or
+    // names a cell outside the grid.
+    bool RunToBreakpoint(const Breakpoint& breakpoint);
+
+    // Puts theDemo at every step count from 0 to End() in turn, calling `visit`
+    // with it at each, then goes back to where it was. Nothing shows on the
+    // status line meanwhile.
+    void VisitEveryStep(const std::function<void(long step)>& visit);
+
+    bool CellInGrid(int x, int y) const;
+    // What the checkpoints hold, in bytes.
+    std::size_t CheckpointBytes() const;
+
+private:
+    struct Checkpoint
+    {
+        long step = 0;
+        std::vector<int> distances;
+        std::vector<int> offsets; // Euclidean family only
+        int scanX = 0;
+        int scanY = 0;
+        int stage = 0;
+        std::string status;
+    };
+
+    Checkpoint Capture(long step, const std::string& status) const;
+    void Restore(const Checkpoint& checkpoint);
+    // Steps the engine from the current position to `step` with its texts
+    // caught, then writes the text that a fresh run leaves on the status line.
+    void ReplayTo(long step, std::string status);
+    // Puts theDemo at `step` and shows its status text.
+    void MoveTo(long step);
+    template <typename Stop>
+    bool RunForwardUntil(Stop stop);
+
+    bool m_euclidean;
+    std::size_t m_cells;
+    long m_position = 0;
+    long m_end = 0;
+    std::string m_status; // the status line's text at m_position
+    std::vector<Checkpoint> m_checkpoints;
+};

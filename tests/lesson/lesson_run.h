@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine.h"
+#include "state_snapshot.h"
+
+#include <string>
+#include <vector>
+
+// A run of the transform to check the lesson library against: every state a
+// fresh run of k steps leaves, k from 0 to the end, with the status line's text.
+
+// The grids the lesson tests run: a built-in pattern, or random grey levels
+// (0 to 255 everywhere, as a loaded picture may have, bright border included).
+struct LessonGrid
+{
+    int width, height, transformType;
+    int pattern; // an InputPatternValue, or -1 for random levels
+    unsigned seed = 1;
+};
+
+std::string Describe(const LessonGrid& grid);
+
+// Sets the engine up for `grid` in "Single step demo", reset, with the status
+// line's sink writing into `shown`.
+void StartLessonGrid(const LessonGrid& grid, std::string& shown);
+
+struct ReachedState
+{
+    EngineSnapshot snapshot;
+    std::string status;
+};
+
+// From the reset StartLessonGrid leaves to the complete stage, one state per
+// step count; the engine is left reset again.
+std::vector<ReachedState> RecordFreshRun(std::string& shown);
+
+// The state theDemo holds now, in the same form.
+ReachedState CurrentState(const std::string& shown);

@@ -1,0 +1,372 @@
+#include "lesson_report.h"
+
+#include "choices.h"
+#include "grid_output.h"
+
+#include <cstdlib>
+
+namespace
+{
+std::string N(long value) { return std::to_string(value); }
+
+std::string Cell(int x, int y) { return "(" + N(x) + ", " + N(y) + ")"; }
+
+std::string Vector(int vx, int vy) { return "(" + N(vx) + ", " + N(vy) + ")"; }
+
+// "+ 10" or "- 10": a step added to or taken from a value.
+std::string Signed(long added) { return (added < 0 ? "- " : "+ ") + N(std::labs(added)); }
+
+std::string Heading(const std::string& what, const LessonSettings& s)
+{
+    return what + ": " + Transforms[s.transformType].label + ", " + s.inputTitle + ", " + N(s.width) +
+           " x " + N(s.height) + ", threshold " + N(s.threshold) + "\n";
+}
+
+const char* VerdictWord(CandidateVerdict verdict)
+{
+    switch (verdict)
+    {
+    case CandidateVerdict::Better: return "better";
+    case CandidateVerdict::Tie: return "tie";
+    case CandidateVerdict::Worse: return "worse";
+    }
+    return "";
+}
+
+const char* KindWord(ChangeKind kind)
+{
+    switch (kind)
+    {
+    case ChangeKind::Seeding: return "seeding";
+    case ChangeKind::Scan: return "scan";
+    case ChangeKind::Roots: return "roots";
+    case ChangeKind::Border: return "border";
+    }
+    return "";
+}
+
+// What did the work of a change, in words.
+std::string ChangeLabel(const CellChange& change, int transformType)
+{
+    switch (change.kind)
+    {
+    case ChangeKind::Seeding: return "seeding";
+    case ChangeKind::Scan: return StageName(transformType, change.stage);
+    case ChangeKind::Roots: return "square roots";
+    case ChangeKind::Border: return "border pass";
+    }
+    return "";
+}
+
+std::string NeighbourOf(int x, int y, int fromX, int fromY)
+{
+    return std::string("the ") + NeighbourName(fromX - x, fromY - y) + " neighbour " + Cell(fromX, fromY);
+}
+
+// ---- candidates ----
+
+std::string CandidatesText(const CandidatesReport& r)
+{
+    const LessonSettings& s = r.settings;
+    const ScanCandidates& c = r.found;
+    std::string out = Heading("Candidates", s);
+    out += "Step " + N(s.step) + " of " + N(s.end) + ", stage " + N(c.stage) + " (" +
+           StageName(s.transformType, c.stage) + ")";
+    if (!c.scanStep)
+    {
+        out += s.step == s.end ? ": the transform is complete; no cell is compared.\n"
+                               : ": the next step is not one cell of a scan; no cell is compared.\n";
+        return out;
+    }
+    out += ", scan cell " + Cell(c.x, c.y) + "\n";
+    if (c.edgeCell)
+        return out + "The cell holds " + N(c.cellValue) +
+               ", an edge cell: it keeps its seed, and nothing is compared.\n";
+    const char* step = c.euclidean ? "increment" : "weight";
+    out += "The cell holds " + N(c.cellValue);
+    if (c.euclidean)
+        out += " with vector " + Vector(c.cellVx, c.cellVy);
+    out += c.addsStep ? std::string(", above zero: each candidate is the neighbour's value plus its ") + step +
+                            ", and one strictly smaller than the best so far wins.\n"
+                      : std::string(", at or below zero: each candidate is the neighbour's value minus its ") + step +
+                            ", and one strictly greater (nearer zero) than the best so far wins.\n";
+    for (size_t i = 0; i < c.candidates.size(); ++i)
+    {
+        const Candidate& k = c.candidates[i];
+        out += "  " + N(static_cast<long>(i + 1)) + ". " + NeighbourName(k.x - c.x, k.y - c.y) + " " + Cell(k.x, k.y) +
+               ": " + N(k.neighbourValue) + " " + Signed(c.addsStep ? k.step : -static_cast<long>(k.step)) + " = " +
+               N(k.value);
+        if (c.euclidean)
+            out += ", vector " + Vector(k.neighbourVx, k.neighbourVy) + " + " + Vector(k.deltaX, k.deltaY) + " = " +
+                   Vector(k.vx, k.vy);
+        switch (k.verdict)
+        {
+        case CandidateVerdict::Better: out += "; better than " + N(k.bestBefore) + ": taken\n"; break;
+        case CandidateVerdict::Tie: out += "; equal to " + N(k.bestBefore) + ": the earlier value stays\n"; break;
+        case CandidateVerdict::Worse: out += "; not better than " + N(k.bestBefore) + "\n"; break;
+        }
+    }
+    if (c.winner < 0)
+        return out + "Result: the cell keeps " + N(c.result) + ".\n";
+    const Candidate& won = c.candidates[c.winner];
+    return out + "Result: " + N(c.result) + ", from " + NeighbourOf(c.x, c.y, won.x, won.y) + ".\n";
+}
+
+std::string CandidatesCsv(const CandidatesReport& r)
+{
+    const ScanCandidates& c = r.found;
+    std::string out = "order,neighbour,x,y,neighbourValue,step,value,neighbourVx,neighbourVy,deltaX,deltaY,vx,vy,"
+                      "bestBefore,verdict,won\n";
+    if (!c.scanStep)
+        return out;
+    // Order 0 is the cell's own value, the best before any neighbour.
+    out += "0,own," + N(c.x) + "," + N(c.y) + "," + N(c.cellValue) + ",0," + N(c.cellValue) + "," + N(c.cellVx) +
+           "," + N(c.cellVy) + ",0,0," + N(c.cellVx) + "," + N(c.cellVy) + ",," + (c.edgeCell ? "edge" : "start") +
+           "," + (c.winner < 0 ? "1" : "0") + "\n";
+    for (size_t i = 0; i < c.candidates.size(); ++i)
+    {
+        const Candidate& k = c.candidates[i];
+        out += N(static_cast<long>(i + 1)) + "," + NeighbourName(k.x - c.x, k.y - c.y) + "," + N(k.x) + "," + N(k.y) +
+               "," + N(k.neighbourValue) + "," + N(c.addsStep ? k.step : -static_cast<long>(k.step)) + "," +
+               N(k.value) + "," + N(k.neighbourVx) + "," + N(k.neighbourVy) + "," + N(k.deltaX) + "," + N(k.deltaY) +
+               "," + N(k.vx) + "," + N(k.vy) + "," + N(k.bestBefore) + "," + VerdictWord(k.verdict) + "," +
+               (c.winner == static_cast<int>(i) ? "1" : "0") + "\n";
+    }
+    return out;
+}
+
+void Field(std::string& out, const char* name, const std::string& json, const char* indent = "  ")
+{
+    out += indent;
+    out += '"';
+    out += name;
+    out += "\": ";
+    out += json;
+    out += ",\n";
+}
+
+std::string JsonText(const std::string& text)
+{
+    std::string out;
+    AppendJsonString(out, text);
+    return out;
+}
+
+std::string JsonVector(int vx, int vy) { return "[" + N(vx) + ", " + N(vy) + "]"; }
+
+void SettingsJson(std::string& out, const LessonSettings& s)
+{
+    Field(out, "transform", JsonText(Transforms[s.transformType].keyword));
+    Field(out, "input", JsonText(s.inputTitle));
+    Field(out, "width", N(s.width));
+    Field(out, "height", N(s.height));
+    Field(out, "threshold", N(s.threshold));
+    Field(out, "step", N(s.step));
+    Field(out, "end", N(s.end));
+}
+
+std::string CandidatesJson(const CandidatesReport& r)
+{
+    const ScanCandidates& c = r.found;
+    std::string out = "{\n";
+    SettingsJson(out, r.settings);
+    Field(out, "stage", N(c.stage));
+    Field(out, "stageName", JsonText(StageName(r.settings.transformType, c.stage)));
+    Field(out, "scanStep", c.scanStep ? "true" : "false");
+    if (c.scanStep)
+    {
+        Field(out, "x", N(c.x));
+        Field(out, "y", N(c.y));
+        Field(out, "cellValue", N(c.cellValue));
+        Field(out, "cellVector", c.euclidean ? JsonVector(c.cellVx, c.cellVy) : "null");
+        Field(out, "edgeCell", c.edgeCell ? "true" : "false");
+        Field(out, "rule", JsonText(c.addsStep ? "add; strictly smaller wins" : "subtract; strictly greater wins"));
+        out += "  \"candidates\": [";
+        for (size_t i = 0; i < c.candidates.size(); ++i)
+        {
+            const Candidate& k = c.candidates[i];
+            out += i ? ",\n    {" : "\n    {";
+            out += "\"neighbour\": " + JsonText(NeighbourName(k.x - c.x, k.y - c.y)) + ", \"x\": " + N(k.x) +
+                   ", \"y\": " + N(k.y) + ", \"neighbourValue\": " + N(k.neighbourValue) +
+                   ", \"step\": " + N(c.addsStep ? k.step : -static_cast<long>(k.step)) + ", \"value\": " + N(k.value);
+            if (c.euclidean)
+                out += ", \"neighbourVector\": " + JsonVector(k.neighbourVx, k.neighbourVy) +
+                       ", \"delta\": " + JsonVector(k.deltaX, k.deltaY) + ", \"vector\": " + JsonVector(k.vx, k.vy);
+            out += ", \"bestBefore\": " + N(k.bestBefore) + ", \"verdict\": " + JsonText(VerdictWord(k.verdict)) + "}";
+        }
+        out += c.candidates.empty() ? "],\n" : "\n  ],\n";
+        Field(out, "winner", c.winner < 0 ? "null" : N(c.winner));
+        Field(out, "resultVector", c.euclidean ? JsonVector(c.resultVx, c.resultVy) : "null");
+        out += "  \"result\": " + N(c.result) + "\n}\n";
+        return out;
+    }
+    out += "  \"candidates\": []\n}\n";
+    return out;
+}
+
+// ---- a cell's story ----
+
+// The chain's arithmetic in one line: the sum of its steps from the seed, up
+// to the square roots for the Euclidean transforms.
+std::string ChainSum(const CellStory& story)
+{
+    const std::vector<ChainLink>& chain = story.chain;
+    size_t top = 0; // the link whose value the sum reaches
+    while (top + 1 < chain.size() && chain[top].kind != ChangeKind::Scan && chain[top].kind != ChangeKind::Seeding &&
+           !(chain[top].kind == ChangeKind::Border && !story.euclidean))
+        ++top;
+    std::string sum = N(chain[top].value) + " = " + N(chain.back().value);
+    for (size_t i = chain.size() - 1; i-- > top;)
+        sum += " " + Signed(chain[i].added);
+    return sum;
+}
+
+std::string StoryText(const StoryReport& r)
+{
+    const CellStory& story = r.story;
+    const int type = r.settings.transformType;
+    std::string out = Heading("Story of cell " + Cell(story.x, story.y), r.settings);
+    out += "Steps that changed it:\n";
+    for (const CellChange& c : story.changes)
+    {
+        out += "  step " + N(c.step) + ", " + ChangeLabel(c, type) + ": " + N(c.before) + " -> " + N(c.after);
+        // Before the seeding the vectors mean nothing; the roots leave them be.
+        if (story.euclidean && c.kind == ChangeKind::Seeding)
+            out += ", vector " + Vector(c.afterVx, c.afterVy);
+        else if (story.euclidean && (c.beforeVx != c.afterVx || c.beforeVy != c.afterVy))
+            out += ", vector " + Vector(c.beforeVx, c.beforeVy) + " -> " + Vector(c.afterVx, c.afterVy);
+        if (c.kind == ChangeKind::Scan)
+            out += ", from " + NeighbourOf(story.x, story.y, c.fromX, c.fromY) + ": " + N(c.winner.neighbourValue) +
+                   " " + Signed(c.winner.value - c.winner.neighbourValue) + " = " + N(c.winner.value);
+        else if (c.kind == ChangeKind::Border)
+            out += ", one step outwards from " + Cell(c.fromX, c.fromY);
+        out += "\n";
+    }
+    if (story.chain.empty())
+        return out;
+    out += "Final value " + N(story.chain.front().value) + ". Where it came from, back to " +
+           (story.reachesEdge ? "an edge cell:\n" : "a far seed (no edge reached it):\n");
+    for (size_t i = 0; i < story.chain.size(); ++i)
+    {
+        const ChainLink& link = story.chain[i];
+        out += "  " + Cell(link.x, link.y) + " " + N(link.value);
+        if (story.euclidean)
+            out += " vector " + Vector(link.vx, link.vy);
+        if (i + 1 == story.chain.size())
+        {
+            out += ": seeded\n";
+            break;
+        }
+        const ChainLink& next = story.chain[i + 1];
+        switch (link.kind)
+        {
+        case ChangeKind::Roots: out += ": the rounded square root of " + N(next.value) + "\n"; break;
+        case ChangeKind::Border:
+            out += " = " + N(next.value) + " " + Signed(link.added) + ", border pass from " + Cell(next.x, next.y) +
+                   "\n";
+            break;
+        default:
+            out += " = " + N(next.value) + " " + Signed(link.added) + " from the " +
+                   NeighbourName(next.x - link.x, next.y - link.y) + " neighbour " + Cell(next.x, next.y);
+            if (story.euclidean)
+                out += ", vector " + Vector(next.vx, next.vy) + " + " + Vector(link.deltaX, link.deltaY);
+            out += "\n";
+        }
+    }
+    out += "Sum: " + ChainSum(story);
+    if (!story.euclidean && story.reachesEdge)
+        out += " (" + N(story.directSteps) + " direct and " + N(story.diagonalSteps) + " diagonal steps)";
+    return out + "\n";
+}
+
+std::string StoryCsv(const StoryReport& r)
+{
+    const CellStory& story = r.story;
+    std::string out = "part,step,kind,x,y,fromX,fromY,before,after,added,vx,vy\n";
+    for (const CellChange& c : story.changes)
+    {
+        const bool from = c.fromX >= 0;
+        out += "change," + N(c.step) + "," + KindWord(c.kind) + "," + N(story.x) + "," + N(story.y) + "," +
+               (from ? N(c.fromX) : "") + "," + (from ? N(c.fromY) : "") + "," + N(c.before) + "," + N(c.after) + "," +
+               (c.kind == ChangeKind::Scan ? N(c.winner.value - c.winner.neighbourValue) : "") + "," + N(c.afterVx) +
+               "," + N(c.afterVy) + "\n";
+    }
+    for (size_t i = 0; i < story.chain.size(); ++i)
+    {
+        const ChainLink& link = story.chain[i];
+        const bool last = i + 1 == story.chain.size();
+        out += std::string("link,,") + KindWord(link.kind) + "," + N(link.x) + "," + N(link.y) + "," +
+               (last ? "," : N(story.chain[i + 1].x) + "," + N(story.chain[i + 1].y)) + "," +
+               (last ? "" : N(story.chain[i + 1].value)) + "," + N(link.value) + "," + N(link.added) + "," +
+               N(link.vx) + "," + N(link.vy) + "\n";
+    }
+    return out;
+}
+
+std::string StoryJson(const StoryReport& r)
+{
+    const CellStory& story = r.story;
+    const int type = r.settings.transformType;
+    std::string out = "{\n";
+    SettingsJson(out, r.settings);
+    Field(out, "x", N(story.x));
+    Field(out, "y", N(story.y));
+    out += "  \"changes\": [";
+    for (size_t i = 0; i < story.changes.size(); ++i)
+    {
+        const CellChange& c = story.changes[i];
+        out += i ? ",\n    {" : "\n    {";
+        out += "\"step\": " + N(c.step) + ", \"stage\": " + N(c.stage) + ", \"kind\": " + JsonText(KindWord(c.kind)) +
+               ", \"label\": " + JsonText(ChangeLabel(c, type)) + ", \"before\": " + N(c.before) +
+               ", \"after\": " + N(c.after);
+        if (story.euclidean)
+            out += ", \"vectorBefore\": " + JsonVector(c.beforeVx, c.beforeVy) +
+                   ", \"vectorAfter\": " + JsonVector(c.afterVx, c.afterVy);
+        out += ", \"from\": " + (c.fromX >= 0 ? JsonVector(c.fromX, c.fromY) : std::string("null"));
+        if (c.kind == ChangeKind::Scan)
+            out += ", \"neighbourValue\": " + N(c.winner.neighbourValue) +
+                   ", \"added\": " + N(c.winner.value - c.winner.neighbourValue);
+        out += "}";
+    }
+    out += story.changes.empty() ? "],\n" : "\n  ],\n";
+    out += "  \"chain\": [";
+    for (size_t i = 0; i < story.chain.size(); ++i)
+    {
+        const ChainLink& link = story.chain[i];
+        out += i ? ",\n    {" : "\n    {";
+        out += "\"x\": " + N(link.x) + ", \"y\": " + N(link.y) + ", \"value\": " + N(link.value) +
+               ", \"kind\": " + JsonText(KindWord(link.kind)) + ", \"added\": " + N(link.added);
+        if (story.euclidean)
+            out += ", \"vector\": " + JsonVector(link.vx, link.vy) +
+                   ", \"delta\": " + JsonVector(link.deltaX, link.deltaY);
+        out += "}";
+    }
+    out += story.chain.empty() ? "],\n" : "\n  ],\n";
+    Field(out, "reachesEdge", story.reachesEdge ? "true" : "false");
+    Field(out, "directSteps", story.euclidean ? "null" : N(story.directSteps));
+    out += "  \"diagonalSteps\": " + (story.euclidean ? std::string("null") : N(story.diagonalSteps)) + "\n}\n";
+    return out;
+}
+} // namespace
+
+std::string FormatCandidates(const CandidatesReport& report, OutputFormat format)
+{
+    switch (format)
+    {
+    case OutputFormat::Csv: return CandidatesCsv(report);
+    case OutputFormat::Json: return CandidatesJson(report);
+    case OutputFormat::Text: break;
+    }
+    return CandidatesText(report);
+}
+
+std::string FormatStory(const StoryReport& report, OutputFormat format)
+{
+    switch (format)
+    {
+    case OutputFormat::Csv: return StoryCsv(report);
+    case OutputFormat::Json: return StoryJson(report);
+    case OutputFormat::Text: break;
+    }
+    return StoryText(report);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "cell_story.h"
+#include "grey_matrix.h"
+#include "grid_options.h"
+#include "scan_candidates.h"
+
+#include <string>
+
+// The lessons the tool prints instead of its report: the candidates at the
+// scan cell of the step reached, and a cell's story. Both run the demo in step
+// mode, whatever --mode says.
+
+// What every lesson names first: the settings and where the run stands.
+struct LessonSettings
+{
+    int transformType = 0;
+    int width = 0;
+    int height = 0;
+    int threshold = 0;
+    std::string inputTitle;
+    long step = 0; // the step count reached
+    long end = 0;  // the step count of the complete stage
+};
+
+struct CandidatesReport
+{
+    LessonSettings settings;
+    ScanCandidates found;
+};
+
+struct StoryReport
+{
+    LessonSettings settings;
+    CellStory story;
+};
+
+// Runs the lesson `options` asks for and formats it into `out`; false, with
+// a one-line message in `error` and nothing in `out`, for a cell outside the
+// grid or a step count past the end.
+bool RunLessonReport(const GridOptions& options, const GreyMatrix* grey, std::string& out, std::string& error);
+
+std::string FormatCandidates(const CandidatesReport& report, OutputFormat format);
+std::string FormatStory(const StoryReport& report, OutputFormat format);
