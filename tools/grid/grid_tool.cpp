@@ -106,8 +106,8 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
         if (options.explain && options.candidates)
             return Refuse("--explain and --candidates cannot be used together", err);
         if (options.mapReport != MapReport::Transform)
-            return Refuse("--explain and --candidates tell of the transform; they cannot be used with --exact or --error",
-                          err);
+            return Refuse("--explain and --candidates tell of the transform; they cannot be used with --exact "
+                          "or --error", err);
         if (options.renderFile || options.animateFile)
             return Refuse("--explain and --candidates print text; they cannot be used with --render or --animate",
                           err);
