@@ -1,5 +1,6 @@
 #include "picture_files.h"
 
+#include "bmp_header.h"
 #include "png_chunks.h"
 #include "pnm_canonical.h"
 
@@ -27,6 +28,21 @@ std::vector<unsigned char> ReadWhole(wxInputStream& stream)
     } while (stream.LastRead() > 0);
     return bytes;
 }
+
+// Formats whose decoder trusts a header's claims about the data that follows
+// and would spend seconds or gigabytes before finding the file short: the
+// whole file is checked before the decoder sees it.
+using WholeFileCheck = bool (*)(const unsigned char* file, size_t size);
+
+WholeFileCheck CheckBeforeDecoding(wxBitmapType type)
+{
+    switch (type)
+    {
+    case wxBITMAP_TYPE_BMP: return BmpPixelsLieInFile;
+    case wxBITMAP_TYPE_PNG: return PngChunksLieInFile;
+    default: return nullptr;
+    }
+}
 } // namespace
 
 wxBitmapType RegisterImageHandler(int filterIndex)
@@ -47,10 +63,10 @@ wxBitmapType RegisterImageHandler(int filterIndex)
 bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image)
 {
     const wxBitmapType type = RegisterImageHandler(filterIndex);
-    if (type == wxBITMAP_TYPE_PNG)
+    if (const WholeFileCheck check = CheckBeforeDecoding(type))
     {
         const std::vector<unsigned char> file = ReadWhole(stream);
-        if (!PngChunksLieInFile(file.data(), file.size()))
+        if (!check(file.data(), file.size()))
             return false;
         wxMemoryInputStream copy(file.data(), file.size());
         return image.LoadFile(copy, type, -1);
