@@ -3,6 +3,7 @@
 #include "bmp_header.h"
 #include "png_chunks.h"
 #include "pnm_canonical.h"
+#include "tiff_chunks.h"
 
 #include <wx/mstream.h>
 
@@ -40,6 +41,7 @@ WholeFileCheck CheckBeforeDecoding(wxBitmapType type)
     {
     case wxBITMAP_TYPE_BMP: return BmpPixelsLieInFile;
     case wxBITMAP_TYPE_PNG: return PngChunksLieInFile;
+    case wxBITMAP_TYPE_TIFF: return TiffChunksLieInFile;
     default: return nullptr;
     }
 }

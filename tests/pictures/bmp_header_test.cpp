@@ -254,7 +254,9 @@ TEST_P(BmpClaimTest, RefusedUnlessTheFileHoldsWhatTheHeaderClaims)
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, BmpClaimTest, ::testing::ValuesIn(claimCases),
-                         [](const ::testing::TestParamInfo<ClaimCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<ClaimCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // A run-length picture loads as its runs say.
 TEST(BmpRunLengthTest, LoadsItsRuns)
