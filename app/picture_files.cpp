@@ -1,6 +1,7 @@
 #include "picture_files.h"
 
 #include "bmp_header.h"
+#include "jpeg_frame.h"
 #include "png_chunks.h"
 #include "pnm_canonical.h"
 #include "tiff_chunks.h"
@@ -41,6 +42,7 @@ WholeFileCheck CheckBeforeDecoding(wxBitmapType type)
     {
     case wxBITMAP_TYPE_BMP: return BmpPixelsLieInFile;
     case wxBITMAP_TYPE_PNG: return PngChunksLieInFile;
+    case wxBITMAP_TYPE_JPEG: return JpegFrameFitsInFile;
     case wxBITMAP_TYPE_TIFF: return TiffChunksLieInFile;
     default: return nullptr;
     }
