@@ -106,7 +106,12 @@ while IFS= read -r input; do
     found=$((found + 1))
 done < <(sed -n 's/^slow input: \(.*\): [0-9.]* s of CPU$/\1/p' "$work/timing.log")
 slowest=$(sed -n 's/.*slowest \([0-9.]*\) s.*/\1/p' "$work/timing.log")
-echo "$target: slowest input ${slowest:-?} s of CPU in a release build"
+# The scratch folder goes at the end: keep the slowest input to look into.
+slowestInput=$(sed -n 's/.*slowest [0-9.]* s: //p' "$work/timing.log")
+if [ -f "$slowestInput" ]; then
+    cp "$slowestInput" "$build/fuzz/$target-slowest-input"
+fi
+echo "$target: slowest input ${slowest:-?} s of CPU in a release build (kept as $build/fuzz/$target-slowest-input)"
 
 printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$(date -u +%Y-%m-%dT%H:%MZ)" "$target" "$ran" "$cpu" \
     "${runs:-0}" "$before" "$after" "$found" >>"$top/fuzz/long-runs.tsv"
