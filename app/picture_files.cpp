@@ -1,8 +1,11 @@
 #include "picture_files.h"
 
+#include "bmp_header.h"
 #include "grey_grid.h"
+#include "jpeg_frame.h"
 #include "png_chunks.h"
 #include "pnm_canonical.h"
+#include "tiff_chunks.h"
 
 #include <wx/mstream.h>
 
@@ -28,6 +31,23 @@ std::vector<unsigned char> ReadWhole(wxInputStream& stream)
     } while (stream.LastRead() > 0);
     return bytes;
 }
+
+// Formats whose decoder trusts a header's claims about the data that follows
+// and would spend seconds or gigabytes before finding the file short: the
+// whole file is checked before the decoder sees it.
+using WholeFileCheck = bool (*)(const unsigned char* file, size_t size);
+
+WholeFileCheck CheckBeforeDecoding(wxBitmapType type)
+{
+    switch (type)
+    {
+    case wxBITMAP_TYPE_BMP: return BmpPixelsLieInFile;
+    case wxBITMAP_TYPE_PNG: return PngChunksLieInFile;
+    case wxBITMAP_TYPE_JPEG: return JpegFrameFitsInFile;
+    case wxBITMAP_TYPE_TIFF: return TiffChunksLieInFile;
+    default: return nullptr;
+    }
+}
 } // namespace
 
 wxBitmapType RegisterImageHandler(int filterIndex)
@@ -48,10 +68,10 @@ wxBitmapType RegisterImageHandler(int filterIndex)
 bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image)
 {
     const wxBitmapType type = RegisterImageHandler(filterIndex);
-    if (type == wxBITMAP_TYPE_PNG)
+    if (const WholeFileCheck check = CheckBeforeDecoding(type))
     {
         const std::vector<unsigned char> file = ReadWhole(stream);
-        if (!PngChunksLieInFile(file.data(), file.size()))
+        if (!check(file.data(), file.size()))
             return false;
         wxMemoryInputStream copy(file.data(), file.size());
         return image.LoadFile(copy, type, -1);

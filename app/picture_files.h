@@ -15,7 +15,10 @@ wxBitmapType RegisterImageHandler(int filterIndex);
 // Reads a picture in the format of the filter, with only that format's handler
 // registered. A PNM picture reaches the toolkit's decoder only as its canonical
 // copy (pnm_canonical.h); one that breaks the format's rules is refused. A PNG
-// file reaches it only when its chunks lie whole inside it (png_chunks.h).
+// file reaches it only when its chunks lie whole inside it (png_chunks.h), a
+// BMP file only when it holds the pixel data its header declares
+// (bmp_header.h), a TIFF file only when its strips or tiles do (tiff_chunks.h),
+// a sequential JPEG only when it is long enough for its frame (jpeg_frame.h).
 bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image);
 
 // The grey level of each pixel is the mean of its red, green and blue; the

@@ -10,6 +10,10 @@
 # - every failing input is copied into fuzz/regressions/TARGET, where the smoke
 #   runs replay it, or into fuzz/open-findings/TARGET when it passes replayed
 #   alone;
+# - every input the run kept, and each it found slow under the sanitizers, is
+#   timed in a release build without them (BUILD-timing/); one that takes more
+#   than a second of CPU there is a failing input too, and goes to
+#   fuzz/regressions/TARGET;
 # - one line of figures is added to fuzz/long-runs.tsv (date, target, wall
 #   minutes, CPU seconds, executions, corpus files before and after, failing
 #   inputs).
@@ -31,6 +35,7 @@ fi
 
 source "$top/scripts/fuzz-common.sh"
 fuzz_build "$top" "$build" "$target"
+fuzz_timing_build "$top" "$build-timing" "$target"
 fuzzer="$build/fuzz/$target"
 
 work=$(mktemp -d)
@@ -70,6 +75,7 @@ after=$(find "$corpus" -type f | wc -l)
 found=0
 for input in "$work/found"/*; do
     [ -e "$input" ] || continue
+    case $(basename "$input") in slow-unit-*) continue ;; esac
     if "$fuzzer" "${fuzz_options[@]}" "-artifact_prefix=$work/replay-" "$input" >"$work/replay.log" 2>&1; then
         folder="open-findings/$target"
         why=" (passes when replayed alone)"
@@ -82,6 +88,30 @@ for input in "$work/found"/*; do
     echo "failing input: fuzz/$folder/$(basename "$input")$why"
     found=$((found + 1))
 done
+
+# The sanitizers make every input several times slower, and the run shares
+# the machine: only the release build's CPU time says whether an input would
+# keep a user waiting.
+timed=("$work/corpus")
+for input in "$work/found"/slow-unit-*; do
+    if [ -e "$input" ]; then
+        timed+=("$input")
+    fi
+done
+"$build-timing/fuzz/${target}_timing" --limit "$fuzz_slow_seconds" "${timed[@]}" >"$work/timing.log" 2>&1 || true
+while IFS= read -r input; do
+    mkdir -p "$top/fuzz/regressions/$target"
+    cp "$input" "$top/fuzz/regressions/$target/slow-$(basename "$input")"
+    echo "failing input: fuzz/regressions/$target/slow-$(basename "$input") (over $fuzz_slow_seconds s in a release build)"
+    found=$((found + 1))
+done < <(sed -n 's/^slow input: \(.*\): [0-9.]* s of CPU$/\1/p' "$work/timing.log")
+slowest=$(sed -n 's/.*slowest \([0-9.]*\) s.*/\1/p' "$work/timing.log")
+# The scratch folder goes at the end: keep the slowest input to look into.
+slowestInput=$(sed -n 's/.*slowest [0-9.]* s: //p' "$work/timing.log")
+if [ -f "$slowestInput" ]; then
+    cp "$slowestInput" "$build/fuzz/$target-slowest-input"
+fi
+echo "$target: slowest input ${slowest:-?} s of CPU in a release build (kept as $build/fuzz/$target-slowest-input)"
 
 printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$(date -u +%Y-%m-%dT%H:%MZ)" "$target" "$ran" "$cpu" \
     "${runs:-0}" "$before" "$after" "$found" >>"$top/fuzz/long-runs.tsv"

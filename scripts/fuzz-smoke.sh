@@ -4,7 +4,10 @@
 # past faults in fuzz/regressions/<target>/, then for FUZZ_SECONDS (default 60)
 # from a copy of its seed corpus, so the committed corpus never changes. Any
 # crash, leak, timeout or broken invariant fails the script; the input that
-# caused it is kept in <build>/fuzz/artifacts/.
+# caused it is kept in <build>/fuzz/artifacts/. So does an input that takes
+# more than a second: the past faults, the corpus the run leaves and the slow
+# inputs the run noticed under the sanitizers are timed again in a release
+# build without them (<build>-timing/), which measures what a user would wait.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$top/build-fuzz"}
@@ -13,6 +16,7 @@ targets=(fuzz_engine fuzz_grey_matrix fuzz_picture)
 
 source "$top/scripts/fuzz-common.sh"
 fuzz_build "$top" "$build" "${targets[@]}"
+fuzz_timing_build "$top" "$build-timing" "${targets[@]}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -36,6 +40,7 @@ smoke() {
     fuzz_limits "$top" "$target" "$artifacts/$target-"
     local limits=("${fuzz_options[@]}")
 
+    rm -f "$artifacts/$target-slow-unit-"*
     local regressions=("$top/fuzz/regressions/$target"/*)
     if [ -e "${regressions[0]}" ]; then
         run "$target" "$artifacts/$target-regressions.log" "${limits[@]}" "${regressions[@]}"
@@ -50,7 +55,21 @@ smoke() {
         "$work/$target"
     local runs
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$artifacts/$target.log")
-    echo "$target: ${runs:-?} inputs in $seconds s, no faults"
+
+    local timed=("$work/$target") input slowest
+    for input in "${regressions[@]}" "$artifacts/$target-slow-unit-"*; do
+        if [ -e "$input" ]; then
+            timed+=("$input")
+        fi
+    done
+    if ! "$build-timing/fuzz/${target}_timing" --limit "$fuzz_slow_seconds" "${timed[@]}" \
+        >"$artifacts/$target-timing.log" 2>&1; then
+        grep '^slow input\|inputs timed' "$artifacts/$target-timing.log" >&2
+        echo "$target: inputs over $fuzz_slow_seconds s in a release build; their log: $artifacts/$target-timing.log" >&2
+        return 1
+    fi
+    slowest=$(sed -n 's/.*slowest \([0-9.]*\) s.*/\1/p' "$artifacts/$target-timing.log")
+    echo "$target: ${runs:-?} inputs in $seconds s, no faults; slowest input ${slowest:-?} s in a release build"
 }
 
 # Each fuzzer runs in one process on one core: as many at once as there are

@@ -225,6 +225,21 @@ MadeFile ShortImageData(const std::string& path)
     return {};
 }
 
+// The fuzzer's find: 79 bytes declaring an uncompressed top-down picture of 6 x
+// 117,440,764 pixels, which the decoder would allocate (2 GB) before finding
+// the data missing.
+MadeFile BmpDeclaringHugePicture(const std::string& path)
+{
+    const std::string file(
+        "\x42\x4d\x52\x00\x00\x00\x00\x00\x00\x00\x3e\x00\x00\x00\x28\x00\x00\x00\x06\x00"
+        "\x00\x00\x04\xff\xff\xf8\x01\x00\x01\x00\x00\x00\x00\x00\x14\x00\x00\x00\xc4\x0e"
+        "\x00\x00\xc4\x0e\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\xff\xff"
+        "\xff\xff\x28\x00\x00\x00\x14\x00\x00\x00\x58\x00\x00\x00\x00\x14\x00\x00\x00",
+        79);
+    WriteBytes(path, file);
+    return {};
+}
+
 MadeFile Folder(const std::string& path)
 {
     std::filesystem::create_directory(path);
@@ -341,6 +356,7 @@ std::vector<BadPictureCase> BadPictureCases()
 
     cases.push_back(Png("HugeHeaderShortData", Outcome::Refused, HugeHeader));
     cases.push_back(Png("ShortImageData", Outcome::Refused, ShortImageData));
+    cases.push_back({"BmpDeclaresHugePictureShortData", "huge.bmp", 0, Outcome::Refused, BmpDeclaringHugePicture});
     cases.push_back({"Folder", "folder.png", 1, Outcome::Refused, Folder});
     cases.push_back({"NoReadPermission", "locked.png", 1, Outcome::Refused, NoPermissions});
     cases.push_back({"ReadErrorAfterOpen", "damaged.png", 1, Outcome::Refused, ReadError});

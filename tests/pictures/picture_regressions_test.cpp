@@ -49,7 +49,7 @@ TEST(PictureRegressionsTest, EveryPastPnmFaultLoadsOrIsRefusedInEveryFormat)
     EXPECT_GE(files, 8) << "the folder holds the past faults";
 }
 
-// A fuzzing run starved of CPU timed out on three JPEGs of about 265 bytes
+// Fuzzing runs starved of CPU timed out on four JPEGs of about 265 bytes
 // that decode to a picture 9 pixels wide and 65283 high. They are sound: the
 // program loads each whole, as a 9 x 65283 grid, and transforms it.
 TEST(PictureRegressionsTest, TallJpegsLoadWholeAndTransform)
@@ -81,6 +81,6 @@ TEST(PictureRegressionsTest, TallJpegsLoadWholeAndTransform)
             EXPECT_EQ(s.stage, CompleteStage(type)) << "transform " << type;
         }
     }
-    EXPECT_EQ(files, 3);
+    EXPECT_EQ(files, 4);
 }
 } // namespace
