@@ -42,6 +42,11 @@ wxEND_EVENT_TABLE()
 void MyFrame::RestartDemo()
 {
     ResetTransform();
+    // The grid is back at its first stage, which has no text of its own: the
+    // last stage's explanation would describe what is no longer shown. The
+    // complete transform has written its summary.
+    if (theDemo.demoMode != CompleteTransform)
+        SetStatusText(wxString(), 0);
     if (m_timer->IsRunning())
         m_timer->Stop();
     m_demoButton->SetLabel(DemoButtonLabel::Start);
