@@ -26,6 +26,7 @@ struct GridOptions
     std::optional<std::string> pictureFile; // likewise, read as "Load data" reads it
     OutputFormat format = OutputFormat::Text;
     bool showHelp = false;
+    bool showVersion = false;
 
     // Pictures of the view instead of the printed report.
     std::optional<std::string> renderFile;  // the view of the state reached
@@ -38,6 +39,6 @@ struct GridOptions
 
 // Parses the arguments after the program name. Options take their value as the
 // next argument or after '='; a repeated option keeps its last value; --help
-// ends the parsing. On failure `error` names the option and the problem, in
+// and --version end the parsing. On failure `error` names the option and the problem, in
 // one line without the program name.
 bool ParseGridOptions(const std::vector<std::string>& args, GridOptions& options, std::string& error);

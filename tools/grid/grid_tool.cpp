@@ -8,6 +8,7 @@
 #include "int_text.h"
 #include "picture_input.h"
 #include "picture_output.h"
+#include "program_version.h"
 #include "usage_text.h"
 #include "view_pictures.h"
 
@@ -60,6 +61,11 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
     if (options.showHelp)
     {
         out = UsageText();
+        return ExitSuccess;
+    }
+    if (options.showVersion)
+    {
+        out = ProgramVersion();
         return ExitSuccess;
     }
 

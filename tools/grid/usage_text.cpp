@@ -62,6 +62,7 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
   --delay MS         with --animate: milliseconds between frames, 0 to 655350
                      (default 100)
   --help, -h         print this help
+  --version          print the version
 
 Pictures need no display. The view shows cells coloured by their signed
 distance: blue inside the object, red outside, black on its edge; grey cells
