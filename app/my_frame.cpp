@@ -45,12 +45,14 @@ void AddLabel(wxWindow* panel, wxSizer* group, const wxString& text)
     group->Add(new wxStaticText(panel, wxID_ANY, text), 0, wxALL, 5);
 }
 
-wxArrayString Entries(std::initializer_list<const char*> texts)
+// The labels of the rows of a table of choices, in order.
+template <typename Choice, int Count>
+wxArrayString Labels(const Choice (&choices)[Count])
 {
-    wxArrayString entries;
-    for (const char* text : texts)
-        entries.Add(text);
-    return entries;
+    wxArrayString labels;
+    for (const Choice& choice : choices)
+        labels.Add(choice.label);
+    return labels;
 }
 } // namespace
 
@@ -85,14 +87,8 @@ MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, co
 
     const DemoState& s = theDemo;
     auto* transformGroup = new wxStaticBoxSizer(wxVERTICAL, panel, "Distance Transform");
-    m_transformChoice = AddChoice(panel, transformGroup, ID_TRANSFORM_CHOICE,
-                                  Entries({"City block transform", "Chamfer transform", "Euclidean city block",
-                                           "Euclidean chamfer"}),
-                                  s.transformType);
-    m_inputChoice = AddChoice(panel, transformGroup, ID_INPUT_CHOICE,
-                              Entries({"Blank (use mouse to draw)", "Circular function", "Rectangular function",
-                                       "Single pixel"}),
-                              s.inputPattern);
+    m_transformChoice = AddChoice(panel, transformGroup, ID_TRANSFORM_CHOICE, Labels(Transforms), s.transformType);
+    m_inputChoice = AddChoice(panel, transformGroup, ID_INPUT_CHOICE, Labels(Inputs), s.inputPattern);
     AddLabel(panel, transformGroup, "Image size:");
     m_sizeSlider = AddSlider(panel, transformGroup, ID_SIZE_SLIDER, s.gridWidth, 10, 400);
     AddLabel(panel, transformGroup, "Image threshold:");
@@ -100,8 +96,7 @@ MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, co
     panelSizer->Add(transformGroup, 0, wxALL, 3);
 
     auto* demoGroup = new wxStaticBoxSizer(wxVERTICAL, panel, "Demo Controls");
-    m_demoModeChoice = AddChoice(panel, demoGroup, ID_DEMO_MODE_CHOICE,
-                                 Entries({"Complete transform", "Single step demo", "Animated demo"}), s.demoMode);
+    m_demoModeChoice = AddChoice(panel, demoGroup, ID_DEMO_MODE_CHOICE, Labels(DemoModes), s.demoMode);
     m_demoButton = new wxButton(panel, ID_DEMO_BUTTON, DemoButtonLabel::Start, wxDefaultPosition, wxSize(controlWidth, -1));
     if (s.demoMode == CompleteTransform)
         m_demoButton->Enable(false);

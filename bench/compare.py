@@ -28,7 +28,7 @@ TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # Each of ours with the reference it is measured against first, and others.
 PRIMARY = {
-    "city_block": "cv2 L1 mask 3",
+    "cityblock": "cv2 L1 mask 3",
     "chamfer": "cv2 L1 mask 3",
     "euclidean4": "cv2 L2 mask 5",
     "euclidean8": "cv2 L2 mask 5",
@@ -39,14 +39,14 @@ PRIMARY = {
 # are timed in the same run, so the ratio holds while the machine's speed
 # drifts.
 RATIO_BOUNDS = {
-    "city_block": 0.45,
+    "cityblock": 0.45,
     "chamfer": 0.45,
     "euclidean4": 1.0,
     "euclidean8": 1.0,
 }
 CHECKED_CELLS = 100 * 100
 EXTRA = {
-    "city_block": ["scipy cdt taxicab"],
+    "cityblock": ["scipy cdt taxicab"],
     "chamfer": ["cv2 L2 mask 3", "scipy cdt chessboard"],
     "euclidean4": ["cv2 L2 mask 3", "scipy edt"],
     "euclidean8": ["cv2 L2 mask 3", "scipy edt"],

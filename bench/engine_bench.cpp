@@ -13,19 +13,6 @@
 
 namespace
 {
-struct TransformName
-{
-    int type;
-    const char* name;
-};
-
-constexpr TransformName Transforms[] = {
-    {CityBlockTransform, "city_block"},
-    {ChamferTransform, "chamfer"},
-    {EuclideanCityBlock, "euclidean4"},
-    {EuclideanChamfer, "euclidean8"},
-};
-
 const BenchGrid Grids[] = {
     {"circular", 15, 15}, {"circular", 100, 100}, {"circular", 400, 400},
     {"noise", 400, 400},  {"disc", 4000, 3000},
@@ -72,11 +59,10 @@ int main(int argc, char** argv)
 {
     ApplyStartupValues();
     for (const BenchGrid& grid : Grids)
-        for (const TransformName& transform : Transforms)
+        for (int type = 0; type < TransformCount; ++type)
         {
-            const std::string name = std::string("complete/") + transform.name + "/" + grid.name + "/" +
+            const std::string name = std::string("complete/") + Transforms[type].keyword + "/" + grid.name + "/" +
                                      std::to_string(grid.width) + "x" + std::to_string(grid.height);
-            const int type = transform.type;
             benchmark::RegisterBenchmark(name.c_str(), [type, grid](benchmark::State& state) {
                 TimeCompleteRun(state, type, grid);
             })

@@ -151,20 +151,18 @@ void StartupFigures(int runs)
     PrintRow("start-up to first paint", Summary(times));
 }
 
-const char* const transformNames[] = {"city block", "chamfer", "Euclidean 4-point", "Euclidean 8-point"};
-
 // One key step of the threshold slider, back and forth, in "Complete
 // transform" mode, for each transform: from the events to the paint done.
 void ThresholdStepFigures(const char* grid, int runs)
 {
     wxSlider* slider = theFrame->m_thresholdSlider;
     const int low = std::max(slider->GetMin(), std::min(slider->GetValue(), slider->GetMax() - 1));
-    for (int type = 0; type < 4; ++type)
+    for (int type = 0; type < TransformCount; ++type)
     {
         SelectChoice(theFrame->m_transformChoice, type);
         int toggle = 0;
         const Figures f = Time(runs, [&] { SendSliderKey(slider, low + (++toggle % 2)); });
-        PrintRow((std::string(grid) + ", threshold key, " + transformNames[type]).c_str(), f);
+        PrintRow((std::string(grid) + ", threshold key, " + Transforms[type].keyword).c_str(), f);
     }
     SelectChoice(theFrame->m_transformChoice, ChamferTransform);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transform_family.h"
+#include "choices.h"
 
 // The one record of everything the demonstration knows: drawing-area size,
 // grid size, the three grid arrays, the scan position and stage of the
@@ -23,18 +23,12 @@ struct DemoState
     int greyMax;
     int greyMin;
     int demoSpeed;
-    int demoMode;
-    int inputPattern;
+    int demoMode;      // a DemoModeValue
+    int inputPattern;  // an InputPatternValue
     int transformType; // a TransformTypeValue
 };
 
 extern DemoState theDemo;
-
-// Values of `demoMode`, in the order of the demo-mode choice.
-enum DemoModeValue { CompleteTransform = 0, SingleStepDemo = 1, AnimatedDemo = 2 };
-
-// Values of `inputPattern`, in the order of the input choice.
-enum InputPatternValue { BlankInput = 0, CircularInput = 1, RectangularInput = 2, SinglePixelInput = 3 };
 
 // Writes the start-up values of the settings and sizes; the arrays stay as they
 // are (null at start-up). `stage`, `greyMin` and `greyMax` are left for

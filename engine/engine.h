@@ -1,6 +1,7 @@
 #pragma once
 
 // Everything a caller of the engine needs.
+#include "choices.h"
 #include "demo_state.h"
 #include "euclidean_transform.h"
 #include "grey_grid.h"

@@ -110,7 +110,7 @@ void FinishEuclideanTransform(DemoState& s)
 {
     const int W = s.gridWidth;
     const int H = s.gridHeight;
-    const bool diagonals = s.transformType == EuclideanChamfer;
+    const bool diagonals = UsesDiagonals(s.transformType);
     if (s.stage <= Euclidean::ForwardRowReturn)
     {
         if (s.stage == Euclidean::Reset)
@@ -132,5 +132,5 @@ void FinishEuclideanTransform(DemoState& s)
     s.scanX = W - 2;
     s.scanY = 0;
     s.stage = Euclidean::Complete;
-    ShowStatus(s.transformType == EuclideanCityBlock ? StatusText::Euclidean4Summary : StatusText::Euclidean8Summary);
+    ShowStatus(Transforms[s.transformType].summary);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "euclidean_completion.h"
+#include "euclidean_transform.h"
 #include "family_common.h"
 
 // The signed Euclidean distance transforms, 4-point and 8-point vector
@@ -76,3 +78,11 @@ constexpr const char* StageName(int stage)
     }
 }
 } // namespace Euclidean
+
+inline constexpr TransformFamily EuclideanFamily{true,
+                                                 Euclidean::Complete,
+                                                 Euclidean::IsScanStage,
+                                                 Euclidean::MaskOfStage,
+                                                 Euclidean::StageName,
+                                                 StepEuclideanTransform,
+                                                 FinishEuclideanTransform};

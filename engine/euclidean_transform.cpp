@@ -123,7 +123,7 @@ void RootsAndBorder(DemoState& s)
 void StepEuclideanTransform()
 {
     DemoState& s = theDemo;
-    const bool diagonals = s.transformType == EuclideanChamfer;
+    const bool diagonals = UsesDiagonals(s.transformType);
 
     if (s.demoMode != CompleteTransform)
         ShowStageText(s.stage);
@@ -161,6 +161,5 @@ void StepEuclideanTransform()
     }
 
     if (s.demoMode == CompleteTransform && s.stage == Complete)
-        ShowStatus(s.transformType == EuclideanCityBlock ? StatusText::Euclidean4Summary
-                                                         : StatusText::Euclidean8Summary);
+        ShowStatus(Transforms[s.transformType].summary);
 }

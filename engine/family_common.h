@@ -73,3 +73,21 @@ inline constexpr ScanMask RightNeighbourMask{RightCell, 1, 1};
 inline constexpr ScanMask LeftNeighbourMask{LeftCell, 1, 1};
 // Stages that compare nothing.
 inline constexpr ScanMask NoMask{nullptr, 0, 0};
+
+struct DemoState;
+
+// How the transforms of one family work, whichever of them `transformType`
+// selects.
+struct TransformFamily
+{
+    bool carriesVectors; // the cells hold offset vectors in `offsetMap`
+    int completeStage;
+    bool (*isScanStage)(int stage);
+    ScanMask (*maskOfStage)(int stage);
+    const char* (*stageName)(int stage); // null for a stage the family never has
+    void (*step)();                      // one step of the demo's transform
+    // The rest of a run in "Complete transform" from any stage from the reset
+    // to the last before complete, whole rows at a time, leaving exactly what
+    // the steps would.
+    void (*finish)(DemoState& s);
+};

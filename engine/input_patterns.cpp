@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace
-{
-// A cone around the grid's geometric centre. The mix of single and double
-// precision is deliberate: it decides the rounding of the grey levels.
+int BlankValue(int, int, int, int) { return 0; }
+
+// The mix of single and double precision is deliberate: it decides the
+// rounding of the grey levels.
 int CircularValue(int x, int y, int W, int H)
 {
     const double dx = static_cast<float>(static_cast<float>(x) - static_cast<float>(W) * 0.5f) + 0.5;
@@ -21,28 +21,13 @@ int CircularValue(int x, int y, int W, int H)
     return static_cast<int>(v);
 }
 
-// A pyramid with its peak at the cell (W div 2, H div 2).
 int RectangularValue(int x, int y, int W, int H)
 {
     const int d = std::max(std::abs(x - W / 2), std::abs(y - H / 2));
     return 100 - (200 * d) / (W + H);
 }
-} // namespace
 
-int PatternValue(int inputPattern, int x, int y, int W, int H)
-{
-    switch (inputPattern)
-    {
-    case CircularInput:
-        return CircularValue(x, y, W, H);
-    case RectangularInput:
-        return RectangularValue(x, y, W, H);
-    case SinglePixelInput:
-        return (x == W / 2 && y == H / 2) ? 100 : 0;
-    default:
-        return 0;
-    }
-}
+int SinglePixelValue(int x, int y, int W, int H) { return (x == W / 2 && y == H / 2) ? 100 : 0; }
 
 void MakeInputImage()
 {
@@ -50,6 +35,7 @@ void MakeInputImage()
     const int W = s.gridWidth;
     const int H = s.gridHeight;
     ReplaceGridArray(s.greyImage, static_cast<long long>(W) * H);
+    const auto value = Inputs[s.inputPattern].value;
 
     for (int y = 0; y < H; ++y)
     {
@@ -57,7 +43,7 @@ void MakeInputImage()
         for (int x = 0; x < W; ++x)
         {
             const bool border = x == 0 || y == 0 || x == W - 1 || y == H - 1;
-            row[x] = border ? 0 : PatternValue(s.inputPattern, x, y, W, H);
+            row[x] = border ? 0 : value(x, y, W, H);
         }
     }
 

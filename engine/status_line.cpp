@@ -38,10 +38,6 @@ const char* const EuclideanBackward =
     "Scan right-to-left, bottom-to-top, comparing current values with those added to the grey mask";
 const char* const EuclideanBackwardReturn = "Scan left-to-right as well, to ensure isotropic propagation";
 const char* const Border = "The border (which must be outside the object) can be calculated last";
-const char* const CityBlockSummary = "Signed weighted distance transform using the city-block metric";
-const char* const ChamferSummary = "Signed weighted distance transform using the chamfer metric";
-const char* const Euclidean4Summary = "Signed 4-point (city-block) Euclidean distance transform";
-const char* const Euclidean8Summary = "Signed 8-point (chamfer) Euclidean distance transform";
 
 std::string SeedingText()
 {

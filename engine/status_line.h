@@ -11,7 +11,8 @@ using StatusSink = std::function<void(const std::string& text)>;
 void SetStatusSink(StatusSink sink);
 void ShowStatus(const std::string& text);
 
-// Texts of the demo modes and the completion summaries.
+// Texts of the demo modes' steps; each transform's summary is in its row of
+// Transforms (choices.h).
 namespace StatusText
 {
 extern const char* const Seeding;       // formatted with EdgeDistance
@@ -23,10 +24,6 @@ extern const char* const EuclideanForwardReturn;
 extern const char* const EuclideanBackward;
 extern const char* const EuclideanBackwardReturn;
 extern const char* const Border;
-extern const char* const CityBlockSummary;
-extern const char* const ChamferSummary;
-extern const char* const Euclidean4Summary;
-extern const char* const Euclidean8Summary;
 
 // The seeding text with the edge distance filled in.
 std::string SeedingText();

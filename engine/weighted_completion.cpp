@@ -68,7 +68,7 @@ void FinishWeightedTransform(DemoState& s)
 {
     const int W = s.gridWidth;
     const int H = s.gridHeight;
-    const bool chamfer = s.transformType == ChamferTransform;
+    const bool chamfer = UsesDiagonals(s.transformType);
     if (s.stage <= Weighted::ForwardScan)
     {
         if (s.stage == Weighted::Reset)
@@ -90,5 +90,5 @@ void FinishWeightedTransform(DemoState& s)
     }
     FillBorder(s.distanceMap, W, H, Weighted::BorderCornerWeight(chamfer));
     s.stage = Weighted::Complete;
-    ShowStatus(s.transformType == CityBlockTransform ? StatusText::CityBlockSummary : StatusText::ChamferSummary);
+    ShowStatus(Transforms[s.transformType].summary);
 }

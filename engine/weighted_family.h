@@ -1,6 +1,8 @@
 #pragma once
 
 #include "family_common.h"
+#include "weighted_completion.h"
+#include "weighted_transform.h"
 
 // The signed weighted distance transforms, city block and chamfer: their
 // stages, numbers and scan masks. Distances are in tenths of a pixel.
@@ -54,3 +56,11 @@ constexpr const char* StageName(int stage)
     }
 }
 } // namespace Weighted
+
+inline constexpr TransformFamily WeightedFamily{false,
+                                                Weighted::Complete,
+                                                Weighted::IsScanStage,
+                                                Weighted::MaskOfStage,
+                                                Weighted::StageName,
+                                                StepWeightedTransform,
+                                                FinishWeightedTransform};

@@ -74,7 +74,7 @@ void ScanCell(DemoState& s, int x, int y, ScanMask mask, bool chamfer)
 void StepWeightedTransform()
 {
     DemoState& s = theDemo;
-    const bool chamfer = s.transformType == ChamferTransform;
+    const bool chamfer = UsesDiagonals(s.transformType);
 
     if (s.demoMode != CompleteTransform)
         ShowStageText(s.stage);
@@ -102,5 +102,5 @@ void StepWeightedTransform()
     }
 
     if (s.demoMode == CompleteTransform && s.stage == Complete)
-        ShowStatus(s.transformType == CityBlockTransform ? StatusText::CityBlockSummary : StatusText::ChamferSummary);
+        ShowStatus(Transforms[s.transformType].summary);
 }

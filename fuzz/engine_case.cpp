@@ -13,7 +13,7 @@ EngineCase ReadEngineCase(const uint8_t* data, size_t size)
     c.height = bytes.Next(3, 64);
     const int greyTop = bytes.Next(0, 1) == 0 ? 100 : 255;
     c.threshold = bytes.Next(0, 255);
-    c.transformType = bytes.Next(0, 3);
+    c.transformType = bytes.Next(0, TransformCount - 1);
     c.demoMode = bytes.Next(SingleStepDemo, AnimatedDemo);
     c.stepsBeforeSwitch = bytes.Next(0, 65535) % (CallsToComplete(c) + 1);
     const int source = bytes.Next(0, 7);

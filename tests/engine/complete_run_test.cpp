@@ -2,6 +2,7 @@
 
 #include "euclidean_rows.h"
 #include "signed_root.h"
+#include "transform_texts.h"
 
 #include <algorithm>
 #include <map>
@@ -113,7 +114,7 @@ TEST_P(CompleteRunTest, CompleteRunLeavesTheSteppedDemoState)
     {
         SCOPED_TRACE(type);
         const bool euclidean = IsEuclidean(type);
-        const std::vector<std::string> summary{CompletionSummary(type)};
+        const std::vector<std::string> summary{SummaryText(type)};
 
         Build(type, SingleStepDemo);
         const std::vector<int> stages = StepDemoToEnd();

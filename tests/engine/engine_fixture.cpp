@@ -57,14 +57,3 @@ std::pair<int, int> EngineTest::Offset(int x, int y)
     const int* pair = theDemo.offsetMap + 2 * (x + theDemo.gridWidth * y);
     return {pair[0], pair[1]};
 }
-
-const char* CompletionSummary(int transformType)
-{
-    switch (transformType)
-    {
-    case CityBlockTransform: return StatusText::CityBlockSummary;
-    case ChamferTransform: return StatusText::ChamferSummary;
-    case EuclideanCityBlock: return StatusText::Euclidean4Summary;
-    default: return StatusText::Euclidean8Summary;
-    }
-}

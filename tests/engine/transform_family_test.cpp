@@ -46,6 +46,5 @@ TEST_P(TransformFamilyTest, StageRulesMatchWhatTheStepsDo)
         EXPECT_EQ(calls, IsScanStage(type, stage) ? (W - 2) * (H - 2) : 1) << "stage " << stage;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTransforms, TransformFamilyTest,
-                         ::testing::Values(CityBlockTransform, ChamferTransform, EuclideanCityBlock, EuclideanChamfer));
+INSTANTIATE_TEST_SUITE_P(AllTransforms, TransformFamilyTest, ::testing::Range(0, TransformCount));
 } // namespace

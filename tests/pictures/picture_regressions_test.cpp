@@ -6,7 +6,7 @@
 #include "demo_state.h"
 #include "picture_files.h"
 #include "picture_grid.h"
-#include "transform_family.h"
+#include "choices.h"
 #include "transform_reset.h"
 
 #include <gtest/gtest.h>

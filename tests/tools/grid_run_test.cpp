@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{EuclideanChamfer, SingleStepDemo, 679, 8, Border, true},
                       StepCase{EuclideanCityBlock, AnimatedDemo, -1, 8, Border, true},
                       StepCase{CityBlockTransform, SingleStepDemo, -1, 6, Border, false},
-                      StepCase{ChamferTransform, CompleteTransform, 0, 6, StatusText::ChamferSummary, false},
-                      StepCase{EuclideanChamfer, CompleteTransform, 5, 8, StatusText::Euclidean8Summary, true}));
+                      StepCase{ChamferTransform, CompleteTransform, 0, 6, Transforms[ChamferTransform].summary, false},
+                      StepCase{EuclideanChamfer, CompleteTransform, 5, 8, Transforms[EuclideanChamfer].summary, true}));
 
 TEST(GridRunTest, EachRunStartsFromStartUpValues)
 {
@@ -149,6 +149,6 @@ TEST(GridRunTest, EachRunStartsFromStartUpValues)
     EXPECT_EQ(report.inputTitle, "Circular function");
     EXPECT_EQ(report.greyImage[7 + 15 * 7], 100);
     EXPECT_EQ(report.greyMax, 100);
-    EXPECT_EQ(report.status, std::optional<std::string>(StatusText::ChamferSummary));
+    EXPECT_EQ(report.status, std::optional<std::string>(Transforms[ChamferTransform].summary));
 }
 } // namespace

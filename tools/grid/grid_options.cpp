@@ -2,7 +2,7 @@
 
 #include "grid_limits.h"
 #include "int_text.h"
-#include "setting_names.h"
+#include "choices.h"
 
 #include <string_view>
 
@@ -47,40 +47,35 @@ bool SetSize(const std::string& value, GridOptions& options, std::string& expect
     return SetSides(value, MinGridSide, MaxGridSide, "", options.gridWidth, options.gridHeight, expected);
 }
 
-// A keyword from `names` or its index.
-bool ParseChoice(const std::string& value, const SettingName* names, int count, int& choice, std::string& expected)
+// A keyword of one of the `count` rows of `choices`, or its index.
+template <typename Choice>
+bool ParseChoice(const std::string& value, const Choice* choices, int count, int& choice, std::string& expected)
 {
     for (int i = 0; i < count; ++i)
     {
-        if (value == names[i].keyword || value == std::to_string(i))
+        if (value == choices[i].keyword || value == std::to_string(i))
         {
             choice = i;
             return true;
         }
     }
-    expected = "expected ";
-    for (int i = 0; i < count; ++i)
-    {
-        expected += names[i].keyword;
-        expected += i + 2 < count ? ", " : i + 1 < count ? " or " : "";
-    }
-    expected += " (or 0 to " + std::to_string(count - 1) + ")";
+    expected = "expected " + KeywordList(choices, count) + " (or 0 to " + std::to_string(count - 1) + ")";
     return false;
 }
 
 bool SetInput(const std::string& value, GridOptions& options, std::string& expected)
 {
-    return ParseChoice(value, InputNames, InputCount, options.inputPattern, expected);
+    return ParseChoice(value, Inputs, InputCount, options.inputPattern, expected);
 }
 
 bool SetTransform(const std::string& value, GridOptions& options, std::string& expected)
 {
-    return ParseChoice(value, TransformNames, TransformCount, options.transformType, expected);
+    return ParseChoice(value, Transforms, TransformCount, options.transformType, expected);
 }
 
 bool SetMode(const std::string& value, GridOptions& options, std::string& expected)
 {
-    return ParseChoice(value, ModeNames, ModeCount, options.demoMode, expected);
+    return ParseChoice(value, DemoModes, DemoModeCount, options.demoMode, expected);
 }
 
 bool SetThreshold(const std::string& value, GridOptions& options, std::string& expected)

@@ -42,3 +42,16 @@ struct GridOptions
 // and --version end the parsing. On failure `error` names the option and the problem, in
 // one line without the program name.
 bool ParseGridOptions(const std::vector<std::string>& args, GridOptions& options, std::string& error);
+
+// The command-line keywords of a table of choices, "a, b or c".
+template <typename Choice>
+std::string KeywordList(const Choice* choices, int count)
+{
+    std::string list;
+    for (int i = 0; i < count; ++i)
+    {
+        list += choices[i].keyword;
+        list += i + 2 < count ? ", " : i + 1 < count ? " or " : "";
+    }
+    return list;
+}

@@ -1,7 +1,6 @@
 #include "grid_run.h"
 
 #include "engine.h"
-#include "setting_names.h"
 
 std::string PrepareGridEngine(const GridOptions& options, const GreyMatrix* grey)
 {
@@ -21,7 +20,7 @@ std::string PrepareGridEngine(const GridOptions& options, const GreyMatrix* grey
     s.gridHeight = options.gridHeight;
     s.inputPattern = options.inputPattern;
     MakeInputImage();
-    return InputNames[s.inputPattern].title;
+    return Inputs[s.inputPattern].label;
 }
 
 GridReport RunGridEngine(const GridOptions& options, const GreyMatrix* grey)

@@ -2,7 +2,6 @@
 
 #include "demo_state.h"
 #include "int_text.h"
-#include "setting_names.h"
 
 #include <algorithm>
 #include <string_view>
@@ -110,9 +109,11 @@ const char* DistanceCaption(const GridReport& report)
     return "Distance map: signed distances in tenths of a pixel (min/max: no distance found yet)";
 }
 
-const char* Title(const SettingName* names, int count, int value)
+// The label of row `value` of `choices`.
+template <typename Choice>
+const char* Label(const Choice* choices, int count, int value)
 {
-    return value >= 0 && value < count ? names[value].title : "unknown";
+    return value >= 0 && value < count ? choices[value].label : "unknown";
 }
 
 void AppendHeader(std::string& out, const GridReport& report)
@@ -126,8 +127,8 @@ void AppendHeader(std::string& out, const GridReport& report)
     line("Input:      ", report.inputTitle);
     line("Threshold:  ", std::to_string(report.threshold) + " (grey levels " + std::to_string(report.greyMin) +
                              " to " + std::to_string(report.greyMax) + ")");
-    line("Transform:  ", Title(TransformNames, TransformCount, report.transformType));
-    line("Mode:       ", Title(ModeNames, ModeCount, report.demoMode));
+    line("Transform:  ", Label(Transforms, TransformCount, report.transformType));
+    line("Mode:       ", Label(DemoModes, DemoModeCount, report.demoMode));
     std::string stage = std::to_string(report.stage) + ", " + StageMeaning(report);
     if (IsScanStage(report.transformType, report.stage))
         stage += "; next cell (" + std::to_string(report.scanX) + ", " + std::to_string(report.scanY) + ")";

@@ -1,8 +1,21 @@
 #include "usage_text.h"
 
-const char* UsageText()
+#include "grid_options.h"
+
+namespace
 {
-    return R"(Usage: dervanel-grid [options]
+// "a, b or c, or 0 to 2": what an option that picks a row of `choices` takes.
+template <typename Choice>
+std::string ChoiceWords(const Choice* choices, int count)
+{
+    return KeywordList(choices, count) + ", or 0 to " + std::to_string(count - 1);
+}
+} // namespace
+
+std::string UsageText()
+{
+    const GridOptions defaults;
+    return std::string(R"(Usage: dervanel-grid [options]
 
 Runs Dervanel's distance-transform engine without a window and prints the
 state it reaches: the grey levels, the signed distance map and, for the
@@ -11,14 +24,16 @@ Euclidean transforms, the offset vectors. Distances are in tenths of a pixel;
 
 Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
   --size N|WxH       grid size, 3 to 4096 cells a side (default 15)
-  --input NAME       blank, circular, rectangular or pixel, or 0 to 3
-                     (default circular)
+  --input NAME       )") +
+           ChoiceWords(Inputs, InputCount) + R"(
+                     (default )" + Inputs[defaults.inputPattern].keyword + R"()
   --threshold T      cells with a grey level above T are inside the object
                      (default 70; with a built-in input a value outside 0 to 99
                      becomes 70, as in the program; with --grey any integer)
-  --transform NAME   cityblock, chamfer, euclidean4 or euclidean8, or 0 to 3
-                     (default chamfer)
-  --mode NAME        complete, step or animated, or 0 to 2 (default complete).
+  --transform NAME   )" + ChoiceWords(Transforms, TransformCount) + R"(
+                     (default )" + Transforms[defaults.transformType].keyword + R"()
+  --mode NAME        )" + ChoiceWords(DemoModes, DemoModeCount) + " (default " +
+           DemoModes[defaults.demoMode].keyword + R"().
                      The program itself starts in step mode; the tool starts
                      in complete mode so that it prints finished answer keys.
                      In step and animated mode the transform waits after the

@@ -1,4 +1,6 @@
 #pragma once
 
+#include <string>
+
 // The text that --help prints.
-const char* UsageText();
+std::string UsageText();
