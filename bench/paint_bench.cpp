@@ -3,6 +3,7 @@
 // picture. It needs a display (scripts/bench.sh gives it a virtual one); it is
 // not a test.
 
+#include "choices.h"
 #include "control_events.h"
 #include "demo_state.h"
 #include "main_loop.h"
@@ -10,7 +11,6 @@
 #include "my_frame.h"
 #include "my_gl_canvas.h"
 #include "status_line.h"
-#include "transform_family.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
