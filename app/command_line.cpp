@@ -1,7 +1,5 @@
 #include "command_line.h"
 
-#include "dervanel_version.h"
-
 CommandLine ParseCommandLine(const std::vector<std::string>& args)
 {
     CommandLine line;
@@ -34,5 +32,3 @@ std::string ProgramUsage()
            "\n"
            "See also dervanel-grid(1), the same engine without a window.\n";
 }
-
-std::string ProgramVersion() { return std::string("Dervanel ") + DERVANEL_VERSION + "\n"; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "program_version.h"
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,5 @@ struct CommandLine
 // Parses the arguments after the program's name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
-// The answers to --help and --version, ending in a newline.
+// The answer to --help, ending in a newline.
 std::string ProgramUsage();
-std::string ProgramVersion();

@@ -16,6 +16,8 @@ namespace
 {
 // Milliseconds between the ticks of a finished demo (or its own interval, if longer).
 constexpr int FinishedTickInterval = 20;
+// The longest a turn of the animation spends making owed steps.
+constexpr std::chrono::milliseconds MaximumStepTime{8};
 } // namespace
 
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
@@ -42,6 +44,11 @@ wxEND_EVENT_TABLE()
 void MyFrame::RestartDemo()
 {
     ResetTransform();
+    // The grid is back at its first stage, which has no text of its own: the
+    // last stage's explanation would describe what is no longer shown. The
+    // complete transform has written its summary.
+    if (theDemo.demoMode != CompleteTransform)
+        SetStatusText(wxString(), 0);
     if (m_timer->IsRunning())
         m_timer->Stop();
     m_demoButton->SetLabel(DemoButtonLabel::Start);
@@ -130,8 +137,16 @@ void MyFrame::OnSpeedSlider(wxScrollEvent& event)
     if (m_timer->IsRunning())
     {
         m_timer->Stop();
-        m_timer->Start(theDemo.demoSpeed, wxTIMER_CONTINUOUS);
+        StartAnimation();
     }
+}
+
+void MyFrame::StartAnimation()
+{
+    // The clock starts first, so no tick can come a whole interval after the
+    // timer's start but before the clock's.
+    m_animationClock.Start();
+    m_timer->Start(theDemo.demoSpeed, wxTIMER_CONTINUOUS);
 }
 
 void MyFrame::OnDemoButton(wxCommandEvent&)
@@ -147,7 +162,7 @@ void MyFrame::OnDemoButton(wxCommandEvent&)
         }
         else
         {
-            m_timer->Start(theDemo.demoSpeed, wxTIMER_CONTINUOUS);
+            StartAnimation();
             m_demoButton->SetLabel(DemoButtonLabel::Pause);
         }
     }
@@ -174,10 +189,10 @@ void MyFrame::OnTimer(wxTimerEvent&)
     }
     if (m_stepPending)
         return;
-    // A step and its paint take about as long as the shortest interval. Made
-    // here, at the timer's priority, they would run tick after tick and never
-    // leave the toolkit a turn to redraw the button or open a menu; they wait
-    // for its idle time instead, one step for the ticks that came meanwhile.
+    // Steps and a paint made here, at the timer's priority, would run tick
+    // after tick and never leave the toolkit a turn to redraw the button or
+    // open a menu; they wait for its idle time instead, and then make every
+    // step due meanwhile.
     m_stepPending = true;
     CallAfter(&MyFrame::AdvanceAnimation);
 }
@@ -188,9 +203,26 @@ void MyFrame::AdvanceAnimation()
     // Paused, reset or closed since the tick.
     if (!m_timer->IsRunning())
         return;
-    if (theDemo.stage < CompleteStage(theDemo.transformType))
+    // The steps the clock says are due, however few ticks got through. After
+    // a long wait (a modal dialog, a busy machine) the rest stays owed for
+    // the next turn, so that the window keeps answering.
+    const int complete = CompleteStage(theDemo.transformType);
+    const auto giveUp = AnimationClock::Clock::now() + MaximumStepTime;
+    for (long long owed = m_animationClock.StepsOwed(theDemo.demoSpeed); owed > 0 && theDemo.stage < complete;
+         --owed)
+    {
         StepTransform();
-    Repaint();
+        m_animationClock.StepMade();
+        if (AnimationClock::Clock::now() > giveUp)
+            break;
+    }
+    // A paint more often than the screen refreshes would show nothing new;
+    // the end is shown at once, so that the button says so.
+    if (theDemo.stage >= complete || m_animationClock.PaintDue())
+    {
+        Repaint();
+        m_animationClock.Painted();
+    }
 }
 
 void MyFrame::OnQuit(wxCommandEvent&) { Close(false); }

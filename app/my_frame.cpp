@@ -60,10 +60,6 @@ wxArrayString Labels(const Choice (&choices)[Count])
 MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
     : wxFrame(parent, wxID_ANY, title, pos, size, style)
 {
-    // Before the menu and status bars exist, the only difference between the
-    // outer and the client size is what the toolkit knows of the window
-    // manager's decorations (nothing for the process's first window).
-    const int decorationHeight = GetSize().y - GetClientSize().y;
     SetIcon(wxIcon(dervanel_icon_xpm));
 
     m_fileMenu = new wxMenu;
@@ -128,11 +124,10 @@ MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, co
     // the window first at a placeholder size of a pixel or two, then at its
     // smallest, and only then at the size asked for; the panes pass through
     // those sizes, the sash collapses and comes back wherever gravity puts
-    // it. A client size is shown as it is. On a display without decorations
-    // both give the same window: the bars' height is what the outer size has
-    // beyond the client size.
-    const int barsHeight = GetSize().y - GetClientSize().y - decorationHeight;
-    SetClientSize(splitterWidth, theDemo.canvasHeight + 82 - barsHeight);
+    // it. A client size is shown as it is. The client area is the splitter's
+    // alone, below the menu bar and above the status bar, whatever height
+    // those have on this desktop, so the view gets exactly its height.
+    SetClientSize(splitterWidth, theDemo.canvasHeight);
     KeepViewAndPanelVisible(splitter->GetSashSize());
 }
 

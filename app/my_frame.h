@@ -1,5 +1,7 @@
 #pragma once
 
+#include "animation_clock.h"
+
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -96,8 +98,11 @@ private:
     void OnSashDragging(wxSplitterEvent& event);
     void OnSashChanged(wxSplitterEvent& event);
 
-    // The step and the repaint that a tick of the animation asked for.
+    // The steps due by the clock and, once a screen refresh, the repaint
+    // that a tick of the animation asked for.
     void AdvanceAnimation();
+    // Starts the timer at the demo's speed and its clock from now.
+    void StartAnimation();
     // Repaints the view at once.
     static void Repaint();
     // What a slider's handler left behind when it last ran.
@@ -115,6 +120,7 @@ private:
     void KeepViewAndPanelVisible(int sashSize);
 
     bool m_stepPending = false; // a tick's step waits for the toolkit's idle time
+    AnimationClock m_animationClock;
     SliderRun m_lastSizeRun;
     SliderRun m_lastThresholdRun;
     int m_panelWidth = 0;   // the control panel's width, kept on every resize

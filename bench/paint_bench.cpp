@@ -3,6 +3,7 @@
 // picture. It needs a display (scripts/bench.sh gives it a virtual one); it is
 // not a test.
 
+#include "choices.h"
 #include "control_events.h"
 #include "demo_state.h"
 #include "main_loop.h"
@@ -202,14 +203,73 @@ Figures PaintFigures(const char* name, int runs, bool withPlain, Figures* plain 
         *plain = squares;
     return raster;
 }
+
+// The animated demo's pace: steps and paints a second at several speeds on
+// two grids, for a few seconds each or until the demo ends. Each step writes
+// its stage text, which counts it; the paints are counted as they reach the
+// view. A speed of N milliseconds a step should give 1000 / N steps a second.
+void DemoPaceFigures()
+{
+    SelectChoice(theFrame->m_demoModeChoice, AnimatedDemo);
+    long steps = 0;
+    auto lastStep = Clock::now();
+    SetStatusSink([&steps, &lastStep](const std::string& text) {
+        ++steps;
+        lastStep = Clock::now();
+        const wxString status = wxString::FromUTF8(text);
+        if (theFrame->GetStatusBar()->GetStatusText(0) != status)
+            theFrame->SetStatusText(status, 0);
+    });
+    long paints = 0;
+    const auto countPaint = [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    };
+    theCanvas->Bind(wxEVT_PAINT, countPaint);
+    std::printf("%-44s %9s %9s %9s %9s\n", "animated demo", "steps/s", "target", "paints/s", "steps");
+    for (int size : {15, 100})
+        for (int speed : {1, 2, 10, 100})
+        {
+            MoveSlider(theFrame->m_sizeSlider, size);
+            MoveSlider(theFrame->m_speedSlider, speed);
+            steps = paints = 0;
+            // The ticks come faster than they are handled, so only a real
+            // event loop gets through them; a one-shot timer ends it.
+            wxGUIEventLoop loop;
+            wxTimer stopper;
+            stopper.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
+            wxTimer finished;
+            finished.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) {
+                if (theDemo.stage >= CompleteStage(theDemo.transformType))
+                    loop.Exit();
+            });
+            wxCommandEvent press(wxEVT_BUTTON, ID_DEMO_BUTTON);
+            theFrame->OnDemoButton(press);
+            const auto start = Clock::now();
+            stopper.StartOnce(3000);
+            finished.Start(50);
+            loop.Run();
+            const double seconds = Milliseconds(lastStep - start) / 1000.0;
+            const double paintSeconds = Milliseconds(Clock::now() - start) / 1000.0;
+            const std::string what = std::to_string(size) + "x" + std::to_string(size) + " at speed " +
+                                     std::to_string(speed);
+            std::printf("%-44s %9.1f %9.1f %9.1f %9ld\n", what.c_str(), steps / seconds, 1000.0 / speed,
+                        paints / paintSeconds, steps);
+            theFrame->m_timer->Stop();
+            SelectChoice(theFrame->m_demoModeChoice, AnimatedDemo); // back to the start
+        }
+    theCanvas->Unbind(wxEVT_PAINT, countPaint);
+    SetStatusSink(nullptr);
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    // --check is ours; the toolkit gets the rest.
+    // --check and --pace are ours; the toolkit gets the rest.
     const bool check = argc > 1 && std::string(argv[1]) == "--check";
-    if (check)
+    const bool paceOnly = argc > 1 && std::string(argv[1]) == "--pace";
+    if (check || paceOnly)
     {
         argv[1] = argv[0];
         --argc;
@@ -224,6 +284,14 @@ int main(int argc, char** argv)
     StartDervanel();
     RunLoopFor(300);
     std::printf("view %d x %d pixels\n", theDemo.canvasWidth, theDemo.canvasHeight);
+    if (paceOnly)
+    {
+        DemoPaceFigures();
+        theFrame->Destroy();
+        RunLoopFor(100);
+        wxEntryCleanup();
+        return 0;
+    }
     std::printf("%-44s %9s %9s %9s\n", "figure (ms)", "median", "min", "max");
     StartupFigures(9);
 
@@ -250,33 +318,7 @@ int main(int argc, char** argv)
     MoveSlider(theFrame->m_sizeSlider, 400);
     ThresholdStepFigures("400x400", 21);
 
-    // The animated demo at 1 ms on 15x15: each step writes the stage text.
-    MoveSlider(theFrame->m_sizeSlider, 15);
-    SelectChoice(theFrame->m_demoModeChoice, AnimatedDemo);
-    // Count the steps by the stage texts they write, then pass them on.
-    long steps = 0;
-    auto lastStep = Clock::now();
-    SetStatusSink([&steps, &lastStep](const std::string& text) {
-        ++steps;
-        lastStep = Clock::now();
-        const wxString status = wxString::FromUTF8(text);
-        if (theFrame->GetStatusBar()->GetStatusText(0) != status)
-            theFrame->SetStatusText(status, 0);
-    });
-    // The ticks come faster than they are handled, so only a real event loop
-    // gets through them; a one-shot timer ends it.
-    wxGUIEventLoop loop;
-    wxTimer stopper;
-    stopper.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
-    wxCommandEvent press(wxEVT_BUTTON, ID_DEMO_BUTTON);
-    theFrame->OnDemoButton(press);
-    const auto start = Clock::now();
-    stopper.StartOnce(3000);
-    loop.Run();
-    const double seconds = Milliseconds(lastStep - start) / 1000.0;
-    std::printf("%-44s %9.0f   (%ld steps in %.2f s, stage %d)\n", "animated demo at 1 ms, 15x15, steps/s",
-                steps / seconds, steps, seconds, theDemo.stage);
-    theFrame->m_timer->Stop();
+    DemoPaceFigures();
 
     // A 4000 x 3000 picture: load, complete, paint; then peak memory.
     SelectChoice(theFrame->m_demoModeChoice, CompleteTransform);

@@ -59,11 +59,18 @@ render start.png "$view" --mode step
 render forward-scan.png "$view" --mode step --steps 40
 render backward-scan.png "$view" --mode step --steps 260
 render complete.png "$view" --transform chamfer
+# One step: the scan cell (6, 4) with its four neighbours, one across the edge.
+render one-step.png "$view" --mode step --steps 46
 
 # The Euclidean transforms: offset vectors while they scan, on cells big
 # enough for them.
 render euclidean-scan.png "$view" --size 10 --transform euclidean8 --mode step --steps 42
 render euclidean-complete.png "$view" --transform euclidean8
+# Far vectors in the return over row 1, on cells wide enough for "-(1999,1)".
+render far-vectors.png "$view" --size 10 --transform euclidean8 --mode step --steps 14
+# The 8-point map around a single pixel, which the rule across the edge makes
+# lopsided.
+render single-pixel.png "$view" --size 9 --input pixel --transform euclidean8
 
 # A shape drawn on the blank grid: left-button strokes make object cells.
 shape="$work/shape.txt"
@@ -76,7 +83,8 @@ shape="$work/shape.txt"
 render drawn-shape.png "$view" --grey "$shape" --threshold 0 --mode step
 render drawn-shape-complete.png "$view" --grey "$shape" --threshold 0 --transform euclidean8
 
-# The whole chamfer demo as an animation.
+# The whole chamfer demo as an animation, three steps a frame (the guide's
+# caption says so).
 "$tool" --size 15 --view "$(scaled 300)" --animate "$out/chamfer-demo.gif" --every 3 --delay 120
 
 # How exact is each transform: the error layer of the four transforms on the

@@ -78,6 +78,7 @@ TEST_P(AnimatedDemoTest, PressesStartPauseContinueAndResetTheAnimation)
 
     ASSERT_TRUE(Press(way));
     EXPECT_TRUE(ControllerIs("Start demo", true, false, 1));
+    EXPECT_EQ(StatusText(), "");
     EXPECT_TRUE(Near(CellCentrePixel(5, 5), 0.6f, 0.6f, 0.6f));
     const int ticksAtReset = ticks.Count();
     RunLoopFor(2 * SafeInterval);

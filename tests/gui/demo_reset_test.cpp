@@ -57,6 +57,8 @@ TEST_P(SettingChangeTest, StopsTheTimerAndStartsTheDemoAgain)
     EXPECT_TRUE(change.applied());
     const bool complete = modeAfter == CompleteTransform;
     EXPECT_TRUE(ControllerIs("Start demo", !complete, false, complete ? CompleteStage(theDemo.transformType) : 1));
+    // No stage's explanation is left over from before the reset.
+    EXPECT_EQ(StatusText(), complete ? SummaryText(theDemo.transformType) : "");
 
     // No tick is left to step the fresh transform on.
     const int stage = theDemo.stage;

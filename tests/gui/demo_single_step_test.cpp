@@ -87,6 +87,7 @@ TEST_P(SingleStepDemoTest, PressesStepTheTransformToItsEndAndTheNextPressResets)
 
     ASSERT_TRUE(Press(c.way));
     EXPECT_TRUE(ControllerIs("Start demo", true, false, 1));
+    EXPECT_EQ(StatusText(), "");
     EXPECT_TRUE(Near(CellCentrePixel(c.gridSize / 2, c.gridSize / 2), 0.6f, 0.6f, 0.6f));
     EXPECT_TRUE(Near(CellCentrePixel(1, 1), 0.8f, 0.8f, 0.8f));
 }

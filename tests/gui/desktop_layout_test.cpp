@@ -1,3 +1,5 @@
+#include "control_events.h"
+#include "interaction_driver.h"
 #include "main_loop.h"
 #include "toolkit_x_server.h"
 #include "window_fixture.h"
@@ -77,6 +79,43 @@ TEST_F(DesktopLayoutTest, StartsWithTheViewAtItsWidthAndThePanelWhole)
     // The panel holds the controls with the margins the window was made for.
     EXPECT_EQ(m_startPanelWidth, controlWidth + 60 - Splitter()->GetSashSize());
     EXPECT_TRUE(PanelIsWhole());
+}
+
+// The view is as high as it is wide, so the default grid's cells are square
+// and the pointer maps to cells in 40-pixel steps both ways, whatever height
+// the menu and status bars have on this desktop.
+TEST_F(DesktopLayoutTest, StartsWithASquareViewThatTheMouseMapsInWholeCells)
+{
+    EXPECT_EQ(theCanvas->GetClientSize(), wxSize(600, 600));
+    EXPECT_EQ(theDemo.canvasWidth, 600);
+    EXPECT_EQ(theDemo.canvasHeight, 600);
+
+    struct DragCase
+    {
+        wxPoint pixel;
+        bool paints;
+        int cellX, cellY;
+    };
+    const DragCase cases[] = {
+        {{40, 40}, true, 1, 1},      // the first pixel of cell (1, 1)
+        {{39, 40}, false, 0, 1},     // column 0, the outer ring
+        {{559, 559}, true, 13, 13},  // the last pixel of cell (13, 13)
+        {{560, 100}, false, 14, 2},  // column 14, the outer ring
+    };
+    SelectChoice(theFrame->m_inputChoice, BlankInput);
+    int corner = 2;
+    for (const DragCase& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "drag at (" << c.pixel.x << ", " << c.pixel.y << ")");
+        std::vector<int> expected(theDemo.greyImage, theDemo.greyImage + 15 * 15);
+        if (c.paints)
+            expected[c.cellY * 15 + c.cellX] = theDemo.greyMax;
+        // From a pixel of the ring's corner cell, which paints nothing itself;
+        // a new one each time, so that no press makes a double click.
+        ASSERT_TRUE(DragInView(MouseButton::Left, {{corner, corner}, c.pixel}));
+        corner += 9;
+        EXPECT_EQ(std::vector<int>(theDemo.greyImage, theDemo.greyImage + 15 * 15), expected);
+    }
 }
 
 TEST_F(DesktopLayoutTest, MaximiseAndRestoreKeepThePanel)

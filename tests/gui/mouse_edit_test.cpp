@@ -217,6 +217,7 @@ TEST_P(DragStopsDemoTest, PaintingStopsTheTimerAndShowsStartDemo)
     EXPECT_EQ(theDemo.greyImage[5 * 10 + 5], 100);
     const bool complete = state == ControllerState::Complete;
     EXPECT_TRUE(ControllerIs("Start demo", !complete, false, complete ? 6 : 1));
+    EXPECT_EQ(StatusText(), complete ? SummaryText(ChamferTransform) : "");
     EventCounter ticks(theFrame, wxEVT_TIMER);
     RunLoopFor(2 * SafeInterval);
     EXPECT_EQ(ticks.Count(), 0);

@@ -198,13 +198,14 @@ TEST_F(WindowLayoutTest, ControlPanelStacksItsItemsInTwoGroups)
 
 TEST_F(WindowLayoutTest, FrameIsSizedAroundASixHundredPixelView)
 {
-    // Without a window manager the outer size is the client area; with one,
-    // its decorations come on top and the client area stays the same.
+    // The client area below the menu bar and above the status bar is the
+    // view's height. Without a window manager the outer size adds the bars;
+    // with one, its decorations come on top and the client area stays the same.
     const int barsHeight = theFrame->GetMenuBar()->GetSize().y + theFrame->GetStatusBar()->GetSize().y;
-    EXPECT_EQ(theFrame->GetClientSize(), wxSize(660 + controlWidth, 682 - barsHeight));
+    EXPECT_EQ(theFrame->GetClientSize(), wxSize(660 + controlWidth, 600));
     if (!WindowManagerRunning())
     {
-        EXPECT_EQ(theFrame->GetSize(), wxSize(660 + controlWidth, 682));
+        EXPECT_EQ(theFrame->GetSize(), wxSize(660 + controlWidth, 600 + barsHeight));
     }
     wxSplitterWindow* splitter = Splitter();
     ASSERT_NE(splitter, nullptr);
@@ -212,7 +213,7 @@ TEST_F(WindowLayoutTest, FrameIsSizedAroundASixHundredPixelView)
     EXPECT_EQ(splitter->GetWindow1(), theCanvas);
     EXPECT_NE(ControlPanel(), nullptr);
     EXPECT_EQ(splitter->GetSashPosition(), 600);
-    EXPECT_EQ(theCanvas->GetSize().GetWidth(), 600);
+    EXPECT_EQ(theCanvas->GetSize(), wxSize(600, 600));
     // The panel gets what is left beside the view and the sash.
     EXPECT_EQ(ControlPanel()->GetPosition().x + ControlPanel()->GetSize().GetWidth(), splitter->GetClientSize().x);
 }

@@ -15,7 +15,7 @@ std::string Describe(const GridOptions& o)
            std::to_string(o.inputPattern) + " threshold " + std::to_string(o.threshold) + " transform " +
            std::to_string(o.transformType) + " mode " + std::to_string(o.demoMode) + " steps " +
            (o.allSteps ? "all" : std::to_string(o.steps)) + " grey " + o.greyFile.value_or("-") + " " +
-           formats[static_cast<int>(o.format)] + (o.showHelp ? " help" : "");
+           formats[static_cast<int>(o.format)] + (o.showHelp ? " help" : "") + (o.showVersion ? " version" : "");
 }
 
 const std::string Defaults = "15x15 input 1 threshold 70 transform 1 mode 0 steps 0 grey - text";
@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A value is always the next argument, even when it looks like an option.
         GoodCase{{"--grey", "--help"}, "15x15 input 1 threshold 70 transform 1 mode 0 steps 0 grey --help text"},
         GoodCase{{"--format", "csv", "--help", "--bogus"}, Defaults.substr(0, Defaults.size() - 4) + "csv help"},
-        GoodCase{{"-h"}, Defaults + " help"}));
+        GoodCase{{"-h"}, Defaults + " help"},
+        GoodCase{{"--size", "9", "--version", "--bogus"},
+                 "9x9 input 1 threshold 70 transform 1 mode 0 steps 0 grey - text version"}));
 
 struct BadCase
 {
@@ -120,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--size", "9", "15"}, "unexpected argument '15' (options start with --; try --help)"},
         BadCase{{"-s", "9"}, "unexpected argument '-s' (options start with --; try --help)"},
         BadCase{{"--help=yes"}, "--help: takes no value"},
+        BadCase{{"--version=1"}, "--version: takes no value"},
         BadCase{{"--size", "2", "--help"}, SizeExpected + "'2'"},
         BadCase{{"--size", std::string(250, '7')}, SizeExpected + "'" + std::string(200, '7') + "...'"}));
 } // namespace

@@ -84,6 +84,15 @@ TEST(GridToolProcessTest, HelpGoesToStandardOutput)
     EXPECT_EQ(result.out.rfind("Usage: dervanel-grid [options]\n", 0), 0u) << result.out;
 }
 
+// The same answer as "dervanel --version".
+TEST(GridToolProcessTest, VersionGoesToStandardOutput)
+{
+    const ProcessResult result = RunProcess(Tool, {"--version"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, "Dervanel 1.0.0\n");
+}
+
 TEST(GridToolProcessTest, GreyFileSetsTheGrid)
 {
     const GreyFile file("0 0 0 0\n0 50 90 0\n0 0 0 0\n\n");

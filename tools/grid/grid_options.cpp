@@ -257,14 +257,14 @@ bool ParseGridOptions(const std::vector<std::string>& args, GridOptions& options
         const size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
 
-        if (name == "--help" || name == "-h")
+        if (name == "--help" || name == "-h" || name == "--version")
         {
             if (equals != std::string::npos)
             {
                 error = name + ": takes no value";
                 return false;
             }
-            options.showHelp = true;
+            (name == "--version" ? options.showVersion : options.showHelp) = true;
             return true;
         }
         if (name == "--candidates")

@@ -31,6 +31,7 @@ struct GridOptions
     OutputFormat format = OutputFormat::Text;
     MapReport mapReport = MapReport::Transform;
     bool showHelp = false;
+    bool showVersion = false;
 
     // Pictures of the view instead of the printed report.
     std::optional<std::string> renderFile;  // the view of the state reached
@@ -49,7 +50,7 @@ struct GridOptions
 
 // Parses the arguments after the program name. Options take their value as the
 // next argument or after '='; a repeated option keeps its last value; --help
-// ends the parsing. On failure `error` names the option and the problem, in
+// and --version end the parsing. On failure `error` names the option and the problem, in
 // one line without the program name.
 bool ParseGridOptions(const std::vector<std::string>& args, GridOptions& options, std::string& error);
 

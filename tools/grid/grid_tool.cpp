@@ -11,6 +11,7 @@
 #include "lesson_report.h"
 #include "picture_input.h"
 #include "picture_output.h"
+#include "program_version.h"
 #include "usage_text.h"
 #include "view_pictures.h"
 
@@ -68,6 +69,11 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
     if (options.showHelp)
     {
         out = UsageText();
+        return ExitSuccess;
+    }
+    if (options.showVersion)
+    {
+        out = ProgramVersion();
         return ExitSuccess;
     }
 

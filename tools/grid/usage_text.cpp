@@ -104,6 +104,7 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      or increment (and vectors) and sum, and which one wins;
                      a count past the end is refused
   --help, -h         print this help
+  --version          print the version
 
 Pictures need no display. The view shows cells coloured by their signed
 distance: blue inside the object, red outside, black on its edge; grey cells
