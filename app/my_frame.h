@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/aboutdlg.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -127,3 +128,7 @@ extern MyFrame* theFrame;
 
 // Width in pixels of every choice, slider and the button of the control panel.
 extern int controlWidth;
+
+// What the About box says: name, version line, years, description and, when
+// the build sets one, the web page.
+wxAboutDialogInfo AboutInfo();

@@ -5,7 +5,7 @@
 
 #include "demo_state.h"
 #include "input_patterns.h"
-#include "transform_reset.h"
+#include "transform_steps.h"
 
 #include <gtest/gtest.h>
 

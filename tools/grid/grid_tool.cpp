@@ -1,6 +1,6 @@
 #include "grid_tool.h"
 
-#include "grey_file.h"
+#include "gif_animation.h"
 #include "grey_matrix.h"
 #include "grid_options.h"
 #include "grid_output.h"
@@ -8,8 +8,6 @@
 #include "int_text.h"
 #include "picture_input.h"
 #include "picture_output.h"
-#include "usage_text.h"
-#include "view_pictures.h"
 
 namespace
 {
