@@ -30,11 +30,13 @@ run() {
     fi
 }
 
-for target in "${targets[@]}"; do
+# Fuzzes one target: its past faults, then the timed run.
+smoke() {
+    local target=$1
     fuzz_limits "$top" "$target" "$artifacts/$target-"
-    limits=("${fuzz_options[@]}")
+    local limits=("${fuzz_options[@]}")
 
-    regressions=("$top/fuzz/regressions/$target"/*)
+    local regressions=("$top/fuzz/regressions/$target"/*)
     if [ -e "${regressions[0]}" ]; then
         run "$target" "$artifacts/$target-regressions.log" "${limits[@]}" "${regressions[@]}"
     fi
@@ -46,6 +48,28 @@ for target in "${targets[@]}"; do
     run "$target" "$artifacts/$target.log" "${limits[@]}" -seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" \
         -print_final_stats=1 \
         "$work/$target"
+    local runs
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$artifacts/$target.log")
     echo "$target: ${runs:-?} inputs in $seconds s, no faults"
+}
+
+# Each fuzzer runs in one process on one core: as many at once as there are
+# cores, each still given its full time.
+slots=$(nproc)
+pids=()
+failed=0
+for target in "${targets[@]}"; do
+    if [ "${#pids[@]}" -ge "$slots" ]; then
+        wait "${pids[0]}" || failed=1
+        pids=("${pids[@]:1}")
+    fi
+    smoke "$target" >"$work/$target.out" 2>&1 &
+    pids+=("$!")
 done
+for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+done
+for target in "${targets[@]}"; do
+    cat "$work/$target.out"
+done
+exit "$failed"

@@ -7,6 +7,7 @@
 #
 # The command's exit status is the script's.
 set -euo pipefail
+source "$(dirname "$0")/xvfb-common.sh"
 
 wm=0
 screen=1600x1200x24
@@ -28,26 +29,16 @@ wm_pid=
 command_pid=
 workdir=$(mktemp -d)
 cleanup() {
-    [ -n "$command_pid" ] && kill "$command_pid" 2>/dev/null && wait "$command_pid" 2>/dev/null
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    stop_process "$command_pid"
+    stop_process "$wm_pid"
+    stop_process "$xvfb_pid"
     rm -rf "$workdir"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Xvfb picks a free display number itself and writes it to the pipe.
-mkfifo "$workdir/display"
-# No reset when the last client goes, so the next one never meets a server
-# in the middle of one.
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$workdir/display" 2>"$workdir/xvfb.log" &
-xvfb_pid=$!
-if ! read -r -t 30 number <"$workdir/display"; then
-    echo "Xvfb did not start:" >&2
-    cat "$workdir/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$number"
+start_xvfb "$screen" "$workdir/xvfb.log" || exit 1
+export DISPLAY=":$xvfb_number"
 unset WAYLAND_DISPLAY
 for _ in $(seq 200); do
     xdpyinfo >/dev/null 2>&1 && break

@@ -1,6 +1,7 @@
 #include "engine_fixture.h"
 
 #include "euclidean.h"
+#include "transform_texts.h"
 
 #include <algorithm>
 #include <map>
@@ -112,7 +113,7 @@ TEST_P(CompleteRunTest, CompleteRunLeavesTheSteppedDemoState)
     {
         SCOPED_TRACE(type);
         const bool euclidean = IsEuclidean(type);
-        const std::vector<std::string> summary{CompletionSummary(type)};
+        const std::vector<std::string> summary{SummaryText(type)};
 
         Build(type, SingleStepDemo);
         const std::vector<int> stages = StepDemoToEnd();

@@ -57,5 +57,3 @@ std::pair<int, int> EngineTest::Offset(int x, int y)
     const int* pair = theDemo.offsetMap + 2 * (x + theDemo.gridWidth * y);
     return {pair[0], pair[1]};
 }
-
-const char* CompletionSummary(int transformType) { return Transforms[transformType].summary; }

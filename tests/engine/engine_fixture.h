@@ -33,6 +33,3 @@ protected:
 
     std::vector<std::string> m_statusTexts;
 };
-
-// The status text a complete run of the transform ends with.
-const char* CompletionSummary(int transformType);

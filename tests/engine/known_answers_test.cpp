@@ -1,5 +1,6 @@
 #include "engine_fixture.h"
 #include "known_answers.h"
+#include "transform_texts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,7 +57,7 @@ protected:
     KnownSnapshot Finished() const
     {
         KnownSnapshot finished = Case().snapshots.back();
-        finished.status = CompletionSummary(Case().transformType);
+        finished.status = SummaryText(Case().transformType);
         return finished;
     }
 };

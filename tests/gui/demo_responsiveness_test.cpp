@@ -1,7 +1,6 @@
 #include "interaction_fixture.h"
 #include "main_loop.h"
-#include "screen_pixels.h"
-#include "xdo_input.h"
+#include "toolkit_x_server.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

@@ -1,7 +1,6 @@
 #include "main_loop.h"
+#include "toolkit_x_server.h"
 #include "window_fixture.h"
-#include "window_manager.h"
-#include "xdo_input.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -18,10 +17,6 @@
 // whole, and both kept through maximising, restoring and resizing.
 namespace
 {
-wxSplitterWindow* Splitter() { return wxDynamicCast(theCanvas->GetParent(), wxSplitterWindow); }
-
-wxScrolledWindow* ControlPanel() { return wxDynamicCast(Splitter()->GetWindow2(), wxScrolledWindow); }
-
 int PanelWidth() { return ControlPanel()->GetSize().x; }
 
 // Every control has its full width and lies inside the panel's visible

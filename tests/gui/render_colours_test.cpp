@@ -1,5 +1,5 @@
+#include "case_names.h"
 #include "render_checks.h"
-#include "transform_texts.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -61,10 +61,8 @@ TEST_P(CompleteTransformColoursTest, EveryCellShowsTheRampColourOfItsDistance)
     EXPECT_EQ(ButtonLabel(), "Start demo");
 }
 
-std::string TransformParamName(const ::testing::TestParamInfo<int>& param) { return TransformName(param.param); }
-
 INSTANTIATE_TEST_SUITE_P(AllTransforms, CompleteTransformColoursTest, ::testing::Values(0, 1, 2, 3),
-                         TransformParamName);
+                         TransformCaseName);
 
 TEST_F(RenderColoursTest, PaintRunsAnUnfinishedTransformToItsEndInCompleteMode)
 {

@@ -1,6 +1,6 @@
+#include "case_names.h"
 #include "main_loop.h"
 #include "render_checks.h"
-#include "transform_texts.h"
 
 #include <wx/choice.h>
 
@@ -51,10 +51,8 @@ TEST_P(RenderAnimatedDemoEndTest, TimerRunsTheDemoToResetDemo)
     EXPECT_EQ(ButtonLabel(), "Reset demo");
 }
 
-std::string TransformParamName(const ::testing::TestParamInfo<int>& param) { return TransformName(param.param); }
-
-INSTANTIATE_TEST_SUITE_P(AllTransforms, RenderDemoEndTest, ::testing::Values(0, 1, 2, 3), TransformParamName);
+INSTANTIATE_TEST_SUITE_P(AllTransforms, RenderDemoEndTest, ::testing::Values(0, 1, 2, 3), TransformCaseName);
 // One transform of each family: the timer path is the same for both of a family.
 INSTANTIATE_TEST_SUITE_P(OnePerFamily, RenderAnimatedDemoEndTest,
-                         ::testing::Values(ChamferTransform, EuclideanCityBlock), TransformParamName);
+                         ::testing::Values(ChamferTransform, EuclideanCityBlock), TransformCaseName);
 } // namespace

@@ -1,6 +1,6 @@
 #include "main_loop.h"
 #include "render_checks.h"
-#include "render_x_pixels.h"
+#include "toolkit_x_server.h"
 
 #include <wx/choice.h>
 #include <wx/uiaction.h>

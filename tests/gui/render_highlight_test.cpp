@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "render_checks.h"
 
 #include <wx/choice.h>
@@ -99,7 +100,5 @@ TEST_P(RenderHighlightTest, ScanCellAndComparedNeighboursArePickedOutInGrey)
         }
 }
 
-std::string CaseName(const ::testing::TestParamInfo<HighlightCase>& param) { return param.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(ScanSteps, RenderHighlightTest, ::testing::ValuesIn(cases), CaseName);
+INSTANTIATE_TEST_SUITE_P(ScanSteps, RenderHighlightTest, ::testing::ValuesIn(cases), CaseName());
 } // namespace

@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "render_checks.h"
 #include "text_glyphs.h"
 
@@ -194,8 +195,6 @@ TEST_F(RenderCompletingPaintTest, FontFollowsTheStageTheDrawingFound)
     }
 }
 
-std::string CaseName(const ::testing::TestParamInfo<TextCase>& param) { return param.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(CellSizes, RenderTextTest, ::testing::ValuesIn(textCases), CaseName);
-INSTANTIATE_TEST_SUITE_P(CellSizes, RenderNoTextTest, ::testing::ValuesIn(noTextCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(CellSizes, RenderTextTest, ::testing::ValuesIn(textCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(CellSizes, RenderNoTextTest, ::testing::ValuesIn(noTextCases), CaseName());
 } // namespace

@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "main_loop.h"
 #include "render_checks.h"
 
@@ -79,7 +80,5 @@ const ResizeCase resizeCases[] = {
     {"Wider", 200, -60},
 };
 
-std::string CaseName(const ::testing::TestParamInfo<ResizeCase>& param) { return param.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(FrameSizes, RenderResizeTest, ::testing::ValuesIn(resizeCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(FrameSizes, RenderResizeTest, ::testing::ValuesIn(resizeCases), CaseName());
 } // namespace

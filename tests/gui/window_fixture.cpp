@@ -30,6 +30,10 @@ void WindowTest::TearDown()
     CloseProgram();
 }
 
+wxSplitterWindow* Splitter() { return wxDynamicCast(theCanvas->GetParent(), wxSplitterWindow); }
+
+wxScrolledWindow* ControlPanel() { return wxDynamicCast(Splitter()->GetWindow2(), wxScrolledWindow); }
+
 bool CloseProgram()
 {
     bool closed = true;

@@ -4,16 +4,15 @@
 #include "my_frame.h"
 #include "my_gl_canvas.h"
 #include "shown_stage.h"
+#include "x_server.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/scrolwin.h>
+#include <wx/splitter.h>
+
 #include <string>
 #include <vector>
-
-struct Rgb
-{
-    int r, g, b;
-};
 
 // Starts the program as it starts itself, with the picture its command line
 // names if any, and waits until its window is shown and its view ready;
@@ -24,6 +23,11 @@ bool StartProgram(const wxString& picture = wxString());
 // program's state, so that the next start begins as a new process would;
 // false if the window did not go.
 bool CloseProgram();
+
+// The main window's two parts: the splitter that holds the view at its left,
+// and the scrolled control panel at its right.
+wxSplitterWindow* Splitter();
+wxScrolledWindow* ControlPanel();
 
 // Starts the real program's main window for each test, exactly as the program
 // starts, and closes it afterwards. A failing test leaves a screenshot of the

@@ -1,6 +1,6 @@
 #include "main_loop.h"
+#include "toolkit_x_server.h"
 #include "window_fixture.h"
-#include "window_manager.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -17,10 +17,6 @@
 namespace
 {
 using WindowLayoutTest = WindowTest;
-
-wxSplitterWindow* Splitter() { return wxDynamicCast(theCanvas->GetParent(), wxSplitterWindow); }
-
-wxScrolledWindow* ControlPanel() { return wxDynamicCast(Splitter()->GetWindow2(), wxScrolledWindow); }
 
 std::vector<std::string> Entries(const wxChoice* choice)
 {
