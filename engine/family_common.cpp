@@ -3,10 +3,10 @@
 #include "demo_state.h"
 #include "status_line.h"
 
-namespace
+void ShowStageText(int demoMode, int stage, const char* const* scanTexts, int scanCount)
 {
-void ShowStageText(int stage, const char* const* scanTexts, int scanCount)
-{
+    if (demoMode == CompleteTransform)
+        return;
     if (stage == ResetStage)
         ShowStatus(StatusText::SeedingText());
     else if (stage == SeededStage)
@@ -16,66 +16,11 @@ void ShowStageText(int stage, const char* const* scanTexts, int scanCount)
     else if (stage == FirstScanStage + scanCount)
         ShowStatus(StatusText::Border);
 }
-} // namespace
-
-bool StepBeforeScans(DemoState& s, void (*seed)(DemoState& s), const char* const* scanTexts, int scanCount)
-{
-    if (s.demoMode != CompleteTransform)
-        ShowStageText(s.stage, scanTexts, scanCount);
-    switch (s.stage)
-    {
-    case ResetStage:
-        seed(s);
-        s.scanX = 0;
-        s.scanY = 0;
-        s.stage = SeededStage;
-        return true;
-    case SeededStage:
-        s.scanX = 1;
-        s.scanY = 1;
-        s.stage = FirstScanStage;
-        return true;
-    default:
-        return false;
-    }
-}
 
 void ShowSummaryOnceComplete(const DemoState& s, int completeStage)
 {
     if (s.demoMode == CompleteTransform && s.stage == completeStage)
         ShowStatus(Transforms[s.transformType].summary);
-}
-
-bool MovedOffRowRight(DemoState& s)
-{
-    if (++s.scanX < s.gridWidth - 1)
-        return false;
-    s.scanX = s.gridWidth - 2;
-    return true;
-}
-
-bool MovedOffRowLeft(DemoState& s)
-{
-    if (--s.scanX > 0)
-        return false;
-    s.scanX = 1;
-    return true;
-}
-
-bool MovedOffGridDown(DemoState& s, int x)
-{
-    s.scanX = x;
-    if (++s.scanY < s.gridHeight - 1)
-        return false;
-    s.scanX = s.gridWidth - 2;
-    s.scanY = s.gridHeight - 2;
-    return true;
-}
-
-bool MovedOffGridUp(DemoState& s)
-{
-    s.scanX = s.gridWidth - 2;
-    return --s.scanY == 0;
 }
 
 namespace

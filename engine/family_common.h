@@ -97,12 +97,38 @@ struct TransformFamily
 // two stages before the scans, and the walk along the rows of the interior
 // (columns 1 to W - 2, rows 1 to H - 2).
 
-// The start of every step: in a demo mode, the text of what the step at this
-// stage does (the seeding, the scan's start, one of the family's `scanCount`
-// scan stages, whose texts are in stage order, or the border pass after
-// them). Then, at the two stages before the scans, the step itself: seeding,
-// or the scan put on the first interior cell; true when it was one of those.
-bool StepBeforeScans(DemoState& s, void (*seed)(DemoState& s), const char* const* scanTexts, int scanCount);
+// They are templates over the state only so that they can be written here,
+// beside the stages they move through, ahead of DemoState's definition.
+
+// In a demo mode, the text of what a step at `stage` does: the seeding, the
+// scan's start, one of the family's `scanCount` scan stages (their texts in
+// stage order), or the border pass after them.
+void ShowStageText(int demoMode, int stage, const char* const* scanTexts, int scanCount);
+
+// The start of every step: the stage's text in a demo mode, then, at the two
+// stages before the scans, the step itself: seeding, or the scan put on the
+// first interior cell. True when it was one of those.
+template <typename State>
+bool StepBeforeScans(State& s, void (*seed)(State& s), const char* const* scanTexts, int scanCount)
+{
+    ShowStageText(s.demoMode, s.stage, scanTexts, scanCount);
+    switch (s.stage)
+    {
+    case ResetStage:
+        seed(s);
+        s.scanX = 0;
+        s.scanY = 0;
+        s.stage = SeededStage;
+        return true;
+    case SeededStage:
+        s.scanX = 1;
+        s.scanY = 1;
+        s.stage = FirstScanStage;
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The end of every step: in "Complete transform", once the transform has
 // reached `completeStage`, its summary on the status line.
@@ -110,16 +136,45 @@ void ShowSummaryOnceComplete(const DemoState& s, int completeStage);
 
 // One cell right or left; true when that leaves the row's interior, the scan
 // then standing on the row's last interior cell in that direction.
-bool MovedOffRowRight(DemoState& s);
-bool MovedOffRowLeft(DemoState& s);
+template <typename State>
+bool MovedOffRowRight(State& s)
+{
+    if (++s.scanX < s.gridWidth - 1)
+        return false;
+    s.scanX = s.gridWidth - 2;
+    return true;
+}
+
+template <typename State>
+bool MovedOffRowLeft(State& s)
+{
+    if (--s.scanX > 0)
+        return false;
+    s.scanX = 1;
+    return true;
+}
 
 // On to the next row down, at its first cell from `x`; true when there is
 // none, the scan then standing on the last interior cell of the grid.
-bool MovedOffGridDown(DemoState& s, int x);
+template <typename State>
+bool MovedOffGridDown(State& s, int x)
+{
+    s.scanX = x;
+    if (++s.scanY < s.gridHeight - 1)
+        return false;
+    s.scanX = s.gridWidth - 2;
+    s.scanY = s.gridHeight - 2;
+    return true;
+}
 
 // On to the next row up, at its right end; true when there is none (the scan
 // then stands on the top border row).
-bool MovedOffGridUp(DemoState& s);
+template <typename State>
+bool MovedOffGridUp(State& s)
+{
+    s.scanX = s.gridWidth - 2;
+    return --s.scanY == 0;
+}
 
 // Fills the border ring of a W x H grid from its interior neighbours: one more
 // step outwards (-PixelStep) along the sides, -cornerWeight at the corners,
