@@ -4,7 +4,6 @@
 #include "demo_state.h"
 #include "input_patterns.h"
 #include "my_gl_canvas.h"
-#include "transform_reset.h"
 #include "transform_steps.h"
 
 #include <wx/button.h>

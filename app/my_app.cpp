@@ -5,7 +5,7 @@
 #include "my_frame.h"
 #include "my_gl_canvas.h"
 #include "status_line.h"
-#include "transform_reset.h"
+#include "transform_steps.h"
 
 #include <wx/log.h>
 #include <wx/statusbr.h>

@@ -2,6 +2,7 @@
 
 #include "animation_clock.h"
 
+#include <wx/aboutdlg.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -133,3 +134,7 @@ extern MyFrame* theFrame;
 
 // Width in pixels of every choice, slider and the button of the control panel.
 extern int controlWidth;
+
+// What the About box says: name, version line, years, description and, when
+// the build sets one, the web page.
+wxAboutDialogInfo AboutInfo();

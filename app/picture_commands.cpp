@@ -6,7 +6,7 @@
 #include "picture_grid.h"
 #include "picture_reading.h"
 #include "picture_saving.h"
-#include "transform_reset.h"
+#include "transform_steps.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

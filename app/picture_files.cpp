@@ -1,7 +1,7 @@
 #include "picture_files.h"
 
 #include "bmp_header.h"
-#include "grey_grid.h"
+#include "demo_state.h"
 #include "jpeg_frame.h"
 #include "png_chunks.h"
 #include "pnm_canonical.h"

@@ -1,8 +1,6 @@
 #include "picture_grid.h"
 
 #include "demo_state.h"
-#include "grey_grid.h"
-#include "grid_arrays.h"
 #include "picture_files.h"
 
 namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grey_grid.h"
+#include "demo_state.h"
 
 #include <wx/image.h>
 

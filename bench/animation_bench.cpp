@@ -4,7 +4,8 @@
 //   /usr/bin/time -f '%M KB' build/bench/animation_bench
 #include "grid_options.h"
 #include "grid_run.h"
-#include "view_pictures.h"
+#include "gif_animation.h"
+#include "picture_output.h"
 
 #include <benchmark/benchmark.h>
 

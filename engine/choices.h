@@ -1,8 +1,8 @@
 #pragma once
 
-#include "euclidean_family.h"
+#include "euclidean.h"
 #include "input_patterns.h"
-#include "weighted_family.h"
+#include "weighted.h"
 
 // The settings' choices: one row per transform, input pattern and demo mode,
 // in the order of the window's choices, which is also the value the demo

@@ -2,6 +2,8 @@
 
 #include "choices.h"
 
+#include <vector>
+
 // The one record of everything the demonstration knows: drawing-area size,
 // grid size, the three grid arrays, the scan position and stage of the
 // transform in progress, and the user's settings. Every part of the program
@@ -34,3 +36,57 @@ extern DemoState theDemo;
 // are (null at start-up). `stage`, `greyMin` and `greyMax` are left for
 // MakeInputImage and ResetTransform.
 void ApplyStartupValues();
+
+// Allocation of the grid arrays. The byte count must fit in 32 bits; that also
+// keeps every index of the arrays within a signed 32-bit int.
+
+// Returns a new array of `count` ints, or null when the byte count does not fit
+// in 32 bits or the memory is not there.
+int* TryAllocateGridArray(long long count);
+
+// As above, but a failure ends the process with exit status 1: the engine has
+// no partial state worth keeping.
+int* AllocateGridArray(long long count);
+
+// Replaces `*array` by a new array of `count` ints: the old one is released
+// first, as the state owns one array per field.
+void ReplaceGridArray(int*& array, long long count);
+
+// Makes a grid of grey levels the input, as a loaded picture does: the grid
+// size becomes width x height, the pattern choice blank, and the grey range the
+// smallest and largest level, the zero border included. `levels` is a grid
+// array (see AllocateGridArray) of width x height levels, row-major, with a zero
+// border; the state takes it in place of the old one. The transform is left
+// for ResetTransform.
+void InstallGreyGrid(int width, int height, int* levels);
+
+// The same with a copy of `levels`.
+void InstallGreyGrid(int width, int height, const std::vector<int>& levels);
+
+// The grey level "Load data" gives each pixel of a picture: the mean of its
+// red, green and blue; the outermost ring is 0. `pixels` holds width x height
+// pixels, row-major, `bytesPerPixel` bytes each with red, green and blue
+// first; `grey` receives width x height levels.
+void GreyLevelsOfPixels(const unsigned char* pixels, int width, int height, int bytesPerPixel, int* grey);
+
+// The threshold "Load data" sets for a new picture: half way up its grey levels.
+int PictureThreshold(int greyMin, int greyMax);
+
+// A copy of what a transform leaves in theDemo: its maps, scan position and
+// stage, for comparing two ways of running it.
+struct EngineSnapshot
+{
+    std::vector<int> distances;
+    std::vector<int> offsets; // left empty unless asked for: the weighted family never writes them
+    int scanX = 0;
+    int scanY = 0;
+    int stage = 0;
+
+    bool operator==(const EngineSnapshot& other) const
+    {
+        return distances == other.distances && offsets == other.offsets && scanX == other.scanX &&
+               scanY == other.scanY && stage == other.stage;
+    }
+};
+
+EngineSnapshot TakeSnapshot(bool withOffsets);

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the two transform families share: the steps between cells, the stages
-// around their scans, and the neighbour masks of the raster scans. Each
-// family's own header builds on these.
+// around their scans, the neighbour masks of the raster scans, the scan
+// position's moves, the border pass and the sign handling of the complete
+// runs' row kernels. Each family's own header builds on these.
 
 // Distances are integers in tenths of a pixel.
 constexpr int PixelStep = 10;    // between direct neighbours' centres
@@ -91,3 +92,141 @@ struct TransformFamily
     // the steps would.
     void (*finish)(DemoState& s);
 };
+
+// How a single step moves the scan position, the same in both families: the
+// two stages before the scans, and the walk along the rows of the interior
+// (columns 1 to W - 2, rows 1 to H - 2).
+
+// They are templates over the state only so that they can be written here,
+// beside the stages they move through, ahead of DemoState's definition.
+
+// In a demo mode, the text of what a step at `stage` does: the seeding, the
+// scan's start, one of the family's `scanCount` scan stages (their texts in
+// stage order), or the border pass after them.
+void ShowStageText(int demoMode, int stage, const char* const* scanTexts, int scanCount);
+
+// The start of every step: the stage's text in a demo mode, then, at the two
+// stages before the scans, the step itself: seeding, or the scan put on the
+// first interior cell. True when it was one of those.
+template <typename State>
+bool StepBeforeScans(State& s, void (*seed)(State& s), const char* const* scanTexts, int scanCount)
+{
+    ShowStageText(s.demoMode, s.stage, scanTexts, scanCount);
+    switch (s.stage)
+    {
+    case ResetStage:
+        seed(s);
+        s.scanX = 0;
+        s.scanY = 0;
+        s.stage = SeededStage;
+        return true;
+    case SeededStage:
+        s.scanX = 1;
+        s.scanY = 1;
+        s.stage = FirstScanStage;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The end of every step: in "Complete transform", once the transform has
+// reached `completeStage`, its summary on the status line.
+void ShowSummaryOnceComplete(const DemoState& s, int completeStage);
+
+// One cell right or left; true when that leaves the row's interior, the scan
+// then standing on the row's last interior cell in that direction.
+template <typename State>
+bool MovedOffRowRight(State& s)
+{
+    if (++s.scanX < s.gridWidth - 1)
+        return false;
+    s.scanX = s.gridWidth - 2;
+    return true;
+}
+
+template <typename State>
+bool MovedOffRowLeft(State& s)
+{
+    if (--s.scanX > 0)
+        return false;
+    s.scanX = 1;
+    return true;
+}
+
+// On to the next row down, at its first cell from `x`; true when there is
+// none, the scan then standing on the last interior cell of the grid.
+template <typename State>
+bool MovedOffGridDown(State& s, int x)
+{
+    s.scanX = x;
+    if (++s.scanY < s.gridHeight - 1)
+        return false;
+    s.scanX = s.gridWidth - 2;
+    s.scanY = s.gridHeight - 2;
+    return true;
+}
+
+// On to the next row up, at its right end; true when there is none (the scan
+// then stands on the top border row).
+template <typename State>
+bool MovedOffGridUp(State& s)
+{
+    s.scanX = s.gridWidth - 2;
+    return --s.scanY == 0;
+}
+
+// Fills the border ring of a W x H grid from its interior neighbours: one more
+// step outwards (-PixelStep) along the sides, -cornerWeight at the corners,
+// never below -LargeValue. The border is always outside the object.
+void FillBorder(int* map, int W, int H, int cornerWeight);
+
+// Branch-free sign handling for the complete-run kernels. A scan treats a cell
+// of value d > 0 as positive and d <= 0 as negative; in "key" form a value is
+// multiplied by its cell's sign, so both sides minimise the same way.
+
+// 0 for a positive cell, -1 (all bits) for a cell of 0 or less.
+inline int SignMask(int d) { return -static_cast<int>(d <= 0); }
+
+// n times the sign that `mask` stands for: n itself, or -n.
+inline int ApplySign(int n, int mask) { return (n ^ mask) - mask; }
+
+// a where `mask` has all bits set, b where it is 0; a select that compilers
+// keep free of branches and can vectorise.
+inline int Pick(int mask, int a, int b) { return (a & mask) | (b & ~mask); }
+
+// All bits set when the sign bits of a and b differ (one is negative, the
+// other 0 or more): seeding's test for "on the other side".
+inline int SignBitsDiffer(int a, int b) { return (a ^ b) >> 31; }
+
+// Nonzero when a cell of value d, not an edge cell (magnitude `edge`), has
+// another sign than the cell before it in scan order. Seeding makes any cell
+// with a direct neighbour on the other side an edge cell, so in the states the
+// engine produces this never happens; the fast row loops rely on that to carry
+// the previous cell's key without changing its sign, and fall back to
+// stepping cell by cell when a row breaks it.
+inline int SignChange(int d, int before, int edge)
+{
+    const int isEdge = -static_cast<int>((d == edge) | (d == -edge));
+    return ~isEdge & (SignMask(d) ^ SignMask(before));
+}
+
+// The row kernels of both families work on values in key form (see
+// SignMask above) and give each cell its sign back when a row is done.
+
+// values[x] = its own magnitude with the sign `masks[x]` stands for, for x in
+// low..high.
+void RestoreSigns(int* __restrict values, const int* __restrict masks, int low, int high);
+
+// Marks a loop-only function to be compiled three times, for AVX-512, for
+// AVX2 and for the baseline, with the choice made once at load time by the CPU
+// it runs on: the build stays portable, and the loops get the widest vectors
+// the machine has. GCC only (Clang does not clone templates); defining the
+// macro empty on the command line turns it off.
+#ifndef DERVANEL_VECTOR_CLONES
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define DERVANEL_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#else
+#define DERVANEL_VECTOR_CLONES
+#endif
+#endif

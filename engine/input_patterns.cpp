@@ -1,7 +1,6 @@
 #include "input_patterns.h"
 
 #include "demo_state.h"
-#include "grid_arrays.h"
 
 #include <algorithm>
 #include <cmath>

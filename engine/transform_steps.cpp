@@ -2,6 +2,52 @@
 
 #include "demo_state.h"
 
+namespace
+{
+// An array the maps were last given, and its length.
+struct KeptArray
+{
+    const int* array = nullptr;
+    long long count = 0;
+};
+
+// While the grid keeps its size, a map keeps its array: a fresh one costs a
+// page fault and a cleared page per 4 KiB on the first pass, which on a
+// picture-sized grid takes as long as the transform. Each reset writes every
+// distance and the seeding every offset before they are read, so what the old
+// contents were never shows.
+void KeepOrReplace(int*& array, KeptArray& kept, long long count)
+{
+    if (array != nullptr && array == kept.array && count == kept.count)
+        return;
+    ReplaceGridArray(array, count);
+    kept = {array, count};
+}
+
+KeptArray keptDistances;
+KeptArray keptOffsets;
+unsigned long resetCount = 0;
+} // namespace
+
+unsigned long ResetCount() { return resetCount; }
+
+void ResetTransform()
+{
+    ++resetCount;
+    DemoState& s = theDemo;
+    const long long cells = static_cast<long long>(s.gridWidth) * s.gridHeight;
+    KeepOrReplace(s.distanceMap, keptDistances, cells);
+    KeepOrReplace(s.offsetMap, keptOffsets, 2 * cells);
+
+    const int threshold = s.threshold;
+    for (long long i = 0; i < cells; ++i)
+        s.distanceMap[i] = s.greyImage[i] > threshold ? 1 : -1;
+
+    s.stage = ResetStage;
+    if (s.demoMode == CompleteTransform)
+        RunTransformToCompletion();
+}
+
 void StepTransform() { FamilyOf(theDemo.transformType).step(); }
 
 void RunTransformToCompletion()

@@ -1,6 +1,18 @@
 #pragma once
 
-// Moving the transform that `transformType` selects on, whichever its family.
+// Moving the transform that `transformType` selects on, whichever its family:
+// the reset, one step, and the run to the complete stage.
+
+// Thresholds `greyImage` into +1 (strictly above `threshold`) and -1 in
+// `distanceMap`, gives `offsetMap` the grid's size and puts the transform back
+// to stage 1. The two maps get new arrays only when the grid's size has
+// changed. In "Complete transform" mode it then runs the selected transform to
+// its end through the same single-step operations as the demo.
+void ResetTransform();
+
+// How many resets have run. While it and `stage` stay the same, the maps hold
+// what the last reset left in them.
+unsigned long ResetCount();
 
 // One step of the selected transform.
 void StepTransform();

@@ -4,7 +4,7 @@
 // out again, one row a line.
 #include "fuzz_check.h"
 #include "grey_matrix.h"
-#include "grid_limits.h"
+#include "grid_options.h"
 #include "int_text.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state_snapshot.h"
+#include "demo_state.h"
 
 // Stops the fuzzer, naming `what` and the first difference, unless the two
 // snapshots are the same.

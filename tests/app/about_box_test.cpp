@@ -1,4 +1,4 @@
-#include "about_box.h"
+#include "my_frame.h"
 
 #include <gtest/gtest.h>
 

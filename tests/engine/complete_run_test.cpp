@@ -1,7 +1,6 @@
 #include "engine_fixture.h"
 
-#include "euclidean_rows.h"
-#include "signed_root.h"
+#include "euclidean.h"
 #include "transform_texts.h"
 
 #include <algorithm>

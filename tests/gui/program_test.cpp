@@ -6,7 +6,7 @@
 #include "demo_state.h"
 #include "input_patterns.h"
 #include "run_process.h"
-#include "transform_reset.h"
+#include "transform_steps.h"
 #include "x_input.h"
 #include "x_server.h"
 

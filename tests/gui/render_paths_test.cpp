@@ -1,11 +1,11 @@
 #include "window_fixture.h"
 
-#include "euclidean_transform.h"
+#include "euclidean.h"
 #include "input_patterns.h"
 #include "render_rules.h"
-#include "transform_reset.h"
+#include "transform_steps.h"
 #include "view_geometry.h"
-#include "weighted_transform.h"
+#include "weighted.h"
 
 #include <cmath>
 #include <random>

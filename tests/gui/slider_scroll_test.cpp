@@ -1,7 +1,7 @@
 #include "main_loop.h"
 #include "interaction_fixture.h"
 
-#include "transform_reset.h"
+#include "transform_steps.h"
 
 #include <wx/choice.h>
 #include <wx/slider.h>

@@ -2,7 +2,7 @@
 
 #include "main_loop.h"
 #include "input_patterns.h"
-#include "transform_reset.h"
+#include "transform_steps.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine.h"
-#include "state_snapshot.h"
+#include "demo_state.h"
 
 #include <string>
 #include <vector>

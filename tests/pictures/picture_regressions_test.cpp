@@ -7,7 +7,7 @@
 #include "picture_files.h"
 #include "picture_grid.h"
 #include "choices.h"
-#include "transform_reset.h"
+#include "transform_steps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "run_process.h"
 #include "grid_run.h"
-#include "transform_reset.h"
 #include "transform_steps.h"
-#include "view_pictures.h"
+#include "gif_animation.h"
+#include "picture_output.h"
 
 #include <gtest/gtest.h>
 

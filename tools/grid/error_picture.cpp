@@ -4,7 +4,7 @@
 #include "error_layer.h"
 #include "grid_options.h"
 #include "picture_output.h"
-#include "view_pictures.h"
+#include "gif_animation.h"
 #include "transform_error.h"
 
 #include <algorithm>

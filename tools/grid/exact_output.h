@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grid_options.h"
-#include "grid_report.h"
+#include "grid_output.h"
 
 #include <string>
 

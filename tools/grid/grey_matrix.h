@@ -19,3 +19,7 @@ struct GreyMatrix
 // follow the matrix. Safe on any bytes. On failure `out` is left as it was and
 // `error` says what is wrong and where, in one line.
 bool ParseGreyMatrix(const std::string& text, GreyMatrix& out, std::string& error);
+
+// Reads a whole file into `text`. Fails with a one-line `error` when the file
+// cannot be opened or read, or is larger than any grey matrix can be.
+bool ReadGreyFile(const std::string& path, std::string& text, std::string& error);

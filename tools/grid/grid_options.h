@@ -6,6 +6,19 @@
 #include <string>
 #include <vector>
 
+// Grid sides the tool accepts, for --size and for grey files alike. The scans
+// need at least one interior cell; 4096 keeps every array well inside the
+// engine's 32-bit byte counts.
+constexpr int MinGridSide = 3;
+constexpr int MaxGridSide = 4096;
+
+// Sides of the pictures of the view that --render and --animate write.
+constexpr int MinViewSide = 16;
+constexpr int MaxViewSide = 4096;
+
+// A GIF frame's delay is kept in hundredths of a second, in 16 bits.
+constexpr int MaxFrameDelayMs = 655350;
+
 enum class OutputFormat { Text, Csv, Json };
 
 // Which map the printed report shows: the transform's, the exact distance
@@ -66,3 +79,6 @@ std::string KeywordList(const Choice* choices, int count)
     }
     return list;
 }
+
+// The text that --help prints.
+std::string UsageText();

@@ -1,8 +1,28 @@
 #pragma once
 
-#include "grid_report.h"
-
+#include <optional>
 #include <string>
+
+// The state of the engine after a run, as the output formats see it. The
+// arrays are borrowed (from the engine, or from a test's own arrays).
+struct GridReport
+{
+    int width = 0;
+    int height = 0;
+    int stage = 0;
+    int scanX = 0;
+    int scanY = 0;
+    int threshold = 0;
+    int greyMin = 0;
+    int greyMax = 0;
+    int transformType = 0;
+    int demoMode = 0;
+    std::string inputTitle;             // where the grey levels came from
+    std::optional<std::string> status;  // the last status text, if any was written
+    const int* greyImage = nullptr;     // width x height, row-major
+    const int* distanceMap = nullptr;   // width x height, row-major
+    const int* offsetMap = nullptr;     // (vx, vy) per cell; null until the Euclidean seeding
+};
 
 // A printable answer key: the settings, stage and status text, then the grey
 // levels, the distance map and, while the Euclidean scans run, the offsets.

@@ -2,7 +2,7 @@
 
 #include "grey_matrix.h"
 #include "grid_options.h"
-#include "grid_report.h"
+#include "grid_output.h"
 
 #include <functional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "error_picture.h"
 #include "exact_output.h"
-#include "grey_file.h"
+#include "gif_animation.h"
 #include "grey_matrix.h"
 #include "grid_options.h"
 #include "grid_output.h"
@@ -12,8 +12,6 @@
 #include "picture_input.h"
 #include "picture_output.h"
 #include "program_version.h"
-#include "usage_text.h"
-#include "view_pictures.h"
 
 namespace
 {

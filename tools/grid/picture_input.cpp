@@ -1,6 +1,6 @@
 #include "picture_input.h"
 
-#include "grid_limits.h"
+#include "grid_options.h"
 #include "picture_files.h"
 #include "picture_grid.h"
 #include "picture_reading.h"

@@ -1,7 +1,9 @@
 #include "picture_output.h"
 
+#include "demo_state.h"
 #include "picture_files.h"
 #include "picture_saving.h"
+#include "view_picture.h"
 
 #include <wx/log.h>
 
@@ -59,4 +61,11 @@ bool WriteViewPicture(const std::string& path, int width, int height, std::vecto
         return false;
     }
     return true;
+}
+
+bool RenderViewFile(const GridOptions& options, std::string& error)
+{
+    CellRaster raster;
+    std::vector<unsigned char> rgb = ViewPicture(raster, theDemo, options.viewWidth, options.viewHeight);
+    return WriteViewPicture(*options.renderFile, options.viewWidth, options.viewHeight, rgb, error);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid_options.h"
+
 #include <string>
 #include <vector>
 
@@ -15,3 +17,7 @@ bool IsGifName(const std::string& path);
 // in the format the file name asks for. On failure `error` says why.
 bool WriteViewPicture(const std::string& path, int width, int height, std::vector<unsigned char>& rgb,
                       std::string& error);
+
+// Writes the view of the engine's current state to options.renderFile, at
+// the view size of the options, as the window's "Save view" would.
+bool RenderViewFile(const GridOptions& options, std::string& error);

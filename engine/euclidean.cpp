@@ -1,15 +1,286 @@
-#include "euclidean_rows.h"
+#include "euclidean.h"
 
 #include "demo_state.h"
-#include "euclidean_family.h"
-#include "sign_mask.h"
-#include "sign_rows.h"
-#include "vector_clones.h"
+#include "status_line.h"
 
 #include <algorithm>
+#include <iterator>
 #include <climits>
 #include <cmath>
+#include <utility>
+#include <vector>
 
+// The single step: one cell, or one of the stages around the scans, per call.
+namespace
+{
+using namespace Euclidean;
+
+// In the order of the scan stages.
+const char* const ScanTexts[] = {StatusText::EuclideanForward, StatusText::EuclideanForwardReturn,
+                                 StatusText::EuclideanBackward, StatusText::EuclideanBackwardReturn};
+static_assert(FirstScanStage + static_cast<int>(std::size(ScanTexts)) == ScansDone);
+
+void Seed(DemoState& s)
+{
+    const int W = s.gridWidth;
+    const int H = s.gridHeight;
+    for (int y = 0; y < H; ++y)
+    {
+        for (int x = 0; x < W; ++x)
+        {
+            const long long i = x + static_cast<long long>(W) * y;
+            int* cell = s.distanceMap + i;
+            int* vector = s.offsetMap + 2 * i;
+            // Far cells point at an edge far off to their own side of the grid.
+            const int farX = x < W / 2 ? FarComponent : -FarComponent;
+            if (x == 0 || y == 0 || x == W - 1 || y == H - 1)
+            {
+                *cell = -LargeValue;
+                vector[0] = farX;
+                vector[1] = 0;
+                continue;
+            }
+            const bool inside = *cell >= 0;
+            auto otherSide = [inside](int n) { return inside ? n < 0 : n >= 0; };
+            int vx = farX, vy = 0, value = LargeValue;
+            if (otherSide(cell[-1]))
+                vx = EdgeDistance, vy = 0, value = EdgeSquare;
+            else if (otherSide(cell[1]))
+                vx = -EdgeDistance, vy = 0, value = EdgeSquare;
+            else if (otherSide(cell[-W]))
+                vx = 0, vy = EdgeDistance, value = EdgeSquare;
+            else if (otherSide(cell[W]))
+                vx = 0, vy = -EdgeDistance, value = EdgeSquare;
+            *cell = inside ? value : -value;
+            vector[0] = vx;
+            vector[1] = vy;
+        }
+    }
+}
+
+// Tries the neighbours of `mask` that the variant reads as candidates for cell
+// (x, y), in order. A candidate is the neighbour's vector plus the step to the
+// cell; its value is the neighbour's stored value plus (or, for a cell of 0 or
+// less, minus) the increment of the squared length.
+void ScanCell(DemoState& s, int x, int y, ScanMask mask, bool diagonals)
+{
+    const int W = s.gridWidth;
+    const long long i = x + static_cast<long long>(W) * y;
+    const int d = s.distanceMap[i];
+    if (d == EdgeSquare || d == -EdgeSquare)
+        return;
+    int best = d;
+    int bestX = s.offsetMap[2 * i];
+    int bestY = s.offsetMap[2 * i + 1];
+    for (int k = 0; k < mask.CountFor(diagonals); ++k)
+    {
+        const Neighbour from = mask.cells[k];
+        const long long j = (x + from.dx) + static_cast<long long>(W) * (y + from.dy);
+        const int n = s.distanceMap[j];
+        const int vx = s.offsetMap[2 * j];
+        const int vy = s.offsetMap[2 * j + 1];
+        const int stepX = -PixelStep * from.dx;
+        const int stepY = -PixelStep * from.dy;
+        const int increment = Increment(from.dx, from.dy, vx, vy);
+        if (d > 0)
+        {
+            const int candidate = n + increment;
+            if (candidate < best)
+                best = candidate, bestX = vx + stepX, bestY = vy + stepY;
+        }
+        else
+        {
+            const int candidate = n - increment;
+            if (candidate > best)
+                best = candidate, bestX = vx + stepX, bestY = vy + stepY;
+        }
+    }
+    s.distanceMap[i] = best;
+    s.offsetMap[2 * i] = bestX;
+    s.offsetMap[2 * i + 1] = bestY;
+}
+
+void RootsAndBorder(DemoState& s)
+{
+    const int W = s.gridWidth;
+    const int H = s.gridHeight;
+    for (int y = 1; y <= H - 2; ++y)
+    {
+        int* row = s.distanceMap + static_cast<long long>(W) * y;
+        for (int x = 1; x <= W - 2; ++x)
+            row[x] = SignedRoot(row[x]);
+    }
+    FillBorder(s.distanceMap, W, H, BorderCornerWeight);
+}
+} // namespace
+
+void StepEuclideanTransform()
+{
+    DemoState& s = theDemo;
+    const bool diagonals = UsesDiagonals(s.transformType);
+
+    if (StepBeforeScans(s, Seed, ScanTexts, static_cast<int>(std::size(ScanTexts))))
+        return;
+    switch (s.stage)
+    {
+    case ForwardRowScan:
+        ScanCell(s, s.scanX, s.scanY, MaskOfStage(ForwardRowScan), diagonals);
+        if (MovedOffRowRight(s))
+            s.stage = ForwardRowReturn;
+        break;
+    case ForwardRowReturn:
+        ScanCell(s, s.scanX, s.scanY, MaskOfStage(ForwardRowReturn), diagonals);
+        if (MovedOffRowLeft(s))
+            s.stage = MovedOffGridDown(s, 1) ? BackwardRowScan : ForwardRowScan;
+        break;
+    case BackwardRowScan:
+        ScanCell(s, s.scanX, s.scanY, MaskOfStage(BackwardRowScan), diagonals);
+        if (MovedOffRowLeft(s))
+            s.stage = BackwardRowReturn;
+        break;
+    case BackwardRowReturn:
+        ScanCell(s, s.scanX, s.scanY, MaskOfStage(BackwardRowReturn), diagonals);
+        if (MovedOffRowRight(s))
+            s.stage = MovedOffGridUp(s) ? ScansDone : BackwardRowScan;
+        break;
+    case ScansDone:
+        RootsAndBorder(s);
+        s.stage = Complete;
+        break;
+    default:
+        break;
+    }
+
+    ShowSummaryOnceComplete(s, Complete);
+}
+
+// The complete run: what the steps would leave, whole rows at a time.
+namespace
+{
+using Euclidean::FarComponent;
+
+VectorRow Row(DemoState& s, int y)
+{
+    const long long start = static_cast<long long>(s.gridWidth) * y;
+    return {s.distanceMap + start, s.offsetMap + 2 * start};
+}
+
+void SeedBorderCell(VectorRow row, int x, int width)
+{
+    row.values[x] = -LargeValue;
+    row.vectors[2 * x] = x < width / 2 ? FarComponent : -FarComponent;
+    row.vectors[2 * x + 1] = 0;
+}
+
+void SeedBorderRow(VectorRow row, int width)
+{
+    for (int x = 0; x < width; ++x)
+        SeedBorderCell(row, x, width);
+}
+
+// Both passes of one row of the forward half, the forward pass from column
+// `from` and the return pass from `returnFrom`; a row whose forward pass is
+// already done has `from` past the last column.
+void ForwardRow(DemoState& s, EuclideanRowScan& scan, int y, VectorRow own, int from, int returnFrom)
+{
+    const VectorRow row = Row(s, y);
+    scan.Forward(row, own, Row(s, y - 1), from, s.gridWidth - 2);
+    scan.ForwardReturn(row, returnFrom, 1);
+}
+
+// Seeding and the forward half (stages 1 to 4) from the start: each row is seeded into buffers and then
+// scanned both ways at once, while it is in cache. Seeding reads the row above
+// as seeded (kept in a buffer, as the scans have moved on from it), the row
+// itself and the row below as they were, and the left border cell as seeded,
+// just as the step's row-major pass does.
+void SeedAndScanForwardHalf(DemoState& s, bool diagonals)
+{
+    const int W = s.gridWidth;
+    const int H = s.gridHeight;
+    SeedBorderRow(Row(s, 0), W);
+    std::vector<int> above(Row(s, 0).values, Row(s, 0).values + W);
+    std::vector<int> seededValues(W), seededVectors(2 * W);
+    const VectorRow seeded{seededValues.data(), seededVectors.data()};
+    EuclideanRowScan scan(W, diagonals);
+    for (int y = 1; y <= H - 2; ++y)
+    {
+        const VectorRow row = Row(s, y);
+        SeedBorderCell(row, 0, W);
+        SeedEuclideanRow(above.data(), row.values, row.values + W, seeded, W);
+        SeedBorderCell(row, W - 1, W);
+        ForwardRow(s, scan, y, seeded, 1, W - 2);
+        std::copy(seededValues.begin() + 1, seededValues.end() - 1, above.begin() + 1);
+    }
+    SeedBorderRow(Row(s, H - 1), W);
+}
+
+// Rest of the forward half from (x0, y0), `inReturn` when the row's forward pass
+// is done.
+void ScanForwardHalfFrom(DemoState& s, int x0, int y0, bool inReturn, bool diagonals)
+{
+    const int W = s.gridWidth;
+    EuclideanRowScan scan(W, diagonals);
+    for (int y = y0; y <= s.gridHeight - 2; ++y)
+    {
+        const bool first = y == y0;
+        const int from = !first ? 1 : inReturn ? W - 1 : x0;
+        ForwardRow(s, scan, y, Row(s, y), from, first && inReturn ? x0 : W - 2);
+    }
+}
+
+// Rest of the backward half and the roots from (x0, y0). A row's roots are taken once the row
+// above has read it as a lower neighbour; rows below that are already final.
+void ScanBackwardHalfFrom(DemoState& s, int x0, int y0, bool inReturn, bool diagonals)
+{
+    const int W = s.gridWidth;
+    const int H = s.gridHeight;
+    EuclideanRowScan scan(W, diagonals);
+    for (int y = y0 + 2; y <= H - 2; ++y)
+        RootEuclideanRow(Row(s, y).values, W);
+    for (int y = y0; y >= 1; --y)
+    {
+        const bool first = y == y0;
+        const VectorRow row = Row(s, y);
+        if (!(first && inReturn))
+            scan.Backward(row, Row(s, y + 1), first ? x0 : W - 2, 1);
+        if (y + 1 <= H - 2)
+            RootEuclideanRow(Row(s, y + 1).values, W);
+        scan.BackwardReturn(row, first && inReturn ? x0 : 1, W - 2);
+    }
+    RootEuclideanRow(Row(s, 1).values, W);
+}
+} // namespace
+
+void FinishEuclideanTransform(DemoState& s)
+{
+    const int W = s.gridWidth;
+    const int H = s.gridHeight;
+    const bool diagonals = UsesDiagonals(s.transformType);
+    if (s.stage <= Euclidean::ForwardRowReturn)
+    {
+        if (s.stage == Euclidean::Reset)
+            SeedAndScanForwardHalf(s, diagonals);
+        else if (s.stage == Euclidean::Seeded)
+            ScanForwardHalfFrom(s, 1, 1, false, diagonals);
+        else
+            ScanForwardHalfFrom(s, s.scanX, s.scanY, s.stage == Euclidean::ForwardRowReturn, diagonals);
+        s.scanX = W - 2;
+        s.scanY = H - 2;
+        s.stage = Euclidean::BackwardRowScan;
+    }
+    if (s.stage <= Euclidean::BackwardRowReturn)
+        ScanBackwardHalfFrom(s, s.scanX, s.scanY, s.stage == Euclidean::BackwardRowReturn, diagonals);
+    else
+        for (int y = 1; y <= H - 2; ++y)
+            RootEuclideanRow(Row(s, y).values, W);
+    FillBorder(s.distanceMap, W, H, Euclidean::BorderCornerWeight);
+    s.scanX = W - 2;
+    s.scanY = 0;
+    s.stage = Euclidean::Complete;
+    ShowStatus(Transforms[s.transformType].summary);
+}
+
+// The row kernels of the complete run.
 namespace
 {
 using Euclidean::ChainIncrementGrowth;

@@ -1,0 +1,55 @@
+#include "family_common.h"
+
+#include "demo_state.h"
+#include "status_line.h"
+
+void ShowStageText(int demoMode, int stage, const char* const* scanTexts, int scanCount)
+{
+    if (demoMode == CompleteTransform)
+        return;
+    if (stage == ResetStage)
+        ShowStatus(StatusText::SeedingText());
+    else if (stage == SeededStage)
+        ShowStatus(StatusText::ScanStart);
+    else if (stage >= FirstScanStage && stage < FirstScanStage + scanCount)
+        ShowStatus(scanTexts[stage - FirstScanStage]);
+    else if (stage == FirstScanStage + scanCount)
+        ShowStatus(StatusText::Border);
+}
+
+void ShowSummaryOnceComplete(const DemoState& s, int completeStage)
+{
+    if (s.demoMode == CompleteTransform && s.stage == completeStage)
+        ShowStatus(Transforms[s.transformType].summary);
+}
+
+namespace
+{
+// A large negative value less a step would run past -LargeValue.
+inline int ClampToLarge(int n) { return n >= -LargeValue ? n : -LargeValue; }
+} // namespace
+
+void FillBorder(int* map, int W, int H, int cornerWeight)
+{
+    auto at = [map, W](int x, int y) -> int& { return map[x + static_cast<long long>(W) * y]; };
+    for (int x = 1; x <= W - 2; ++x)
+    {
+        at(x, 0) = ClampToLarge(at(x, 1) - PixelStep);
+        at(x, H - 1) = ClampToLarge(at(x, H - 2) - PixelStep);
+    }
+    at(0, 0) = ClampToLarge(at(1, 1) - cornerWeight);
+    at(W - 1, 0) = ClampToLarge(at(W - 2, 1) - cornerWeight);
+    for (int y = 1; y <= H - 2; ++y)
+    {
+        at(0, y) = ClampToLarge(at(1, y) - PixelStep);
+        at(W - 1, y) = ClampToLarge(at(W - 2, y) - PixelStep);
+    }
+    at(0, H - 1) = ClampToLarge(at(1, H - 2) - cornerWeight);
+    at(W - 1, H - 1) = ClampToLarge(at(W - 2, H - 2) - cornerWeight);
+}
+
+DERVANEL_VECTOR_CLONES void RestoreSigns(int* __restrict values, const int* __restrict masks, int low, int high)
+{
+    for (int x = low; x <= high; ++x)
+        values[x] = ApplySign(values[x], masks[x]);
+}

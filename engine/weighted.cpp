@@ -1,0 +1,321 @@
+#include "weighted.h"
+
+#include "demo_state.h"
+#include "status_line.h"
+
+#include <algorithm>
+#include <iterator>
+#include <climits>
+#include <utility>
+#include <vector>
+
+// The single step: one cell, or one of the stages around the scans, per call.
+namespace
+{
+using namespace Weighted;
+
+// In the order of the scan stages.
+const char* const ScanTexts[] = {StatusText::WeightedForward, StatusText::WeightedBackward};
+static_assert(FirstScanStage + static_cast<int>(std::size(ScanTexts)) == ScansDone);
+
+// Seeding classifies each interior cell on the signs of its direct neighbours.
+// Signs never change in the pass, so reading already seeded neighbours is safe.
+void Seed(DemoState& s)
+{
+    const int W = s.gridWidth;
+    const int H = s.gridHeight;
+    int* map = s.distanceMap;
+    for (int y = 0; y < H; ++y)
+    {
+        for (int x = 0; x < W; ++x)
+        {
+            int* cell = map + x + static_cast<long long>(W) * y;
+            if (x == 0 || y == 0 || x == W - 1 || y == H - 1)
+            {
+                *cell = -LargeValue;
+                continue;
+            }
+            const int L = cell[-1], R = cell[1], U = cell[-W], D = cell[W];
+            if (*cell >= 0)
+                *cell = (L < 0 || R < 0 || U < 0 || D < 0) ? EdgeValue : LargeValue;
+            else
+                *cell = (L >= 0 || R >= 0 || U >= 0 || D >= 0) ? -EdgeValue : -LargeValue;
+        }
+    }
+}
+
+// One scan cell at (x, y): the nearest of its own value and the neighbours'
+// values one step on, as many neighbours of the mask as the metric reads.
+void ScanCell(DemoState& s, int x, int y, ScanMask mask, bool chamfer)
+{
+    const int W = s.gridWidth;
+    int* cell = s.distanceMap + x + static_cast<long long>(W) * y;
+    const int v = *cell;
+    if (v == EdgeValue || v == -EdgeValue)
+        return;
+    int best = v;
+    for (int k = 0; k < mask.CountFor(chamfer); ++k)
+    {
+        const Neighbour n = mask.cells[k];
+        const int value = cell[n.dx + static_cast<long long>(W) * n.dy];
+        best = v > 0 ? std::min(best, value + StepWeight(n)) : std::max(best, value - StepWeight(n));
+    }
+    *cell = best;
+}
+} // namespace
+
+void StepWeightedTransform()
+{
+    DemoState& s = theDemo;
+    const bool chamfer = UsesDiagonals(s.transformType);
+
+    if (StepBeforeScans(s, Seed, ScanTexts, static_cast<int>(std::size(ScanTexts))))
+        return;
+    switch (s.stage)
+    {
+    case ForwardScan:
+        ScanCell(s, s.scanX, s.scanY, MaskOfStage(ForwardScan), chamfer);
+        if (MovedOffRowRight(s) && MovedOffGridDown(s, 1))
+            s.stage = BackwardScan;
+        break;
+    case BackwardScan:
+        ScanCell(s, s.scanX, s.scanY, MaskOfStage(BackwardScan), chamfer);
+        if (MovedOffRowLeft(s) && MovedOffGridUp(s))
+            s.stage = ScansDone;
+        break;
+    case ScansDone:
+        FillBorder(s.distanceMap, s.gridWidth, s.gridHeight, BorderCornerWeight(chamfer));
+        s.stage = Complete;
+        break;
+    default:
+        break;
+    }
+
+    ShowSummaryOnceComplete(s, Complete);
+}
+
+// The complete run: what the steps would leave, whole rows at a time.
+namespace
+{
+int* Row(DemoState& s, int y) { return s.distanceMap + static_cast<long long>(s.gridWidth) * y; }
+
+// Seeding and the forward scan (stages 1 to 3) from the start: each row is seeded into a buffer and scanned
+// at once, while it is in cache. Seeding reads the row above as seeded (kept in
+// a buffer, as the scan has moved on from it), the row itself and the row below
+// as they were, and the left border cell as seeded, just as the step's
+// row-major pass does.
+void SeedAndScanForward(DemoState& s, bool chamfer)
+{
+    const int W = s.gridWidth;
+    const int H = s.gridHeight;
+    std::fill(Row(s, 0), Row(s, 1), -LargeValue);
+    std::vector<int> above(Row(s, 0), Row(s, 1));
+    std::vector<int> seeded(W);
+    WeightedRowScan scan(W, chamfer);
+    for (int y = 1; y <= H - 2; ++y)
+    {
+        int* row = Row(s, y);
+        row[0] = -LargeValue;
+        SeedWeightedRow(above.data(), row, row + W, seeded.data(), W);
+        row[W - 1] = -LargeValue;
+        scan.Forward(row, seeded.data(), row - W, 1, W - 2);
+        std::swap(above, seeded);
+    }
+    std::fill(Row(s, H - 1), Row(s, H), -LargeValue);
+}
+
+// Rest of the forward scan from (x0, y0).
+void ScanForwardFrom(DemoState& s, int x0, int y0, bool chamfer)
+{
+    const int W = s.gridWidth;
+    WeightedRowScan scan(W, chamfer);
+    for (int y = y0; y <= s.gridHeight - 2; ++y)
+    {
+        int* row = Row(s, y);
+        scan.Forward(row, row, row - W, y == y0 ? x0 : 1, W - 2);
+    }
+}
+
+// Rest of the backward scan from (x0, y0).
+void ScanBackwardFrom(DemoState& s, int x0, int y0, bool chamfer)
+{
+    const int W = s.gridWidth;
+    WeightedRowScan scan(W, chamfer);
+    for (int y = y0; y >= 1; --y)
+    {
+        int* row = Row(s, y);
+        scan.Backward(row, row + W, y == y0 ? x0 : W - 2, 1);
+    }
+}
+} // namespace
+
+void FinishWeightedTransform(DemoState& s)
+{
+    const int W = s.gridWidth;
+    const int H = s.gridHeight;
+    const bool chamfer = UsesDiagonals(s.transformType);
+    if (s.stage <= Weighted::ForwardScan)
+    {
+        if (s.stage == Weighted::Reset)
+            SeedAndScanForward(s, chamfer);
+        else if (s.stage == Weighted::Seeded)
+            ScanForwardFrom(s, 1, 1, chamfer);
+        else
+            ScanForwardFrom(s, s.scanX, s.scanY, chamfer);
+        s.scanX = W - 2;
+        s.scanY = H - 2;
+        s.stage = Weighted::BackwardScan;
+    }
+    if (s.stage == Weighted::BackwardScan)
+    {
+        ScanBackwardFrom(s, s.scanX, s.scanY, chamfer);
+        s.scanX = W - 2;
+        s.scanY = 0;
+        s.stage = Weighted::ScansDone;
+    }
+    FillBorder(s.distanceMap, W, H, Weighted::BorderCornerWeight(chamfer));
+    s.stage = Weighted::Complete;
+    ShowStatus(Transforms[s.transformType].summary);
+}
+
+// The row kernels of the complete run.
+namespace
+{
+using Weighted::DiagonalWeight;
+using Weighted::DirectWeight;
+using Weighted::EdgeValue;
+
+// Cell by cell, as the single step does it: for any state.
+template <int Dir>
+void ExactScan(int* row, const int* own, const int* other, int first, int count, bool chamfer)
+{
+    for (int i = 0, x = first; i < count; ++i, x += Dir)
+    {
+        const int v = own[x];
+        if (v == EdgeValue || v == -EdgeValue)
+        {
+            row[x] = v;
+            continue;
+        }
+        const int chain = row[x - Dir];
+        if (v > 0)
+        {
+            int best = std::min({v, chain + DirectWeight, other[x] + DirectWeight});
+            if (chamfer)
+                best = std::min({best, other[x - 1] + DiagonalWeight, other[x + 1] + DiagonalWeight});
+            row[x] = best;
+        }
+        else
+        {
+            int best = std::max({v, chain - DirectWeight, other[x] - DirectWeight});
+            if (chamfer)
+                best = std::max({best, other[x - 1] - DiagonalWeight, other[x + 1] - DiagonalWeight});
+            row[x] = best;
+        }
+    }
+}
+
+DERVANEL_VECTOR_CLONES void SeedColumns(const int* __restrict up, const int* __restrict row,
+                                        const int* __restrict down, int* __restrict out, int width)
+{
+    for (int x = 1; x <= width - 2; ++x)
+    {
+        const int c = row[x];
+        const int otherSide = SignBitsDiffer(row[x - 1], c) | SignBitsDiffer(row[x + 1], c) |
+                              SignBitsDiffer(up[x], c) | SignBitsDiffer(down[x], c);
+        const int magnitude = LargeValue ^ ((LargeValue ^ EdgeValue) & otherSide);
+        out[x] = ApplySign(magnitude, c >> 31);
+    }
+}
+
+// In key form (a value times its cell's sign) both sides minimise. A cell's
+// key is the smallest of its own and its candidates; all but the chained one,
+// from the cell just scanned, are worked out here for columns low..high in one
+// loop without dependencies, which vectorises. Returns nonzero if a cell after
+// the first breaks the sign rule of SignChange.
+template <int Dir, bool Chamfer>
+DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict own, const int* __restrict other,
+                                          int* __restrict maskOut, int* __restrict limitOut,
+                                          int* __restrict fallbackOut, int* __restrict nextOut, int first, int low,
+                                          int high)
+{
+    int changed = 0;
+    for (int x = low; x <= high; ++x)
+    {
+        const int mask = SignMask(own[x]);
+        const int ownKey = ApplySign(own[x], mask);
+        int best = std::min(ownKey, ApplySign(other[x], mask) + DirectWeight);
+        if (Chamfer)
+            best = std::min({best, ApplySign(other[x - 1], mask) + DiagonalWeight,
+                             ApplySign(other[x + 1], mask) + DiagonalWeight});
+        // An edge cell keeps its value: nothing may beat it.
+        const int edge = -static_cast<int>(ownKey == EdgeValue);
+        best = Pick(edge, EdgeValue, best);
+        maskOut[x] = mask;
+        limitOut[x] = Pick(edge, INT_MIN, best);
+        fallbackOut[x] = best;
+        nextOut[x] = best + DirectWeight;
+        changed |= SignChange(own[x], own[x - Dir], EdgeValue) & -static_cast<int>(x != first);
+    }
+    return changed;
+}
+} // namespace
+
+void SeedWeightedRow(const int* up, const int* row, const int* down, int* out, int width)
+{
+    SeedColumns(up, row, down, out, width);
+}
+
+WeightedRowScan::WeightedRowScan(int width, bool chamfer)
+    : m_chamfer(chamfer), m_mask(width), m_limit(width), m_fallback(width), m_fallbackNext(width)
+{
+}
+
+void WeightedRowScan::Forward(int* row, const int* own, const int* up, int first, int last)
+{
+    Scan<1>(row, own, up, first, last - first + 1);
+}
+
+void WeightedRowScan::Backward(int* row, const int* down, int first, int last)
+{
+    Scan<-1>(row, row, down, first, first - last + 1);
+}
+
+template <int Dir>
+void WeightedRowScan::Scan(int* row, const int* own, const int* other, int first, int count)
+{
+    if (count <= 0)
+        return;
+    const int low = std::min(first, first + Dir * (count - 1));
+    const int high = std::max(first, first + Dir * (count - 1));
+    auto prepare = m_chamfer ? PrepareColumns<Dir, true> : PrepareColumns<Dir, false>;
+    const int changed = prepare(own, other, m_mask.data(), m_limit.data(), m_fallback.data(), m_fallbackNext.data(),
+                                first, low, high) |
+                        SignChange(own[first], row[first - Dir], EdgeValue);
+    if (changed)
+    {
+        ExactScan<Dir>(row, own, other, first, count, m_chamfer);
+        return;
+    }
+    Chain<Dir>(row, first, count);
+    RestoreSigns(row, m_mask.data(), low, high);
+}
+
+// The chain writes keys; `next` is the chained candidate for the coming cell,
+// the previous key plus one step. Carrying it rather than the key keeps the
+// dependency from cell to cell to a compare and a select.
+template <int Dir>
+void WeightedRowScan::Chain(int* row, int first, int count)
+{
+    const int* limit = m_limit.data();
+    const int* fallback = m_fallback.data();
+    const int* fallbackNext = m_fallbackNext.data();
+    const int before = row[first - Dir];
+    int next = ApplySign(before, SignMask(before)) + DirectWeight;
+    for (int i = 0, x = first; i < count; ++i, x += Dir)
+    {
+        const bool take = next < limit[x];
+        row[x] = take ? next : fallback[x];
+        next = take ? next + DirectWeight : fallbackNext[x];
+    }
+}

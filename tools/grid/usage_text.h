@@ -1,6 +1,0 @@
-#pragma once
-
-#include <string>
-
-// The text that --help prints.
-std::string UsageText();
