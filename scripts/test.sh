@@ -27,10 +27,11 @@ timed "release build" "$top/scripts/build.sh" "$build"
 timed "release tests" "${on_displays[@]}" --test-dir "$build" --output-on-failure -j"$jobs"
 timed "web core and page tests" "$top/scripts/web-tests.sh"
 
-# Lightly optimised, so the sanitizers' reports point at the right lines; one
-# test per GUI executable, as a process of its own per case costs more there.
+# Lightly optimised, so the sanitizers' reports point at the right lines, with
+# line tables only (-g1: stack traces need no more, and the build is quicker);
+# one test per GUI executable, as a process of its own per case costs more there.
 timed "sanitizer build" "$top/scripts/build.sh" "$asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" \
+    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
     -DDERVANEL_SANITIZE=ON -DDERVANEL_BENCHMARKS=OFF -DDERVANEL_GUI_TEST_CASES=OFF
 export UBSAN_OPTIONS=print_stacktrace=1
 timed "sanitizer unit tests" ctest --test-dir "$asan" -L unit --output-on-failure -j"$jobs"
