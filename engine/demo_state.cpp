@@ -57,25 +57,6 @@ int* TryAllocateGridArray(long long count)
     return array;
 }
 
-int* AllocateGreyGridThatFits(int width, int height)
-{
-    // The distance and offset arrays are tried once and released again: the
-    // reset replaces the old ones when the size differs.
-    const long long cells = static_cast<long long>(width) * height;
-    int* grey = TryAllocateGridArray(cells);
-    int* distances = grey ? TryAllocateGridArray(cells) : nullptr;
-    int* offsets = distances ? TryAllocateGridArray(2 * cells) : nullptr;
-    const bool fits = offsets != nullptr;
-    delete[] offsets;
-    delete[] distances;
-    if (!fits)
-    {
-        delete[] grey;
-        return nullptr;
-    }
-    return grey;
-}
-
 int* AllocateGridArray(long long count)
 {
     int* array = TryAllocateGridArray(count);

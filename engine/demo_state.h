@@ -48,11 +48,6 @@ int* TryAllocateGridArray(long long count);
 // no partial state worth keeping.
 int* AllocateGridArray(long long count);
 
-// The grey levels of a new width x height grid, allocated only when the
-// grid's distance and offset arrays would fit in memory too, so a grid too
-// large is refused before anything of the old one is given up; null then.
-int* AllocateGreyGridThatFits(int width, int height);
-
 // Replaces `*array` by a new array of `count` ints: the old one is released
 // first, as the state owns one array per field.
 void ReplaceGridArray(int*& array, long long count);

@@ -50,7 +50,19 @@ int* AllocateGridFor(int width, int height)
 {
     if (width < 3 || height < 3)
         return nullptr;
-    return AllocateGreyGridThatFits(width, height);
+    const long long cells = static_cast<long long>(width) * height;
+    int* grey = TryAllocateGridArray(cells);
+    int* distances = grey ? TryAllocateGridArray(cells) : nullptr;
+    int* offsets = distances ? TryAllocateGridArray(2 * cells) : nullptr;
+    const bool fits = offsets != nullptr;
+    delete[] offsets;
+    delete[] distances;
+    if (!fits)
+    {
+        delete[] grey;
+        return nullptr;
+    }
+    return grey;
 }
 } // namespace
 
