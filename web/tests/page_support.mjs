@@ -1,0 +1,97 @@
+// What the page tests share: the built page and the companion tool, the tool's
+// pictures, the canvas's pixels, and small pictures made on the spot.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { deflateSync } from 'node:zlib';
+
+const top = fileURLToPath(new URL('../..', import.meta.url));
+export const pageFolder = process.env.DERVANEL_WEB ?? `${top}/build/web`;
+export const tool = process.env.DERVANEL_GRID ?? `${top}/build/tools/dervanel-grid`;
+export const scratch = mkdtempSync(join(tmpdir(), 'dervanel-web-test-'));
+
+// The tool's picture of a state as RGB bytes, top row first.
+export function toolRender(args, width = 600, height = 600) {
+    const file = join(scratch, 'render.ppm');
+    execFileSync(tool, [...args, '--view', `${width}x${height}`, '--render', file]);
+    const bytes = readFileSync(file);
+    // A binary PPM: a short text header, then the pixels.
+    return { width, height, rgb: bytes.subarray(bytes.length - 3 * width * height) };
+}
+
+// RGBA bytes of the page as base64: far quicker to hand over than an array of numbers.
+export const rgbaInPage = `(rgba) => {
+    let text = '';
+    for (let i = 0; i < rgba.length; i += 0x8000) text += String.fromCharCode(...rgba.subarray(i, i + 0x8000));
+    return btoa(text);
+}`;
+
+export function rgbOf(width, height, base64) {
+    const rgba = Buffer.from(base64, 'base64');
+    const rgb = Buffer.alloc(3 * width * height);
+    for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) rgba.copy(rgb, j, i, i + 3);
+    return { width, height, rgb };
+}
+
+export async function canvasRgb(page) {
+    const { width, height, data } = await page.evaluate((encode) => {
+        const canvas = document.getElementById('view');
+        const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        return { width: canvas.width, height: canvas.height, data: eval(encode)(rgba) };
+    }, rgbaInPage);
+    return rgbOf(width, height, data);
+}
+
+export function assertSamePicture(actual, expected, what) {
+    assert.equal(`${actual.width}x${actual.height}`, `${expected.width}x${expected.height}`, `${what}: size`);
+    const first = actual.rgb.findIndex((v, i) => v !== expected.rgb[i]);
+    if (first >= 0) {
+        const pixel = Math.floor(first / 3);
+        const at = (p) => Array.from(p.rgb.subarray(3 * pixel, 3 * pixel + 3)).join(',');
+        assert.fail(`${what}: pixel (${pixel % actual.width}, ${Math.floor(pixel / actual.width)}) is ${at(actual)}, expected ${at(expected)}`);
+    }
+}
+
+export async function label(page) {
+    return page.locator('#demo-button').textContent();
+}
+
+// A small opaque PNG of width x height RGB pixels, or with `pixel` null a
+// black one of one bit a pixel, which stays small at any size.
+export function png(width, height, pixel) {
+    const crcTable = Array.from({ length: 256 }, (_, n) => {
+        let c = n;
+        for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+        return c >>> 0;
+    });
+    const crc = (bytes) => {
+        let c = 0xffffffff;
+        for (const b of bytes) c = crcTable[(c ^ b) & 0xff] ^ (c >>> 8);
+        return (c ^ 0xffffffff) >>> 0;
+    };
+    const chunk = (type, data) => {
+        const body = Buffer.concat([Buffer.from(type), data]);
+        const length = Buffer.alloc(4);
+        length.writeUInt32BE(data.length);
+        const sum = Buffer.alloc(4);
+        sum.writeUInt32BE(crc(body));
+        return Buffer.concat([length, body, sum]);
+    };
+    const header = Buffer.alloc(13);
+    header.writeUInt32BE(width, 0);
+    header.writeUInt32BE(height, 4);
+    header.set(pixel ? [8, 2, 0, 0, 0] : [1, 0, 0, 0, 0], 8);
+    const rowBytes = pixel ? 1 + 3 * width : 1 + Math.ceil(width / 8);
+    const rows = Buffer.alloc(height * rowBytes);
+    for (let y = 0; pixel && y < height; ++y)
+        for (let x = 0; x < width; ++x) rows.set(pixel(x, y), y * rowBytes + 1 + 3 * x);
+    return Buffer.concat([
+        Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+        chunk('IHDR', header),
+        chunk('IDAT', deflateSync(rows)),
+        chunk('IEND', Buffer.alloc(0)),
+    ]);
+}
