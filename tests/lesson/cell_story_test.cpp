@@ -9,19 +9,7 @@
 
 namespace
 {
-class CellStoryTest : public ::testing::TestWithParam<LessonGrid>
-{
-protected:
-    void SetUp() override
-    {
-        StartLessonGrid(GetParam(), m_shown);
-        m_fresh = RecordFreshRun(m_shown);
-    }
-    void TearDown() override { SetStatusSink(nullptr); }
-
-    std::string m_shown;
-    std::vector<ReachedState> m_fresh;
-};
+using CellStoryTest = FreshRunTest;
 
 std::vector<LessonGrid> StoryGrids()
 {

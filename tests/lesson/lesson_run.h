@@ -3,6 +3,8 @@
 #include "engine.h"
 #include "demo_state.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -36,3 +38,19 @@ std::vector<ReachedState> RecordFreshRun(std::string& shown);
 
 // The state theDemo holds now, in the same form.
 ReachedState CurrentState(const std::string& shown);
+
+// A test over one grid of a table: the engine set up for it, with the states of
+// a fresh run to compare against; the status line's sink is let go afterwards.
+class FreshRunTest : public ::testing::TestWithParam<LessonGrid>
+{
+protected:
+    void SetUp() override
+    {
+        StartLessonGrid(GetParam(), m_shown);
+        m_fresh = RecordFreshRun(m_shown);
+    }
+    void TearDown() override { SetStatusSink(nullptr); }
+
+    std::string m_shown = "before the demo";
+    std::vector<ReachedState> m_fresh;
+};

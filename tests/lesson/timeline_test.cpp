@@ -27,16 +27,9 @@ std::vector<LessonGrid> LessonGrids()
     return grids;
 }
 
-class TimelineTest : public ::testing::TestWithParam<LessonGrid>
+class TimelineTest : public FreshRunTest
 {
 protected:
-    void SetUp() override
-    {
-        StartLessonGrid(GetParam(), m_shown);
-        m_fresh = RecordFreshRun(m_shown);
-    }
-    void TearDown() override { SetStatusSink(nullptr); }
-
     void ExpectFreshState(const Timeline& timeline, const char* move)
     {
         SCOPED_TRACE(move);
@@ -58,9 +51,6 @@ protected:
                 return k;
         return std::nullopt;
     }
-
-    std::string m_shown = "before the demo";
-    std::vector<ReachedState> m_fresh;
 };
 
 // A row's pass and its return make one stage of work in the Euclidean scans.
