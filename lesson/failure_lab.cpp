@@ -122,15 +122,22 @@ bool ParseLabLayouts(const std::string& text, std::vector<LabLayout>& layouts, s
     return true;
 }
 
+std::string ClaimText(const LabLayout& layout)
+{
+    const ClaimWord& words = WordsOf(layout.claim);
+    std::ostringstream out;
+    out << words.direction << ' ' << layout.amount << ' ' << words.unit;
+    return out.str();
+}
+
 std::string FormatLabLayouts(const std::vector<LabLayout>& layouts)
 {
     std::ostringstream out;
     for (const LabLayout& layout : layouts)
     {
-        const ClaimWord& words = WordsOf(layout.claim);
         out << "layout " << layout.name << '\n'
             << "transform " << Transforms[layout.transformType].keyword << '\n'
-            << "claim " << words.direction << ' ' << layout.amount << ' ' << words.unit << '\n'
+            << "claim " << ClaimText(layout) << '\n'
             << "why " << layout.why << '\n'
             << "grid\n";
         for (int y = 0; y < layout.height; ++y)

@@ -27,6 +27,14 @@ export const LabelList = Object.freeze({ Transforms: 0, Inputs: 1, Modes: 2, Dem
 function wasiImports(memory) {
     const decoder = new TextDecoder();
     return {
+        // An empty environment: libc++'s streams ask for it to pick a locale.
+        environ_sizes_get: (count, size) => {
+            const view = new DataView(memory().buffer);
+            view.setUint32(count, 0, true);
+            view.setUint32(size, 0, true);
+            return 0;
+        },
+        environ_get: () => 0,
         fd_close: () => 0,
         fd_seek: () => 70, // ESPIPE
         fd_write: (fd, iovs, count, written) => {
@@ -49,12 +57,15 @@ function wasiImports(memory) {
     };
 }
 
-// `source`: the module's bytes, or a fetch of it.
+// `source`: the module's bytes, a fetch of it, or the module compiled (one
+// instance, one demo state, each).
 export async function loadCore(source) {
     let instance;
     const imports = { wasi_snapshot_preview1: wasiImports(() => instance.exports.memory) };
     const resolved = await source;
-    if (typeof Response !== 'undefined' && resolved instanceof Response) {
+    if (resolved instanceof WebAssembly.Module) {
+        instance = await WebAssembly.instantiate(resolved, imports);
+    } else if (typeof Response !== 'undefined' && resolved instanceof Response) {
         ({ instance } = await WebAssembly.instantiateStreaming(resolved, imports));
     } else {
         ({ instance } = await WebAssembly.instantiate(resolved, imports));
