@@ -51,6 +51,8 @@ export class ErrorPage {
     private mainTransform = 0;
     private gridWidth = 0;
     private gridHeight = 0;
+    private shownKey = '';
+    private pictures = new Map<HTMLCanvasElement, Picture>();
 
     constructor(private hooks: PageHooks) {
         this.layer.addEventListener('change', () => {
@@ -175,6 +177,27 @@ export class ErrorPage {
         delete this.worstText.dataset.cell;
     }
 
+    // Pictures go up once a display frame, the latest of each: answers may
+    // come faster than the screen shows them.
+    private drawLater(canvas: HTMLCanvasElement, picture: Picture): void {
+        if (this.pictures.size === 0) {
+            requestAnimationFrame(() => {
+                for (const [c, p] of this.pictures) put(c, p);
+                this.pictures.clear();
+            });
+        }
+        this.pictures.set(canvas, picture);
+    }
+
+    private makePanel(transform: number): HTMLElement {
+        const figure = document.createElement('figure');
+        const canvas = document.createElement('canvas');
+        canvas.id = `panel-${transform}`;
+        canvas.setAttribute('aria-label', `${this.transforms[transform]}, side by side`);
+        figure.append(canvas, document.createElement('figcaption'));
+        return figure;
+    }
+
     private showComparison(e: ErrorAnswer, mode: number): void {
         const shown = [this.mainTransform, ...e.panels.map((p) => p.transform)];
         for (const box of this.boxes()) {
@@ -182,32 +205,32 @@ export class ErrorPage {
             box.disabled = transform === this.mainTransform;
             box.checked = shown.includes(transform);
         }
-        this.panels.replaceChildren(
-            ...e.panels.map((panel) => {
-                const figure = document.createElement('figure');
-                const canvas = document.createElement('canvas');
-                canvas.id = `panel-${panel.transform}`;
-                canvas.setAttribute('aria-label', `${this.transforms[panel.transform]}, side by side`);
-                if (panel.frame) put(canvas, panel.frame);
-                const caption = document.createElement('figcaption');
-                caption.textContent = `${this.transforms[panel.transform]}: ` +
-                    (mode === CompleteTransform ? 'complete' : `${panel.steps} steps since the reset`);
-                caption.dataset.steps = String(panel.steps);
-                figure.append(canvas, caption);
-                return figure;
-            }),
-        );
-        for (const select of [this.differenceA, this.differenceB]) {
-            const value = select.value;
-            select.replaceChildren(new Option('(none)', ''), ...shown.map((t) => new Option(this.transforms[t], String(t))));
-            select.value = shown.includes(Number(value)) && value !== '' ? value : '';
+        // Panels and choices are made again only when the transforms shown
+        // change; each answer redraws their pictures.
+        const key = shown.join(',');
+        if (key !== this.shownKey) {
+            this.shownKey = key;
+            this.panels.replaceChildren(...e.panels.map((panel) => this.makePanel(panel.transform)));
+            for (const select of [this.differenceA, this.differenceB]) {
+                const value = select.value;
+                select.replaceChildren(new Option('(none)', ''), ...shown.map((t) => new Option(this.transforms[t], String(t))));
+                select.value = shown.includes(Number(value)) && value !== '' ? value : '';
+            }
+        }
+        for (const panel of e.panels) {
+            const canvas = element<HTMLCanvasElement>(`panel-${panel.transform}`);
+            if (panel.frame) this.drawLater(canvas, panel.frame);
+            const caption = canvas.nextElementSibling as HTMLElement;
+            caption.textContent = `${this.transforms[panel.transform]}: ` +
+                (mode === CompleteTransform ? 'complete' : `${panel.steps} steps since the reset`);
+            caption.dataset.steps = String(panel.steps);
         }
         const d = e.difference;
         this.differenceFigure.hidden = !d?.frame;
         if (d?.frame) {
             this.differenceA.value = String(d.pair[0]);
             this.differenceB.value = String(d.pair[1]);
-            put(this.differenceView, d.frame);
+            this.drawLater(this.differenceView, d.frame);
             this.differenceCaption.textContent = `A: ${this.transforms[d.pair[0]]}, B: ${this.transforms[d.pair[1]]}. ` +
                 'Per cell, the length A gives minus the length B gives, in tenths of a pixel: orange where A is ' +
                 'farther, purple where A is nearer, light grey where they agree; full colour at 1 pixel.';
