@@ -61,6 +61,19 @@ unsigned char* AsRgba(const std::vector<unsigned char>& rgb)
 }
 
 bool Finished(const DemoState& s) { return s.stage >= CompleteStage(s.transformType); }
+
+// A measure needs about 7 ints a cell beside the grid (the exact map, its
+// work rows, the sides and the errors). The room is made sure of first: an
+// allocation failing part way would end the module.
+constexpr long long MeasureIntsPerCell = 7;
+
+bool RoomToMeasure(long long cells)
+{
+    measure = Measure{};
+    int* probe = TryAllocateGridArray(cells * MeasureIntsPerCell);
+    delete[] probe;
+    return probe != nullptr;
+}
 } // namespace
 
 int dervanel_error_measure(void)
@@ -71,7 +84,8 @@ int dervanel_error_measure(void)
         measure.done = false;
         return DervanelUnfinished;
     }
-    if (s.gridWidth > MaxExactSide || s.gridHeight > MaxExactSide)
+    if (s.gridWidth > MaxExactSide || s.gridHeight > MaxExactSide ||
+        !RoomToMeasure(static_cast<long long>(s.gridWidth) * s.gridHeight))
     {
         measure.done = false;
         return DervanelTooBig;

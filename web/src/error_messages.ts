@@ -48,4 +48,5 @@ export interface ErrorAnswer {
     difference: { pair: [number, number]; frame: Picture | null } | null;
     lab?: LabEntry[]; // the failure lab's presets, with the first answer
     labShown: number | null; // the preset the grid is, until it changes
+    notice: string | null; // why a transform left the side by side
 }

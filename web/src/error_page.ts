@@ -105,6 +105,7 @@ export class ErrorPage {
         const e = answer.error;
         if (!e) return;
         if (e.lab) this.showLab(e.lab);
+        if (e.notice) element('message').textContent = e.notice;
         this.last = e;
         this.mainTransform = answer.state.transform;
         this.gridWidth = answer.state.gridWidth;

@@ -9,6 +9,7 @@ import labText from '../../lesson/failure_lab_layouts.txt?raw';
 
 // Two to four transforms side by side: the main one and up to three more.
 export const MaxCompared = 3;
+const TooBigToCompare = 'This grid is too big to show more transforms of it side by side: they do not fit in memory.';
 
 interface Follower {
     transform: number;
@@ -89,39 +90,45 @@ export class ErrorSide {
         const mainTransform = this.main.get(Field.Transform);
         const wanted = [...new Set(transforms)].filter((t) => t !== mainTransform);
         if (wanted.length > MaxCompared) return `At most ${MaxCompared + 1} transforms can be shown side by side.`;
-        const kept: Follower[] = [];
-        for (const f of this.followers) {
-            if (wanted.includes(f.transform)) kept.push(f);
-            else this.spare.push(f.core);
-        }
+        const added: Follower[] = [];
         for (const transform of wanted) {
-            if (kept.some((f) => f.transform === transform)) continue;
+            if (this.followers.some((f) => f.transform === transform)) continue;
             const core = this.spare.pop() ?? (await loadCore(this.module));
             core.start();
             core.set(Field.Mode, 1);
-            kept.push({ transform, core, error: errorCore(core), steps: 0, grey: null, threshold: -1 });
+            const follower = { transform, core, error: errorCore(core), steps: 0, grey: null, threshold: -1 };
+            added.push(follower);
+            if (!this.takeGrid(follower)) {
+                this.spare.push(...added.map((f) => f.core));
+                return TooBigToCompare;
+            }
         }
-        this.followers = wanted.map((t) => kept.find((f) => f.transform === t)!);
+        const all = [...this.followers, ...added];
+        this.spare.push(...this.followers.filter((f) => !wanted.includes(f.transform)).map((f) => f.core));
+        this.followers = wanted.map((t) => all.find((f) => f.transform === t)!);
         if (this.pair && !this.pair.every((t) => this.shown().includes(t))) this.pair = null;
         return null;
     }
 
-    // Brings a follower to the main core's grid and settings, then in step.
-    private follow(f: Follower): void {
+    // Gives a follower the main core's grid unless it has it already; false
+    // when it does not fit in memory.
+    private takeGrid(f: Follower): boolean {
         const m = this.main;
         const grey = this.mainError.greyLevels();
         const threshold = m.get(Field.Threshold);
         const sameGrid = f.grey !== null && f.threshold === threshold && f.grey.length === grey.length &&
             f.core.get(Field.GridWidth) === m.get(Field.GridWidth) && f.grey.every((v, i) => v === grey[i]);
-        if (!sameGrid) {
-            if (!f.core.loadGrey(grey, m.get(Field.GridWidth), m.get(Field.GridHeight), threshold)) {
-                f.grey = null;
-                return;
-            }
-            f.grey = grey;
-            f.threshold = threshold;
-            f.steps = 0;
-        }
+        if (sameGrid) return true;
+        if (!f.core.loadGrey(grey, m.get(Field.GridWidth), m.get(Field.GridHeight), threshold)) return false;
+        f.grey = grey;
+        f.threshold = threshold;
+        f.steps = 0;
+        return true;
+    }
+
+    // Brings a follower to the main core's grid and settings, then in step.
+    private follow(f: Follower): void {
+        const m = this.main;
         if (f.core.get(Field.Mode) !== m.get(Field.Mode)) {
             f.core.set(Field.Mode, m.get(Field.Mode));
             f.steps = 0;
@@ -144,7 +151,7 @@ export class ErrorSide {
         }
         const error: ErrorAnswer = {
             layer: 'distances', figures: null, legendHeight: this.mainError.legendHeight(), worst: null, panels: [],
-            difference: null, labShown: this.labShown,
+            difference: null, labShown: this.labShown, notice: null,
         };
         if (this.layer === 'error' && this.mainError.measure() === Measured.Done) {
             const rgba = this.mainError.render(width, height);
@@ -160,9 +167,17 @@ export class ErrorSide {
         if (this.pair && !this.pair.every((t) => this.shown().includes(t))) this.pair = null;
         const panelWidth = Math.max(1, Math.round(width / 2));
         const panelHeight = Math.max(1, Math.round(height / 2));
+        // A grid too big for every instance leaves the side by side.
+        const dropped = this.followers.filter((f) => !this.takeGrid(f));
+        if (dropped.length > 0) {
+            this.followers = this.followers.filter((f) => !dropped.includes(f));
+            this.spare.push(...dropped.map((f) => f.core));
+            if (this.pair && !this.pair.every((t) => this.shown().includes(t))) this.pair = null;
+            error.notice = TooBigToCompare;
+        }
         for (const f of this.followers) {
             this.follow(f);
-            const rgba = f.grey ? f.core.render(panelWidth, panelHeight) : null;
+            const rgba = f.core.render(panelWidth, panelHeight);
             const panel: Panel = {
                 transform: f.transform, steps: f.steps, stage: f.core.get(Field.Stage),
                 frame: rgba ? { rgba, width: panelWidth, height: panelHeight } : null,
@@ -179,7 +194,7 @@ export class ErrorSide {
 
     private coreOf(transform: number): { core: Core; error: ErrorCore } | null {
         if (this.main.get(Field.Transform) === transform) return { core: this.main, error: this.mainError };
-        const f = this.followers.find((g) => g.transform === transform && g.grey);
+        const f = this.followers.find((g) => g.transform === transform);
         return f ? { core: f.core, error: f.error } : null;
     }
 
