@@ -111,6 +111,9 @@ export class ErrorPage {
         this.gridWidth = answer.state.gridWidth;
         this.gridHeight = answer.state.gridHeight;
         this.layer.value = e.layer;
+        element('view').setAttribute('aria-label', e.layer === 'error'
+            ? 'The grid, coloured by each cell\'s error against the exact distance'
+            : 'The grid, coloured by signed distance');
         this.showFigures(e.figures);
         this.worstButton.disabled = e.worst === null;
         if (!e.worst || e.layer !== 'error' || this.worstText.textContent !== this.worstName(e.worst)) this.hideWorst();
