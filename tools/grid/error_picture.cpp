@@ -1,8 +1,11 @@
 #include "error_picture.h"
 
+#include "cell_raster.h"
+#include "engine.h"
 #include "grid_options.h"
 #include "picture_output.h"
 #include "gif_animation.h"
+#include "view_picture.h"
 
 bool RenderErrorFile(const GridOptions& options, std::string& error)
 {
@@ -12,6 +15,21 @@ bool RenderErrorFile(const GridOptions& options, std::string& error)
     std::vector<unsigned char> rgb = ErrorPicture(theDemo, exact, options.viewWidth, options.viewHeight);
     return WriteViewPicture(*options.renderFile, options.viewWidth, options.viewHeight + ErrorLegendHeight, rgb,
                             error);
+}
+
+bool RenderExactFile(const GridOptions& options, std::string& error)
+{
+    DemoState& s = theDemo;
+    RunTransformToCompletion();
+    const ExactDistanceMap exact =
+        ExactSignedDistance(s.gridWidth, s.gridHeight, InsideCells(s.gridWidth, s.gridHeight, s.greyImage, s.threshold));
+    // A finished map holds tenths of a pixel, as the exact one does.
+    for (size_t i = 0; i < exact.tenths.size(); ++i)
+        if (exact.tenths[i] != NoEdgePoint)
+            s.distanceMap[i] = exact.tenths[i];
+    CellRaster raster;
+    std::vector<unsigned char> rgb = ViewPicture(raster, s, options.viewWidth, options.viewHeight);
+    return WriteViewPicture(*options.renderFile, options.viewWidth, options.viewHeight, rgb, error);
 }
 
 bool AnimateErrorFile(const GridOptions& options, const GreyMatrix* grey, std::string& error)

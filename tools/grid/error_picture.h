@@ -12,4 +12,9 @@ struct GreyMatrix;
 // or of every frame of the demo (cells not reached yet are mid grey, cells
 // still at their seeds or part way show the error so far).
 bool RenderErrorFile(const GridOptions& options, std::string& error);
+
+// --render with --exact: the exact map drawn as a finished transform's map is
+// drawn, in the colours and labels of the transform chosen (which is first
+// run to its end); a grid without an edge keeps the transform's own map.
+bool RenderExactFile(const GridOptions& options, std::string& error);
 bool AnimateErrorFile(const GridOptions& options, const GreyMatrix* grey, std::string& error);
