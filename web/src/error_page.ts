@@ -167,6 +167,8 @@ export class ErrorPage {
         this.worstMark.hidden = false;
         this.worstText.textContent = this.worstName(worst);
         this.worstText.dataset.cell = `${worst.x},${worst.y}`;
+        // For whatever else shows a cell of the view (an inspector) to follow.
+        canvas.dispatchEvent(new CustomEvent('dervanel-cell', { detail: { x: worst.x, y: worst.y } }));
     }
 
     private worstName(w: WorstCell): string {
