@@ -27,14 +27,6 @@ export const LabelList = Object.freeze({ Transforms: 0, Inputs: 1, Modes: 2, Dem
 function wasiImports(memory) {
     const decoder = new TextDecoder();
     return {
-        // An empty environment: libc++'s streams ask for it to pick a locale.
-        environ_sizes_get: (count, size) => {
-            const view = new DataView(memory().buffer);
-            view.setUint32(count, 0, true);
-            view.setUint32(size, 0, true);
-            return 0;
-        },
-        environ_get: () => 0,
         fd_close: () => 0,
         fd_seek: () => 70, // ESPIPE
         fd_write: (fd, iovs, count, written) => {
