@@ -44,8 +44,8 @@ export class ErrorSide {
         }));
     }
 
-    // The answer to one of the page's requests about errors: null when it is
-    // not one; a string says why it changed nothing.
+    // Does one of the page's requests about errors: null, or why it changed
+    // nothing.
     async handle(request: ErrorRequest): Promise<string | null> {
         switch (request.op) {
             case 'layer':
@@ -98,7 +98,7 @@ export class ErrorSide {
             core.set(Field.Mode, 1);
             const follower = { transform, core, error: errorCore(core), steps: 0, grey: null, threshold: -1 };
             added.push(follower);
-            if (!this.takeGrid(follower)) {
+            if (!this.takeGrid(follower, this.mainError.greyLevels())) {
                 this.spare.push(...added.map((f) => f.core));
                 return TooBigToCompare;
             }
@@ -110,11 +110,10 @@ export class ErrorSide {
         return null;
     }
 
-    // Gives a follower the main core's grid unless it has it already; false
-    // when it does not fit in memory.
-    private takeGrid(f: Follower): boolean {
+    // Gives a follower the main core's grid (`grey`, its levels) unless it has
+    // it already; false when it does not fit in memory.
+    private takeGrid(f: Follower, grey: Int32Array): boolean {
         const m = this.main;
-        const grey = this.mainError.greyLevels();
         const threshold = m.get(Field.Threshold);
         const sameGrid = f.grey !== null && f.threshold === threshold && f.grey.length === grey.length &&
             f.core.get(Field.GridWidth) === m.get(Field.GridWidth) && f.grey.every((v, i) => v === grey[i]);
@@ -144,8 +143,8 @@ export class ErrorSide {
     // What the answer adds, once the main core has done the request and been
     // painted; `frame` is the main view as the core draws it.
     extend(width: number, height: number, frame: Picture | null): { frame: Picture | null; error: ErrorAnswer } {
-        if (this.labShown !== null) {
-            const grey = this.mainError.greyLevels();
+        const grey = this.labShown !== null || this.followers.length > 0 ? this.mainError.greyLevels() : null;
+        if (grey && this.labShown !== null) {
             if (!this.labGrey || grey.length !== this.labGrey.length || !grey.every((v, i) => v === this.labGrey![i]))
                 this.labShown = null;
         }
@@ -168,7 +167,7 @@ export class ErrorSide {
         const panelWidth = Math.max(1, Math.round(width / 2));
         const panelHeight = Math.max(1, Math.round(height / 2));
         // A grid too big for every instance leaves the side by side.
-        const dropped = this.followers.filter((f) => !this.takeGrid(f));
+        const dropped = this.followers.filter((f) => !this.takeGrid(f, grey!));
         if (dropped.length > 0) {
             this.followers = this.followers.filter((f) => !dropped.includes(f));
             this.spare.push(...dropped.map((f) => f.core));
