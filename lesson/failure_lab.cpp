@@ -2,6 +2,8 @@
 
 #include "choices.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -20,15 +22,32 @@ constexpr ClaimWord ClaimWords[] = {
     {LabClaim::UnderPixels, "under", "pixels"},
 };
 
+// The words of `text` between spaces. Reading without streams keeps the
+// browser edition's core, which reads the layouts, small.
+std::vector<std::string> SplitWords(const std::string& text)
+{
+    std::vector<std::string> words;
+    size_t start = text.find_first_not_of(" \t");
+    while (start != std::string::npos)
+    {
+        const size_t end = text.find_first_of(" \t", start);
+        words.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end == std::string::npos ? end : text.find_first_not_of(" \t", end);
+    }
+    return words;
+}
+
 bool ParseClaim(const std::string& rest, LabLayout& layout)
 {
-    std::istringstream in(rest);
-    std::string direction, unit;
-    double amount = 0.0;
-    if (!(in >> direction >> amount >> unit))
+    const std::vector<std::string> words = SplitWords(rest);
+    if (words.size() < 3)
+        return false;
+    char* end = nullptr;
+    const double amount = std::strtod(words[1].c_str(), &end);
+    if (end == words[1].c_str() || *end != '\0')
         return false;
     for (const ClaimWord& word : ClaimWords)
-        if (direction == word.direction && unit == word.unit)
+        if (words[0] == word.direction && words[2] == word.unit)
         {
             layout.claim = word.claim;
             layout.amount = amount;
@@ -49,16 +68,19 @@ const ClaimWord& WordsOf(LabClaim claim)
 bool ParseLabLayouts(const std::string& text, std::vector<LabLayout>& layouts, std::string& error)
 {
     layouts.clear();
-    std::istringstream in(text);
     std::string line;
+    size_t next = 0;
     int number = 0;
     bool inGrid = false;
     auto fail = [&](const std::string& problem) {
         error = "line " + std::to_string(number) + ": " + problem;
         return false;
     };
-    while (std::getline(in, line))
+    while (next < text.size())
     {
+        const size_t end = std::min(text.find('\n', next), text.size());
+        line = text.substr(next, end - next);
+        next = end + 1;
         ++number;
         if (inGrid)
         {
@@ -122,15 +144,22 @@ bool ParseLabLayouts(const std::string& text, std::vector<LabLayout>& layouts, s
     return true;
 }
 
+std::string ClaimText(const LabLayout& layout)
+{
+    const ClaimWord& words = WordsOf(layout.claim);
+    char amount[32];
+    std::snprintf(amount, sizeof amount, "%g", layout.amount); // as a stream writes it
+    return std::string(words.direction) + ' ' + amount + ' ' + words.unit;
+}
+
 std::string FormatLabLayouts(const std::vector<LabLayout>& layouts)
 {
     std::ostringstream out;
     for (const LabLayout& layout : layouts)
     {
-        const ClaimWord& words = WordsOf(layout.claim);
         out << "layout " << layout.name << '\n'
             << "transform " << Transforms[layout.transformType].keyword << '\n'
-            << "claim " << words.direction << ' ' << layout.amount << ' ' << words.unit << '\n'
+            << "claim " << ClaimText(layout) << '\n'
             << "why " << layout.why << '\n'
             << "grid\n";
         for (int y = 0; y < layout.height; ++y)

@@ -40,6 +40,9 @@ constexpr int LabThreshold = 70;
 bool ParseLabLayouts(const std::string& text, std::vector<LabLayout>& layouts, std::string& error);
 std::string FormatLabLayouts(const std::vector<LabLayout>& layouts);
 
+// The claim as its line reads after "claim ", as "over 41 %".
+std::string ClaimText(const LabLayout& layout);
+
 // The interior figures of the layout's transform against the exact map.
 ErrorFigures MeasureLayout(const LabLayout& layout);
 

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,55 @@ TEST(ErrorPictureTest, ToolDrawsTheLayerOnlyForError)
     EXPECT_GT(static_cast<long>(written.tellg()), 0);
     std::remove(gif.c_str());
 
-    EXPECT_EQ(RunGridTool({"--exact", "--render", "exact.png"}, out, err), ExitBadUsage);
-    EXPECT_EQ(err, "dervanel-grid: --exact prints the exact map; only --error draws a layer of its own\n");
+    EXPECT_EQ(RunGridTool({"--exact", "--animate", "exact.gif"}, out, err), ExitBadUsage);
+    EXPECT_EQ(err, "dervanel-grid: --exact has no steps to animate; --render draws the exact map, --error --animate "
+                   "the error layer\n");
+}
+
+// The exact map drawn as the finished transform's map is: on the lopsided
+// single pixel (9 x 9, 8-point transform, 50 pixels a cell), cell (3, 3)
+// holds -0.9 where the exact distance is -1.1; its mirror (5, 3) holds the
+// exact -1.1. In the exact picture (3, 3) is drawn as the transform's
+// picture colours (5, 3), and the cells the transform has right are unchanged.
+TEST(ErrorPictureTest, ExactMapIsDrawnAsTheFinishedMapIs)
+{
+    const std::string transformFile = ::testing::TempDir() + "transform.ppm";
+    const std::string exactFile = ::testing::TempDir() + "exact.ppm";
+    const std::vector<std::string> state = {"--input", "pixel", "--size", "9", "--transform", "euclidean8",
+                                            "--view", "450"};
+    std::string out, err;
+    auto withRender = [&](std::vector<std::string> args, const std::string& file) {
+        args.insert(args.end(), {"--render", file});
+        return args;
+    };
+    ASSERT_EQ(RunGridTool(withRender(state, transformFile), out, err), ExitSuccess) << err;
+    std::vector<std::string> exactArgs = withRender(state, exactFile);
+    exactArgs.push_back("--exact");
+    ASSERT_EQ(RunGridTool(exactArgs, out, err), ExitSuccess) << err;
+    auto pixels = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return std::vector<unsigned char>(bytes.end() - 3 * 450 * 450, bytes.end());
+    };
+    const std::vector<unsigned char> transform = pixels(transformFile), exact = pixels(exactFile);
+    auto sameCell = [](const std::vector<unsigned char>& a, int ax, int ay, const std::vector<unsigned char>& b,
+                       int bx, int by) {
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 50; ++x)
+                if (!(At(a, 450, 50 * ax + x, 50 * ay + y) == At(b, 450, 50 * bx + x, 50 * by + y)))
+                    return false;
+        return true;
+    };
+    // Labels sit where each cell's pixels fall; the colour is read clear of them.
+    auto colour = [](const std::vector<unsigned char>& rgb, int x, int y) {
+        return At(rgb, 450, 50 * x + 44, 50 * y + 44);
+    };
+    EXPECT_TRUE(colour(exact, 3, 3) == colour(transform, 5, 3));
+    EXPECT_FALSE(colour(exact, 3, 3) == colour(transform, 3, 3));
+    EXPECT_FALSE(sameCell(exact, 3, 3, transform, 3, 3));
+    EXPECT_TRUE(sameCell(exact, 5, 3, transform, 5, 3));
+    EXPECT_TRUE(sameCell(exact, 4, 4, transform, 4, 4));
+    std::remove(transformFile.c_str());
+    std::remove(exactFile.c_str());
 }
 } // namespace

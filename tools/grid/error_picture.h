@@ -1,22 +1,9 @@
 #pragma once
 
-#include "demo_state.h"
-#include "exact_distance.h"
+#include "error_raster.h"
 
 #include <string>
 #include <vector>
-
-// The error layer as a picture for a slide: every cell coloured by its error
-// against the exact distance (error_layer.h's diverging scale: light grey 0,
-// orange over, purple under, full at 1 pixel; mid grey for a cell with no
-// error yet), labelled with the error in tenths where the label fits, the
-// worst cell framed in black, and a legend band of ErrorLegendHeight pixels
-// below the cells. RGB bytes, top row first, viewWidth x (viewHeight +
-// ErrorLegendHeight).
-constexpr int ErrorLegendHeight = 40;
-
-std::vector<unsigned char> ErrorPicture(const DemoState& state, const ExactDistanceMap& exact, int viewWidth,
-                                        int viewHeight);
 
 struct GridOptions;
 struct GreyMatrix;
@@ -25,4 +12,9 @@ struct GreyMatrix;
 // or of every frame of the demo (cells not reached yet are mid grey, cells
 // still at their seeds or part way show the error so far).
 bool RenderErrorFile(const GridOptions& options, std::string& error);
+
+// --render with --exact: the exact map drawn as a finished transform's map is
+// drawn, in the colours and labels of the transform chosen (which is first
+// run to its end); a grid without an edge keeps the transform's own map.
+bool RenderExactFile(const GridOptions& options, std::string& error);
 bool AnimateErrorFile(const GridOptions& options, const GreyMatrix* grey, std::string& error);

@@ -383,7 +383,9 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
   --exact            print the exact signed distance instead: for every cell,
                      the distance from its centre to the nearest edge point
                      (the midpoints between direct neighbours on opposite
-                     sides of the threshold), tenths of a pixel, rounded
+                     sides of the threshold), tenths of a pixel, rounded.
+                     With --render it draws the exact map as the view draws
+                     the finished transform's map
   --error            print the transform's error instead: its distance minus
                      the exact one, both as lengths (positive where it
                      over-estimates), with the largest over- and

@@ -100,8 +100,9 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
             options.threshold = PictureThreshold(grey);
     }
 
-    if (options.mapReport == MapReport::Exact && (options.renderFile || options.animateFile))
-        return Refuse("--exact prints the exact map; only --error draws a layer of its own", err);
+    if (options.mapReport == MapReport::Exact && options.animateFile)
+        return Refuse("--exact has no steps to animate; --render draws the exact map, --error --animate the error "
+                      "layer", err);
     const bool errorLayer = options.mapReport == MapReport::Error;
 
     const GreyMatrix* greyLevels = options.greyFile || options.pictureFile ? &grey : nullptr;
@@ -131,7 +132,10 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
     // A picture takes the place of the printed report.
     if (options.renderFile)
     {
-        if (!(errorLayer ? RenderErrorFile(options, error) : RenderViewFile(options, error)))
+        const bool rendered = errorLayer ? RenderErrorFile(options, error)
+                              : options.mapReport == MapReport::Exact ? RenderExactFile(options, error)
+                                                                      : RenderViewFile(options, error);
+        if (!rendered)
             return OutputFailed("--render " + QuoteForMessage(*options.renderFile) + ": " + error, err);
         return ExitSuccess;
     }

@@ -49,4 +49,6 @@ export interface Core {
     labels(list: LabelListId): string[];
 }
 
-export declare function loadCore(source: BufferSource | Response | Promise<Response>): Promise<Core>;
+export declare function loadCore(
+    source: BufferSource | Response | Promise<Response> | WebAssembly.Module | Promise<WebAssembly.Module>,
+): Promise<Core>;

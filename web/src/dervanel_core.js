@@ -49,12 +49,15 @@ function wasiImports(memory) {
     };
 }
 
-// `source`: the module's bytes, or a fetch of it.
+// `source`: the module's bytes, a fetch of it, or the module compiled (one
+// instance, one demo state, each).
 export async function loadCore(source) {
     let instance;
     const imports = { wasi_snapshot_preview1: wasiImports(() => instance.exports.memory) };
     const resolved = await source;
-    if (typeof Response !== 'undefined' && resolved instanceof Response) {
+    if (resolved instanceof WebAssembly.Module) {
+        instance = await WebAssembly.instantiate(resolved, imports);
+    } else if (typeof Response !== 'undefined' && resolved instanceof Response) {
         ({ instance } = await WebAssembly.instantiateStreaming(resolved, imports));
     } else {
         ({ instance } = await WebAssembly.instantiate(resolved, imports));

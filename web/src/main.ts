@@ -6,6 +6,7 @@ import { Field, type FieldId } from './dervanel_core.js';
 import { drawnLevels, readLesson, writeLesson, type Lesson } from './link';
 import type { Answer, CoreState, Labels, Request } from './messages';
 import { decodePicture, saveCanvas } from './pictures';
+import { ErrorPage } from './error_page';
 
 const CompleteTransform = 0;
 const AnimatedDemo = 2;
@@ -43,6 +44,7 @@ const openedWith = location.hash;
 let linkRead = false;
 
 const bridge = new CoreBridge(onAnswer);
+const errorPage = new ErrorPage({ send, change });
 
 function send(request: Request): void {
     canvas.dataset.ready = 'false';
@@ -127,8 +129,10 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
         labels = answer.labels;
         ranges = labels.ranges;
         showLabels(labels);
+        errorPage.setTransforms(labels.transforms);
     }
     core = answer.state;
+    errorPage.show(answer);
     if (answer.frame) {
         frame = answer.frame;
         if (!drawScheduled) {

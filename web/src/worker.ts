@@ -3,6 +3,8 @@
 // window's handler would, then paints it as the window's view would.
 import { loadCore, Field, LabelList, type Core } from './dervanel_core.js';
 import { LinkGridLimit, type Answer, type CoreState, type Request } from './messages';
+import { ErrorSide } from './error_worker';
+import type { ErrorRequest } from './error_messages';
 import coreUrl from 'dervanel-core-wasm?url';
 
 let core: Core;
@@ -50,16 +52,18 @@ function state(): CoreState {
 function answer(refused: string | null = null, painted = false): Answer {
     const finished = core.finishPaint();
     const rgba = core.render(viewWidth, viewHeight);
+    const extended = errorSide.extend(viewWidth, viewHeight, rgba ? { rgba, width: viewWidth, height: viewHeight } : null);
     return {
         state: state(),
-        frame: rgba ? { rgba, width: viewWidth, height: viewHeight } : null,
+        frame: extended.frame,
         finished,
         painted,
         refused,
+        error: extended.error,
     };
 }
 
-function handle(request: Request): Answer {
+function handle(request: Exclude<Request, ErrorRequest>): Answer {
     switch (request.op) {
         case 'start':
             core.start();
@@ -119,13 +123,25 @@ function handle(request: Request): Answer {
     }
 }
 
-const ready = loadCore(fetch(coreUrl)).then((loaded) => {
+// One compiled module; the transforms shown side by side each take an instance.
+const coreModule = WebAssembly.compileStreaming(fetch(coreUrl));
+const errorSide = new ErrorSide(coreModule);
+const ready = loadCore(coreModule).then((loaded) => {
     core = loaded;
+    errorSide.attach(core);
 });
+
+const errorOps: string[] = ['layer', 'compare', 'difference', 'lab'] satisfies ErrorRequest['op'][];
+function isErrorRequest(request: Request): request is ErrorRequest {
+    return errorOps.includes(request.op);
+}
 
 self.onmessage = async (event: MessageEvent<Request>) => {
     await ready;
-    const reply = handle(event.data);
-    const transfer = reply.frame ? [reply.frame.rgba.buffer] : [];
+    const request = event.data;
+    const reply = isErrorRequest(request) ? answer(await errorSide.handle(request)) : handle(request);
+    if (request.op === 'start') reply.error!.lab = errorSide.labEntries();
+    const transfer = [reply.frame, ...(reply.error?.panels.map((p) => p.frame) ?? []), reply.error?.difference?.frame]
+        .filter((f) => f).map((f) => f!.rgba.buffer);
     (self as unknown as Worker).postMessage(reply, transfer as Transferable[]);
 };

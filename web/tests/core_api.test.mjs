@@ -4,6 +4,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { loadCore, Field, LabelList } from '../src/dervanel_core.js';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
@@ -66,4 +68,151 @@ test('the labels lists end, and the demo button has its five texts', () => {
     assert.deepEqual(core.labels(LabelList.DemoButton),
         ['Start demo', 'Next demo step', 'Pause demo', 'Continue demo', 'Reset demo']);
     assert.equal(core.label(9, 0), null);
+});
+
+// How exact the transform is: the core's error API (web/core/error_api.h).
+const { errorCore, Figure, Measured, NoValue } = await import('../src/error_core.js');
+const { execFileSync } = await import('node:child_process');
+const labText = readFileSync(`${top}/lesson/failure_lab_layouts.txt`, 'utf8');
+const tool = process.env.DERVANEL_GRID ?? `${top}/build/tools/dervanel-grid`;
+const errors = errorCore(core);
+
+function toolJson(args) {
+    return JSON.parse(execFileSync(tool, [...args, '--format', 'json']).toString());
+}
+
+test('the error layer is measured only for a finished transform that fits; a refusal drops the last measure', () => {
+    core.start();
+    core.set(Field.Mode, 1);
+    core.step();
+    assert.equal(errors.measure(), Measured.Unfinished);
+    assert.equal(errors.render(600, 600), null);
+    assert.equal(errors.exactCell(7, 7), NoValue);
+    assert.equal(errors.figure(Figure.Cells), 0);
+    core.complete();
+    assert.equal(errors.measure(), Measured.Done);
+    assert.notEqual(errors.exactCell(7, 7), NoValue);
+    for (const [x, y] of [[-1, 0], [0, -1], [15, 0], [0, 15]]) assert.equal(errors.errorCell(x, y), NoValue, `${x}, ${y}`);
+    assert.equal(errors.figure(99), 0);
+    for (const [w, h] of [[0, 600], [600, 0], [8193, 10]]) assert.equal(errors.render(w, h), null, `${w} x ${h}`);
+    // Beyond the exact map's 4096 cells a side: refused, the last measure dropped.
+    assert.equal(core.loadGrey(new Array(4097 * 3).fill(0), 4097, 3, 70), true);
+    core.set(Field.Mode, 0);
+    assert.equal(errors.measure(), Measured.TooBig);
+    assert.equal(errors.render(100, 100), null);
+    assert.equal(errors.errorCell(1, 1), NoValue);
+});
+
+test("the figures, maps and worst cell are the tool's for each transform of the default grid", () => {
+    for (const transform of [0, 1, 2, 3]) {
+        core.start();
+        core.set(Field.Mode, 0);
+        core.set(Field.Transform, transform);
+        assert.equal(errors.measure(), Measured.Done);
+        const expected = toolJson(['--transform', String(transform), '--error']);
+        const f = errors.figures();
+        const figures = expected.figures;
+        assert.deepEqual(
+            [f.Cells, f.MaxOverTenths / 10, f.MaxUnderTenths / 10, f.WorstX, f.WorstY, f.WorstTenths / 10],
+            [figures.cells, figures.maxOverPixels, figures.maxUnderPixels, figures.worstX, figures.worstY, figures.worstPixels],
+            `transform ${transform}`);
+        for (const name of ['MaxOverRelative', 'MaxUnderRelative', 'MeanPixels', 'RmsPixels', 'ShareOff']) {
+            const key = name[0].toLowerCase() + name.slice(1);
+            assert.ok(Math.abs(f[name] - figures[key]) <= 5e-5, `transform ${transform}: ${name}`);
+        }
+        const exact = toolJson(['--exact']).exactMap;
+        for (let y = 0; y < 15; ++y)
+            for (let x = 0; x < 15; ++x) {
+                assert.equal(errors.errorCell(x, y), expected.errorMap[y][x], `error of ${x}, ${y}`);
+                assert.equal(errors.exactCell(x, y), exact[y][x], `exact of ${x}, ${y}`);
+            }
+    }
+});
+
+test('the error layer is the picture the tool renders, legend band included', () => {
+    core.start();
+    core.set(Field.Input, 3);
+    core.set(Field.Size, 11);
+    core.set(Field.Transform, 3);
+    core.set(Field.Mode, 0);
+    assert.equal(errors.measure(), Measured.Done);
+    const rgba = errors.render(450, 300);
+    const legend = errors.legendHeight();
+    const file = join(tmpdir(), `dervanel-core-error-${process.pid}.ppm`);
+    execFileSync(tool, ['--input', 'pixel', '--size', '11', '--transform', 'euclidean8', '--error', '--view', '450x300',
+        '--render', file]);
+    const ppm = readFileSync(file);
+    const rgb = ppm.subarray(ppm.length - 3 * 450 * (300 + legend));
+    assert.equal(rgba.length, 4 * 450 * (300 + legend));
+    const first = rgb.findIndex((v, i) => v !== rgba[4 * Math.floor(i / 3) + (i % 3)]);
+    assert.equal(first, -1, `first differing byte ${first}`);
+});
+
+test('a follower keeps in step: same pass and cell, the end of the row while the leader works back, a reset when behind', () => {
+    core.start();
+    core.set(Field.Mode, 1);
+    core.set(Field.Size, 12);
+    core.set(Field.Transform, 0); // city block: one pass a row
+    const place = () => [core.get(Field.Stage), core.get(Field.ScanX), core.get(Field.ScanY)];
+    // Euclidean leaders (3) at: seeded; the forward scan of row 4 at cell 6; that row's return at cell 6;
+    // the backward scan of row 7 at cell 3; complete.
+    const cases = [
+        { leader: [2, 0, 0], expected: [2, 0, 0] },
+        { leader: [3, 6, 4], expected: [3, 6, 4] },
+        { leader: [4, 6, 4], expected: [3, 1, 5] },
+        { leader: [5, 3, 7], expected: [4, 3, 7] },
+        { leader: [8, 0, 0], expected: [core.get(Field.CompleteStage)] },
+    ];
+    let steps = 0;
+    for (const c of cases) {
+        steps = errors.follow(3, ...c.leader, steps);
+        assert.deepEqual(place().slice(0, c.expected.length), c.expected, `leader at ${c.leader}`);
+    }
+    // Behind the leader's place now: it starts again from the reset, counting anew.
+    const ahead = steps;
+    steps = errors.follow(3, 3, 2, 1, steps);
+    assert.ok(steps < ahead);
+    assert.deepEqual(place(), [3, 2, 1]);
+    assert.equal(errors.follow(7, 3, 5, 5, steps), steps, 'no such transform');
+    assert.deepEqual(place(), [3, 2, 1]);
+});
+
+test('the failure lab reads its layouts, loads each complete, and shows its claim; bad input changes nothing', () => {
+    core.start();
+    assert.equal(errors.readLab(labText), 5);
+    assert.equal(errors.labText(0, 0), 'city-block-diagonal');
+    assert.equal(errors.labText(0, 2), 'over 41 %');
+    assert.match(errors.labText(4, 1), /lopsided|left edge/);
+    for (const [index, field] of [[5, 0], [-1, 0], [0, 3]]) assert.equal(errors.labText(index, field), null);
+    const before = everything();
+    assert.equal(errors.loadLab(5), false);
+    assert.equal(errors.loadLab(-1), false);
+    assert.deepEqual(everything(), before);
+    assert.equal(errors.loadLab(0), true);
+    assert.deepEqual([core.get(Field.GridWidth), core.get(Field.GridHeight), core.get(Field.Transform), core.get(Field.Threshold)],
+        [6, 6, 0, 70]);
+    assert.equal(errors.measure(), Measured.Done);
+    assert.ok(errors.figure(Figure.MaxOverRelative) >= 0.41);
+    // Text that is not layouts leaves none.
+    assert.equal(errors.readLab('layout x\nnonsense\n'), 0);
+    assert.equal(errors.labText(0, 0), null);
+    assert.equal(errors.loadLab(0), false);
+});
+
+test('a difference map of a transform against itself is neutral; against another it shows where they part', async () => {
+    const other = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));
+    const otherErrors = errorCore(other);
+    for (const c of [core, other]) {
+        c.start();
+        c.set(Field.Mode, 0);
+        c.set(Field.Size, 10);
+    }
+    other.set(Field.Transform, 3);
+    const same = errors.difference(errors.tenths(), 100, 100);
+    const neutral = same.subarray(4 * (50 * 100 + 55), 4 * (50 * 100 + 55) + 4);
+    assert.equal(neutral[0], neutral[1]);
+    assert.equal(neutral[1], neutral[2]);
+    const apart = errors.difference(otherErrors.tenths(), 100, 100);
+    assert.notDeepEqual(apart.subarray(0, 4 * 100 * 100), same.subarray(0, 4 * 100 * 100));
+    assert.equal(errors.difference(errors.tenths(), 0, 100), null);
 });

@@ -1,0 +1,181 @@
+#include "error_raster.h"
+
+#include "bitmap_fonts.h"
+#include "error_layer.h"
+#include "transform_error.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+constexpr LayerColour Black = {0, 0, 0};
+constexpr LayerColour White = {255, 255, 255};
+constexpr LayerColour LineGrey = {200, 200, 200};
+
+class Canvas
+{
+public:
+    Canvas(int width, int height) : m_width(width), m_height(height), m_rgb(3 * static_cast<size_t>(width) * height, 255) {}
+
+    void Set(int x, int y, LayerColour c)
+    {
+        if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+            return;
+        unsigned char* p = &m_rgb[3 * (static_cast<size_t>(y) * m_width + x)];
+        p[0] = c.r;
+        p[1] = c.g;
+        p[2] = c.b;
+    }
+
+    void Fill(int x0, int y0, int x1, int y1, LayerColour c) // [x0, x1) x [y0, y1)
+    {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                Set(x, y, c);
+    }
+
+    // `text` with its box centred on (cx, cy).
+    void Text(const BitmapFont& font, const std::string& text, int cx, int cy, LayerColour c)
+    {
+        int x = cx - TextWidth(font, text.c_str()) / 2;
+        const int bottom = cy + font.height / 2 - static_cast<int>(font.yorig) / 2;
+        for (char ch : text)
+        {
+            const unsigned char* glyph = font.glyphs[static_cast<unsigned char>(ch)];
+            const int w = glyph[0], rowBytes = (w + 7) / 8;
+            for (int row = 0; row < font.height; ++row)
+                for (int col = 0; col < w; ++col)
+                    if (glyph[1 + row * rowBytes + col / 8] & (0x80 >> (col % 8)))
+                        Set(x + col, bottom - row, c);
+            x += w;
+        }
+    }
+
+    std::vector<unsigned char> Take() { return std::move(m_rgb); }
+
+private:
+    int m_width, m_height;
+    std::vector<unsigned char> m_rgb;
+};
+
+LayerColour TextColourOn(LayerColour c)
+{
+    return 299 * c.r + 587 * c.g + 114 * c.b > 128000 ? Black : White;
+}
+
+std::string Signed(int tenths)
+{
+    return (tenths > 0 ? "+" : "") + std::to_string(tenths);
+}
+
+// The largest of the view's readable fonts whose widest label fits a cell.
+const BitmapFont* LabelFont(int cellSide, const std::string& widest)
+{
+    for (int selector : {7, 6, 5})
+    {
+        const BitmapFont* font = FindBitmapFont(selector);
+        if (TextWidth(*font, widest.c_str()) + 4 <= cellSide && font->height <= cellSide)
+            return font;
+    }
+    return nullptr;
+}
+
+void DrawLegend(Canvas& canvas, int width, int top, LegendWords words)
+{
+    const BitmapFont& font = *FindBitmapFont(5);
+    const int left = 60, right = width - 60, barTop = top + 6, barBottom = top + 20;
+    for (int x = left; x < right; ++x)
+    {
+        const double t = (x - left + 0.5) / (right - left) * 2.0 - 1.0; // -1 to +1 pixel
+        canvas.Fill(x, barTop, x + 1, barBottom, ErrorColour(static_cast<int>(std::lround(t * ErrorColourFullTenths))));
+    }
+    const int labelY = barBottom + 10;
+    canvas.Text(font, "-1.0", left, labelY, Black);
+    canvas.Text(font, "0", (left + right) / 2, labelY, Black);
+    canvas.Text(font, "+1.0 pixel", right, labelY, Black);
+    canvas.Text(font, words.negative, left / 2 + 2, (barTop + barBottom) / 2, Black);
+    canvas.Text(font, words.positive, (width + right) / 2, (barTop + barBottom) / 2, Black);
+}
+} // namespace
+
+std::vector<int> ErrorsSoFar(const DemoState& state, const ExactDistanceMap& exact)
+{
+    std::vector<int> errors(static_cast<size_t>(state.gridWidth) * state.gridHeight, NoEdgePoint);
+    for (size_t i = 0; i < errors.size(); ++i)
+    {
+        int tenths = 0;
+        if (exact.tenths[i] != NoEdgePoint &&
+            DistanceSoFar(state.distanceMap[i], state.transformType, state.stage, tenths))
+            errors[i] = std::abs(tenths) - std::abs(exact.tenths[i]);
+    }
+    return errors;
+}
+
+std::vector<unsigned char> ErrorPicture(const DemoState& state, const ExactDistanceMap& exact, int viewWidth,
+                                        int viewHeight)
+{
+    const std::vector<int> errors = ErrorsSoFar(state, exact);
+    const ErrorFigures figures = MeasureErrors(errors, exact);
+    return LayerPicture(errors, state.gridWidth, state.gridHeight, viewWidth, viewHeight, figures.worstX,
+                        figures.worstY, ErrorLegendWords);
+}
+
+std::vector<unsigned char> LayerPicture(const std::vector<int>& cells, int W, int H, int viewWidth,
+                                        int viewHeight, int frameX, int frameY, LegendWords words)
+{
+    Canvas canvas(viewWidth, viewHeight + ErrorLegendHeight);
+    const double side = std::min(static_cast<double>(viewWidth) / W, static_cast<double>(viewHeight) / H);
+    const double left = (viewWidth - side * W) / 2, top = (viewHeight - side * H) / 2;
+    for (int py = 0; py < viewHeight; ++py)
+    {
+        const int y = static_cast<int>(std::floor((py + 0.5 - top) / side));
+        for (int px = 0; px < viewWidth; ++px)
+        {
+            const int x = static_cast<int>(std::floor((px + 0.5 - left) / side));
+            if (x < 0 || y < 0 || x >= W || y >= H)
+                continue;
+            const int e = cells[static_cast<size_t>(y) * W + x];
+            canvas.Set(px, py, e == NoEdgePoint ? NoErrorColour : ErrorColour(e));
+        }
+    }
+
+    auto cellLeft = [&](int x) { return static_cast<int>(std::lround(left + x * side)); };
+    auto cellTop = [&](int y) { return static_cast<int>(std::lround(top + y * side)); };
+    if (side >= 6)
+    {
+        for (int x = 0; x <= W; ++x)
+            canvas.Fill(cellLeft(x), cellTop(0), cellLeft(x) + 1, cellTop(H), LineGrey);
+        for (int y = 0; y <= H; ++y)
+            canvas.Fill(cellLeft(0), cellTop(y), cellLeft(W), cellTop(y) + 1, LineGrey);
+    }
+    int widest = 0;
+    for (int e : cells)
+        if (e != NoEdgePoint)
+            widest = std::max(widest, std::abs(e));
+    if (const BitmapFont* font = LabelFont(static_cast<int>(side), "-" + std::to_string(widest)))
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+            {
+                const int e = cells[static_cast<size_t>(y) * W + x];
+                if (e == NoEdgePoint)
+                    continue;
+                canvas.Text(*font, Signed(e).c_str(), (cellLeft(x) + cellLeft(x + 1)) / 2,
+                            (cellTop(y) + cellTop(y + 1)) / 2, TextColourOn(ErrorColour(e)));
+            }
+    if (frameX >= 0 && frameY >= 0 && frameX < W && frameY < H &&
+        cells[static_cast<size_t>(frameY) * W + frameX] != 0 && side >= 8)
+    {
+        const int x0 = cellLeft(frameX), x1 = cellLeft(frameX + 1);
+        const int y0 = cellTop(frameY), y1 = cellTop(frameY + 1);
+        canvas.Fill(x0, y0, x1, y0 + 2, Black);
+        canvas.Fill(x0, y1 - 2, x1, y1, Black);
+        canvas.Fill(x0, y0, x0 + 2, y1, Black);
+        canvas.Fill(x1 - 2, y0, x1, y1, Black);
+    }
+    DrawLegend(canvas, viewWidth, viewHeight, words);
+    return canvas.Take();
+}
+

@@ -1,0 +1,215 @@
+#include "error_api.h"
+
+#include "engine.h"
+#include "error_layer.h"
+#include "error_raster.h"
+#include "failure_lab.h"
+#include "scan_place.h"
+#include "transform_error.h"
+#include "view_picture.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The sides the exact map handles (lesson/exact_distance.h).
+constexpr int MaxExactSide = 4096;
+// A picture's largest side the view can draw.
+constexpr int MaxViewSide = 8192;
+
+struct Measure
+{
+    bool done = false;
+    ExactDistanceMap exact;
+    std::vector<int> errors;
+    ErrorFigures figures;
+};
+Measure measure;
+std::vector<int> tenthsSoFar;
+std::vector<unsigned char> layerPixels;
+std::vector<LabLayout> layouts;
+std::string labText;
+
+bool Drawable(int width, int height)
+{
+    return width >= 1 && height >= 1 && width <= MaxViewSide && height <= MaxViewSide;
+}
+
+int MeasuredCell(const std::vector<int>& cells, int x, int y)
+{
+    if (!measure.done || x < 0 || y < 0 || x >= measure.exact.width || y >= measure.exact.height)
+        return NoEdgePoint;
+    return cells[static_cast<size_t>(y) * measure.exact.width + x];
+}
+
+// RGB bytes as the RGBA the page's canvas takes, opaque.
+unsigned char* AsRgba(const std::vector<unsigned char>& rgb)
+{
+    const size_t pixels = rgb.size() / 3;
+    layerPixels.resize(4 * pixels);
+    for (size_t i = 0; i < pixels; ++i)
+    {
+        layerPixels[4 * i] = rgb[3 * i];
+        layerPixels[4 * i + 1] = rgb[3 * i + 1];
+        layerPixels[4 * i + 2] = rgb[3 * i + 2];
+        layerPixels[4 * i + 3] = 255;
+    }
+    return layerPixels.data();
+}
+
+bool Finished(const DemoState& s) { return s.stage >= CompleteStage(s.transformType); }
+
+// A measure needs about 7 ints a cell beside the grid (the exact map, its
+// work rows, the sides and the errors). The room is made sure of first: an
+// allocation failing part way would end the module.
+constexpr long long MeasureIntsPerCell = 7;
+
+bool RoomToMeasure(long long cells)
+{
+    measure = Measure{};
+    int* probe = TryAllocateGridArray(cells * MeasureIntsPerCell);
+    delete[] probe;
+    return probe != nullptr;
+}
+} // namespace
+
+int dervanel_error_measure(void)
+{
+    const DemoState& s = theDemo;
+    if (!Finished(s))
+    {
+        measure.done = false;
+        return DervanelUnfinished;
+    }
+    if (s.gridWidth > MaxExactSide || s.gridHeight > MaxExactSide ||
+        !RoomToMeasure(static_cast<long long>(s.gridWidth) * s.gridHeight))
+    {
+        measure.done = false;
+        return DervanelTooBig;
+    }
+    ExactSignedDistance(s.gridWidth, s.gridHeight, InsideCells(s.gridWidth, s.gridHeight, s.greyImage, s.threshold),
+                        measure.exact);
+    measure.errors = ErrorsSoFar(s, measure.exact);
+    measure.figures = MeasureErrors(measure.errors, measure.exact);
+    measure.done = true;
+    return DervanelMeasured;
+}
+
+double dervanel_error_figure(int figure)
+{
+    if (!measure.done)
+        return 0.0;
+    const ErrorFigures& f = measure.figures;
+    switch (figure)
+    {
+    case DervanelFigureCells: return static_cast<double>(f.cells);
+    case DervanelFigureMaxOverTenths: return f.maxOver;
+    case DervanelFigureMaxOverRelative: return f.maxOverRelative;
+    case DervanelFigureMaxUnderTenths: return f.maxUnder;
+    case DervanelFigureMaxUnderRelative: return f.maxUnderRelative;
+    case DervanelFigureMeanPixels: return f.meanPixels;
+    case DervanelFigureRmsPixels: return f.rmsPixels;
+    case DervanelFigureShareOff: return f.shareOff;
+    case DervanelFigureWorstX: return f.worstX;
+    case DervanelFigureWorstY: return f.worstY;
+    case DervanelFigureWorstTenths: return f.worstError;
+    default: return 0.0;
+    }
+}
+
+int dervanel_exact_cell(int x, int y) { return MeasuredCell(measure.exact.tenths, x, y); }
+int dervanel_error_cell(int x, int y) { return MeasuredCell(measure.errors, x, y); }
+int dervanel_error_legend_height(void) { return ErrorLegendHeight; }
+
+unsigned char* dervanel_error_render(int width, int height)
+{
+    if (!measure.done || !Drawable(width, height))
+        return nullptr;
+    const ErrorFigures& f = measure.figures;
+    return AsRgba(LayerPicture(measure.errors, measure.exact.width, measure.exact.height, width, height, f.worstX,
+                               f.worstY, ErrorLegendWords));
+}
+
+const int* dervanel_distance_tenths(void)
+{
+    const DemoState& s = theDemo;
+    tenthsSoFar.assign(static_cast<size_t>(s.gridWidth) * s.gridHeight, NoEdgePoint);
+    for (size_t i = 0; i < tenthsSoFar.size(); ++i)
+    {
+        int tenths = 0;
+        if (DistanceSoFar(s.distanceMap[i], s.transformType, s.stage, tenths))
+            tenthsSoFar[i] = tenths;
+    }
+    return tenthsSoFar.data();
+}
+
+unsigned char* dervanel_difference_render(const int* firstTenths, int width, int height)
+{
+    if (!firstTenths || !Drawable(width, height))
+        return nullptr;
+    const int* own = dervanel_distance_tenths();
+    std::vector<int> differences(tenthsSoFar.size(), NoEdgePoint);
+    for (size_t i = 0; i < differences.size(); ++i)
+        if (firstTenths[i] != NoEdgePoint && own[i] != NoEdgePoint)
+            differences[i] = std::abs(firstTenths[i]) - std::abs(own[i]);
+    static constexpr LegendWords words = {"A nearer", "A farther"};
+    return AsRgba(LayerPicture(differences, theDemo.gridWidth, theDemo.gridHeight, width, height, -1, -1, words));
+}
+
+const int* dervanel_grey_levels(void) { return theDemo.greyImage; }
+
+int dervanel_follow(int transform, int stage, int scanX, int scanY, int steps)
+{
+    const DemoState& s = theDemo;
+    if (transform < 0 || transform >= TransformCount)
+        return steps;
+    const ScanPlace leader = PlaceOf(transform, stage, scanX, scanY, s.gridWidth, s.gridHeight);
+    return static_cast<int>(StepInStepWith(PlaceInStepWith(s.transformType, leader, s.gridWidth), steps));
+}
+
+int dervanel_lab_read(const char* text)
+{
+    std::string error;
+    if (!text || !ParseLabLayouts(text, layouts, error))
+    {
+        layouts.clear();
+        return 0;
+    }
+    return static_cast<int>(layouts.size());
+}
+
+const char* dervanel_lab_text(int index, int field)
+{
+    if (index < 0 || index >= static_cast<int>(layouts.size()))
+        return nullptr;
+    const LabLayout& layout = layouts[static_cast<size_t>(index)];
+    switch (field)
+    {
+    case 0: labText = layout.name; break;
+    case 1: labText = layout.why; break;
+    case 2: labText = ClaimText(layout); break;
+    default: return nullptr;
+    }
+    return labText.c_str();
+}
+
+int dervanel_lab_load(int index)
+{
+    if (index < 0 || index >= static_cast<int>(layouts.size()))
+        return 0;
+    const LabLayout& layout = layouts[static_cast<size_t>(index)];
+    const long long cells = static_cast<long long>(layout.width) * layout.height;
+    int* grey = TryAllocateGridArray(cells);
+    if (!grey)
+        return 0;
+    std::copy(layout.grey.begin(), layout.grey.end(), grey);
+    InstallGreyGrid(layout.width, layout.height, grey);
+    theDemo.threshold = LabThreshold;
+    theDemo.transformType = layout.transformType;
+    ResetTransform();
+    RunTransformToCompletion();
+    return 1;
+}

@@ -1,0 +1,47 @@
+// Types of the core's error API as error_core.js gives it (web/core/error_api.h).
+import type { Core } from './dervanel_core.js';
+
+export declare const Figure: Readonly<{
+    Cells: 0;
+    MaxOverTenths: 1;
+    MaxOverRelative: 2;
+    MaxUnderTenths: 3;
+    MaxUnderRelative: 4;
+    MeanPixels: 5;
+    RmsPixels: 6;
+    ShareOff: 7;
+    WorstX: 8;
+    WorstY: 9;
+    WorstTenths: 10;
+}>;
+export type FigureId = (typeof Figure)[keyof typeof Figure];
+export type Figures = { [name in keyof typeof Figure]: number };
+
+export declare const Measured: Readonly<{ Done: 1; Unfinished: 0; TooBig: -1 }>;
+export declare const NoValue: number;
+
+export interface ErrorCore {
+    /** Measured.Done, or why not: the transform has not finished, or the grid is too big. */
+    measure(): number;
+    figures(): Figures;
+    figure(id: FigureId): number;
+    /** Tenths of a pixel of the last measure; NoValue without one. */
+    exactCell(x: number, y: number): number;
+    errorCell(x: number, y: number): number;
+    legendHeight(): number;
+    /** RGBA of width x (height + legend); null without a measure. */
+    render(width: number, height: number): Uint8ClampedArray<ArrayBuffer> | null;
+    tenths(): Int32Array<ArrayBuffer>;
+    /** |first| - |this| per cell, drawn with its legend; first from another core's tenths(). */
+    difference(firstTenths: Int32Array, width: number, height: number): Uint8ClampedArray<ArrayBuffer> | null;
+    greyLevels(): Int32Array<ArrayBuffer>;
+    /** Steps in step with a leader; returns the steps since this core's reset. */
+    follow(transform: number, stage: number, scanX: number, scanY: number, steps: number): number;
+    /** How many layouts the failure lab's text holds; 0 when it cannot be read. */
+    readLab(text: string): number;
+    /** 0: name, 1: why, 2: claim. */
+    labText(index: number, field: 0 | 1 | 2): string | null;
+    loadLab(index: number): boolean;
+}
+
+export declare function errorCore(core: Core): ErrorCore;

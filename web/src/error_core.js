@@ -1,0 +1,67 @@
+// The core's error API (web/core/error_api.h) with JavaScript values, over a
+// core that loadCore gave. Types in error_core.d.ts.
+import { Field } from './dervanel_core.js';
+
+export const Figure = Object.freeze({
+    Cells: 0,
+    MaxOverTenths: 1,
+    MaxOverRelative: 2,
+    MaxUnderTenths: 3,
+    MaxUnderRelative: 4,
+    MeanPixels: 5,
+    RmsPixels: 6,
+    ShareOff: 7,
+    WorstX: 8,
+    WorstY: 9,
+    WorstTenths: 10,
+});
+
+export const Measured = Object.freeze({ Done: 1, Unfinished: 0, TooBig: -1 });
+
+// A cell without an edge point, or without a value yet.
+export const NoValue = -2147483648;
+
+export function errorCore(core) {
+    const c = core.c;
+    const copy = (pointer, length) => (pointer === 0 ? null : new Uint8ClampedArray(c.memory.buffer.slice(pointer, pointer + length)));
+    return {
+        measure: () => c.dervanel_error_measure(),
+        figures() {
+            return Object.fromEntries(Object.entries(Figure).map(([name, id]) => [name, c.dervanel_error_figure(id)]));
+        },
+        figure: (id) => c.dervanel_error_figure(id),
+        exactCell: (x, y) => c.dervanel_exact_cell(x, y),
+        errorCell: (x, y) => c.dervanel_error_cell(x, y),
+        legendHeight: () => c.dervanel_error_legend_height(),
+        render(width, height) {
+            const rows = height + c.dervanel_error_legend_height();
+            return copy(c.dervanel_error_render(width, height), 4 * width * rows);
+        },
+        // The distances so far in tenths, one Int32 a cell.
+        tenths() {
+            const cells = core.get(Field.GridWidth) * core.get(Field.GridHeight);
+            const pointer = c.dervanel_distance_tenths();
+            return new Int32Array(c.memory.buffer.slice(pointer, pointer + 4 * cells));
+        },
+        difference(firstTenths, width, height) {
+            const pointer = core.copyIn(firstTenths);
+            if (pointer === 0 && firstTenths.length > 0) return null;
+            const rows = height + c.dervanel_error_legend_height();
+            return copy(c.dervanel_difference_render(pointer, width, height), 4 * width * rows);
+        },
+        // The grid's grey levels, copied.
+        greyLevels() {
+            const cells = core.get(Field.GridWidth) * core.get(Field.GridHeight);
+            const pointer = c.dervanel_grey_levels();
+            return new Int32Array(c.memory.buffer.slice(pointer, pointer + 4 * cells));
+        },
+        follow: (transform, stage, scanX, scanY, steps) => c.dervanel_follow(transform, stage, scanX, scanY, steps),
+        readLab(text) {
+            const bytes = new TextEncoder().encode(text + '\0');
+            const pointer = core.copyIn(bytes);
+            return pointer === 0 ? 0 : c.dervanel_lab_read(pointer);
+        },
+        labText: (index, field) => core.text(c.dervanel_lab_text(index, field)),
+        loadLab: (index) => c.dervanel_lab_load(index) !== 0,
+    };
+}

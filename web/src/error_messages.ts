@@ -1,0 +1,52 @@
+// What the page asks of the worker about how exact the transforms are, and
+// what the answers carry for it.
+import type { Figures } from './error_core.js';
+
+export type Layer = 'distances' | 'error';
+
+export type ErrorRequest =
+    | { op: 'layer'; layer: Layer }
+    // The transforms shown beside the main view (not the main one).
+    | { op: 'compare'; transforms: number[] }
+    // The difference map between two shown transforms, or none.
+    | { op: 'difference'; pair: [number, number] | null }
+    | { op: 'lab'; index: number };
+
+export interface Picture {
+    rgba: Uint8ClampedArray<ArrayBuffer>;
+    width: number;
+    height: number;
+}
+
+export interface WorstCell {
+    x: number;
+    y: number;
+    transformTenths: number; // signed, as the map holds them
+    exactTenths: number;
+    errorTenths: number;
+}
+
+export interface Panel {
+    transform: number;
+    steps: number; // the panel's steps since its reset
+    stage: number;
+    frame: Picture | null;
+}
+
+export interface LabEntry {
+    name: string;
+    why: string;
+    claim: string;
+}
+
+export interface ErrorAnswer {
+    layer: Layer; // what the main frame shows
+    figures: Figures | null; // of the finished transform, while the error layer is on
+    legendHeight: number; // the band below the cells of the error layer and the difference map
+    worst: WorstCell | null;
+    panels: Panel[];
+    difference: { pair: [number, number]; frame: Picture | null } | null;
+    lab?: LabEntry[]; // the failure lab's presets, with the first answer
+    labShown: number | null; // the preset the grid is, until it changes
+    notice: string | null; // why a transform left the side by side
+}

@@ -1,0 +1,245 @@
+// The page's side of how exact the transforms are: the view's layer choice,
+// the error figures and the worst cell, other transforms side by side with a
+// difference map, and the failure lab's presets. The worker draws every
+// picture; this only puts them up and asks.
+import type { FieldId } from './dervanel_core.js';
+import { Field } from './dervanel_core.js';
+import type { Figures } from './error_core.js';
+import type { ErrorAnswer, ErrorRequest, LabEntry, Picture, WorstCell } from './error_messages';
+import type { Answer } from './messages';
+import { figureRows, pixels, signedTenths } from './error_text';
+
+const CompleteTransform = 0;
+
+export interface PageHooks {
+    send(request: ErrorRequest): void;
+    change(field: FieldId, value: number): void;
+}
+
+function element<T extends HTMLElement>(id: string): T {
+    return document.getElementById(id) as T;
+}
+
+function put(canvas: HTMLCanvasElement, picture: Picture): void {
+    if (canvas.width !== picture.width || canvas.height !== picture.height) {
+        canvas.width = picture.width;
+        canvas.height = picture.height;
+    }
+    canvas.getContext('2d')!.putImageData(new ImageData(picture.rgba, picture.width, picture.height), 0, 0);
+}
+
+export class ErrorPage {
+    private layer = element<HTMLSelectElement>('layer');
+    private worstButton = element<HTMLButtonElement>('worst-cell');
+    private worstText = element<HTMLParagraphElement>('worst-cell-text');
+    private worstMark = element<HTMLDivElement>('worst-mark');
+    private figures = element<HTMLTableSectionElement>('error-figures-body');
+    private figuresTable = element<HTMLTableElement>('error-figures');
+    private legend = element<HTMLParagraphElement>('error-legend');
+    private compareBox = element<HTMLDivElement>('compare');
+    private panels = element<HTMLDivElement>('panels');
+    private differenceA = element<HTMLSelectElement>('difference-a');
+    private differenceB = element<HTMLSelectElement>('difference-b');
+    private differenceFigure = element<HTMLElement>('difference');
+    private differenceView = element<HTMLCanvasElement>('difference-view');
+    private differenceCaption = element<HTMLElement>('difference-caption');
+    private lab = element<HTMLSelectElement>('lab');
+    private labWhy = element<HTMLParagraphElement>('lab-why');
+    private transforms: string[] = [];
+    private labEntries: LabEntry[] = [];
+    private last: ErrorAnswer | null = null;
+    private mainTransform = 0;
+    private gridWidth = 0;
+    private gridHeight = 0;
+    private shownKey = '';
+    private pictures = new Map<HTMLCanvasElement, Picture>();
+
+    constructor(private hooks: PageHooks) {
+        this.layer.addEventListener('change', () => {
+            const wanted = this.layer.value === 'error' ? 'error' : 'distances';
+            // The layer follows the answer: a refusal leaves it as it was.
+            this.layer.value = this.last?.layer ?? 'distances';
+            hooks.send({ op: 'layer', layer: wanted });
+        });
+        this.worstButton.addEventListener('click', () => this.goToWorst());
+        for (const select of [this.differenceA, this.differenceB])
+            select.addEventListener('change', () => this.askDifference());
+        this.lab.addEventListener('change', () => {
+            if (this.lab.value === '') return;
+            hooks.change(Field.Mode, CompleteTransform);
+            hooks.send({ op: 'lab', index: Number(this.lab.value) });
+        });
+    }
+
+    setTransforms(labels: string[]): void {
+        this.transforms = labels;
+        this.compareBox.replaceChildren(
+            ...labels.map((text, i) => {
+                const label = document.createElement('label');
+                const box = document.createElement('input');
+                box.type = 'checkbox';
+                box.value = String(i);
+                box.addEventListener('change', () => this.askCompare());
+                label.append(box, ` ${text}`);
+                return label;
+            }),
+        );
+    }
+
+    private boxes(): HTMLInputElement[] {
+        return [...this.compareBox.querySelectorAll('input')];
+    }
+
+    private askCompare(): void {
+        const transforms = this.boxes().filter((b) => b.checked && !b.disabled).map((b) => Number(b.value));
+        this.hooks.send({ op: 'compare', transforms });
+    }
+
+    private askDifference(): void {
+        const a = this.differenceA.value;
+        const b = this.differenceB.value;
+        this.hooks.send({ op: 'difference', pair: a !== '' && b !== '' && a !== b ? [Number(a), Number(b)] : null });
+    }
+
+    show(answer: Answer): void {
+        const e = answer.error;
+        if (!e) return;
+        if (e.lab) this.showLab(e.lab);
+        if (e.notice) element('message').textContent = e.notice;
+        this.last = e;
+        this.mainTransform = answer.state.transform;
+        this.gridWidth = answer.state.gridWidth;
+        this.gridHeight = answer.state.gridHeight;
+        this.layer.value = e.layer;
+        element('view').setAttribute('aria-label', e.layer === 'error'
+            ? 'The grid, coloured by each cell\'s error against the exact distance'
+            : 'The grid, coloured by signed distance');
+        this.showFigures(e.figures);
+        this.worstButton.disabled = e.worst === null;
+        if (!e.worst || e.layer !== 'error' || this.worstText.textContent !== this.worstName(e.worst)) this.hideWorst();
+        this.showComparison(e, answer.state.mode);
+        this.lab.value = e.labShown === null ? '' : String(e.labShown);
+        this.labWhy.textContent = e.labShown === null ? '' : this.labEntries[e.labShown].why;
+    }
+
+    private showLab(entries: LabEntry[]): void {
+        this.labEntries = entries;
+        this.lab.replaceChildren(
+            new Option('(choose a preset)', ''),
+            ...entries.map((entry, i) => new Option(`${entry.name} (${entry.claim})`, String(i))),
+        );
+    }
+
+    private showFigures(figures: Figures | null): void {
+        this.figuresTable.hidden = figures === null;
+        this.legend.hidden = figures === null;
+        if (!figures) return;
+        this.figures.replaceChildren(
+            ...figureRows(figures).map(([name, value]) => {
+                const row = document.createElement('tr');
+                const head = document.createElement('th');
+                head.scope = 'row';
+                head.textContent = name;
+                const cell = document.createElement('td');
+                cell.textContent = value;
+                row.append(head, cell);
+                return row;
+            }),
+        );
+    }
+
+    // Frames the worst cell over the view and names it with its values.
+    private goToWorst(): void {
+        const worst = this.last?.worst;
+        if (!worst || this.last?.layer !== 'error') return;
+        const canvas = element<HTMLCanvasElement>('view');
+        const box = canvas.getBoundingClientRect();
+        const cellsHeight = box.height * ((canvas.height - this.last.legendHeight) / canvas.height);
+        const side = Math.min(box.width / this.gridWidth, cellsHeight / this.gridHeight);
+        const left = (box.width - side * this.gridWidth) / 2;
+        const top = (cellsHeight - side * this.gridHeight) / 2;
+        Object.assign(this.worstMark.style, {
+            left: `${left + worst.x * side - 2}px`,
+            top: `${top + worst.y * side - 2}px`,
+            width: `${side + 4}px`,
+            height: `${side + 4}px`,
+        });
+        this.worstMark.hidden = false;
+        this.worstText.textContent = this.worstName(worst);
+        this.worstText.dataset.cell = `${worst.x},${worst.y}`;
+        // For whatever else shows a cell of the view (an inspector) to follow.
+        canvas.dispatchEvent(new CustomEvent('dervanel-cell', { detail: { x: worst.x, y: worst.y } }));
+    }
+
+    private worstName(w: WorstCell): string {
+        return `Worst cell (${w.x}, ${w.y}): ${this.transforms[this.mainTransform]} ${signedTenths(w.transformTenths)}, ` +
+            `exact ${signedTenths(w.exactTenths)}, error ${signedTenths(w.errorTenths)} ` +
+            `(${pixels(w.errorTenths)} pixel${Math.abs(w.errorTenths) === 10 ? '' : 's'}).`;
+    }
+
+    private hideWorst(): void {
+        this.worstMark.hidden = true;
+        this.worstText.textContent = '';
+        delete this.worstText.dataset.cell;
+    }
+
+    // Pictures go up once a display frame, the latest of each: answers may
+    // come faster than the screen shows them.
+    private drawLater(canvas: HTMLCanvasElement, picture: Picture): void {
+        if (this.pictures.size === 0) {
+            requestAnimationFrame(() => {
+                for (const [c, p] of this.pictures) put(c, p);
+                this.pictures.clear();
+            });
+        }
+        this.pictures.set(canvas, picture);
+    }
+
+    private makePanel(transform: number): HTMLElement {
+        const figure = document.createElement('figure');
+        const canvas = document.createElement('canvas');
+        canvas.id = `panel-${transform}`;
+        canvas.setAttribute('aria-label', `${this.transforms[transform]}, side by side`);
+        figure.append(canvas, document.createElement('figcaption'));
+        return figure;
+    }
+
+    private showComparison(e: ErrorAnswer, mode: number): void {
+        const shown = [this.mainTransform, ...e.panels.map((p) => p.transform)];
+        for (const box of this.boxes()) {
+            const transform = Number(box.value);
+            box.disabled = transform === this.mainTransform;
+            box.checked = shown.includes(transform);
+        }
+        // Panels and choices are made again only when the transforms shown
+        // change; each answer redraws their pictures.
+        const key = shown.join(',');
+        if (key !== this.shownKey) {
+            this.shownKey = key;
+            this.panels.replaceChildren(...e.panels.map((panel) => this.makePanel(panel.transform)));
+            for (const select of [this.differenceA, this.differenceB]) {
+                const value = select.value;
+                select.replaceChildren(new Option('(none)', ''), ...shown.map((t) => new Option(this.transforms[t], String(t))));
+                select.value = shown.includes(Number(value)) && value !== '' ? value : '';
+            }
+        }
+        for (const panel of e.panels) {
+            const canvas = element<HTMLCanvasElement>(`panel-${panel.transform}`);
+            if (panel.frame) this.drawLater(canvas, panel.frame);
+            const caption = canvas.nextElementSibling as HTMLElement;
+            caption.textContent = `${this.transforms[panel.transform]}: ` +
+                (mode === CompleteTransform ? 'complete' : `${panel.steps} steps since the reset`);
+            caption.dataset.steps = String(panel.steps);
+        }
+        const d = e.difference;
+        this.differenceFigure.hidden = !d?.frame;
+        if (d?.frame) {
+            this.differenceA.value = String(d.pair[0]);
+            this.differenceB.value = String(d.pair[1]);
+            this.drawLater(this.differenceView, d.frame);
+            this.differenceCaption.textContent = `A: ${this.transforms[d.pair[0]]}, B: ${this.transforms[d.pair[1]]}. ` +
+                'Per cell, the length A gives minus the length B gives, in tenths of a pixel: orange where A is ' +
+                'farther, purple where A is nearer, light grey where they agree; full colour at 1 pixel.';
+        }
+    }
+}

@@ -1,0 +1,220 @@
+// The worker's side of how exact the transforms are: the error layer in place
+// of the view, other transforms of the same grid in step with the main one
+// (each in a module instance of its own, so each has its own demo state), a
+// difference map between two of them, and the failure lab's presets.
+import { loadCore, Field, type Core } from './dervanel_core.js';
+import { errorCore, Measured, NoValue, type ErrorCore } from './error_core.js';
+import type { ErrorAnswer, ErrorRequest, Layer, Panel, Picture } from './error_messages';
+import labText from '../../lesson/failure_lab_layouts.txt?raw';
+
+// Two to four transforms side by side: the main one and up to three more.
+export const MaxCompared = 3;
+const TooBigToCompare = 'This grid is too big to show more transforms of it side by side: they do not fit in memory.';
+
+interface Follower {
+    transform: number;
+    core: Core;
+    error: ErrorCore;
+    steps: number;
+    grey: Int32Array | null; // the grid it last took from the main core
+    threshold: number;
+}
+
+export class ErrorSide {
+    private main!: Core;
+    private mainError!: ErrorCore;
+    private layer: Layer = 'distances';
+    private followers: Follower[] = [];
+    private spare: Core[] = []; // instances no panel uses now, kept for the next
+    private pair: [number, number] | null = null;
+    private labShown: number | null = null;
+    private labGrey: Int32Array | null = null;
+    private lab: ErrorAnswer['lab'] = [];
+
+    constructor(private module: Promise<WebAssembly.Module>) {}
+
+    attach(core: Core): void {
+        this.main = core;
+        this.mainError = errorCore(core);
+        const count = this.mainError.readLab(labText);
+        this.lab = Array.from({ length: count }, (_, i) => ({
+            name: this.mainError.labText(i, 0)!,
+            why: this.mainError.labText(i, 1)!,
+            claim: this.mainError.labText(i, 2)!,
+        }));
+    }
+
+    // Does one of the page's requests about errors: null, or why it changed
+    // nothing.
+    async handle(request: ErrorRequest): Promise<string | null> {
+        switch (request.op) {
+            case 'layer':
+                if (request.layer === 'error') {
+                    const why = this.whyNoLayer();
+                    if (why) return why;
+                }
+                this.layer = request.layer;
+                return null;
+            case 'compare':
+                return this.compare(request.transforms);
+            case 'difference':
+                if (request.pair && !request.pair.every((t) => this.shown().includes(t)))
+                    return 'The difference map needs two of the transforms shown side by side.';
+                this.pair = request.pair && request.pair[0] !== request.pair[1] ? request.pair : null;
+                return null;
+            case 'lab':
+                if (!this.mainError.loadLab(request.index)) return 'That preset could not be loaded.';
+                this.labShown = request.index;
+                this.labGrey = this.mainError.greyLevels();
+                this.layer = 'error';
+                return null;
+        }
+    }
+
+    private whyNoLayer(): string | null {
+        switch (this.mainError.measure()) {
+            case Measured.Done:
+                return null;
+            case Measured.TooBig:
+                return 'The error layer cannot be shown: the exact distance of a grid this big does not fit in memory.';
+            default:
+                return 'The error layer needs the finished transform: run it to the end first.';
+        }
+    }
+
+    private shown(): number[] {
+        return [this.main.get(Field.Transform), ...this.followers.map((f) => f.transform)];
+    }
+
+    private async compare(transforms: number[]): Promise<string | null> {
+        const mainTransform = this.main.get(Field.Transform);
+        const wanted = [...new Set(transforms)].filter((t) => t !== mainTransform);
+        if (wanted.length > MaxCompared) return `At most ${MaxCompared + 1} transforms can be shown side by side.`;
+        const added: Follower[] = [];
+        for (const transform of wanted) {
+            if (this.followers.some((f) => f.transform === transform)) continue;
+            const core = this.spare.pop() ?? (await loadCore(this.module));
+            core.start();
+            core.set(Field.Mode, 1);
+            const follower = { transform, core, error: errorCore(core), steps: 0, grey: null, threshold: -1 };
+            added.push(follower);
+            if (!this.takeGrid(follower, this.mainError.greyLevels())) {
+                this.spare.push(...added.map((f) => f.core));
+                return TooBigToCompare;
+            }
+        }
+        const all = [...this.followers, ...added];
+        this.spare.push(...this.followers.filter((f) => !wanted.includes(f.transform)).map((f) => f.core));
+        this.followers = wanted.map((t) => all.find((f) => f.transform === t)!);
+        if (this.pair && !this.pair.every((t) => this.shown().includes(t))) this.pair = null;
+        return null;
+    }
+
+    // Gives a follower the main core's grid (`grey`, its levels) unless it has
+    // it already; false when it does not fit in memory.
+    private takeGrid(f: Follower, grey: Int32Array): boolean {
+        const m = this.main;
+        const threshold = m.get(Field.Threshold);
+        const sameGrid = f.grey !== null && f.threshold === threshold && f.grey.length === grey.length &&
+            f.core.get(Field.GridWidth) === m.get(Field.GridWidth) && f.grey.every((v, i) => v === grey[i]);
+        if (sameGrid) return true;
+        if (!f.core.loadGrey(grey, m.get(Field.GridWidth), m.get(Field.GridHeight), threshold)) return false;
+        f.grey = grey;
+        f.threshold = threshold;
+        f.steps = 0;
+        return true;
+    }
+
+    // Brings a follower to the main core's grid and settings, then in step.
+    private follow(f: Follower): void {
+        const m = this.main;
+        if (f.core.get(Field.Mode) !== m.get(Field.Mode)) {
+            f.core.set(Field.Mode, m.get(Field.Mode));
+            f.steps = 0;
+        }
+        if (f.core.get(Field.Transform) !== f.transform) {
+            f.core.set(Field.Transform, f.transform);
+            f.steps = 0;
+        }
+        f.steps = f.error.follow(m.get(Field.Transform), m.get(Field.Stage), m.get(Field.ScanX), m.get(Field.ScanY), f.steps);
+        f.core.finishPaint();
+    }
+
+    // What the answer adds, once the main core has done the request and been
+    // painted; `frame` is the main view as the core draws it.
+    extend(width: number, height: number, frame: Picture | null): { frame: Picture | null; error: ErrorAnswer } {
+        const grey = this.labShown !== null || this.followers.length > 0 ? this.mainError.greyLevels() : null;
+        if (grey && this.labShown !== null) {
+            if (!this.labGrey || grey.length !== this.labGrey.length || !grey.every((v, i) => v === this.labGrey![i]))
+                this.labShown = null;
+        }
+        const error: ErrorAnswer = {
+            layer: 'distances', figures: null, legendHeight: this.mainError.legendHeight(), worst: null, panels: [],
+            difference: null, labShown: this.labShown, notice: null,
+        };
+        if (this.layer === 'error' && this.mainError.measure() === Measured.Done) {
+            const rgba = this.mainError.render(width, height);
+            if (rgba) frame = { rgba, width, height: height + this.mainError.legendHeight() };
+            error.layer = 'error';
+            error.figures = this.mainError.figures();
+            error.worst = this.worstCell();
+        } else this.layer = 'distances';
+        // The main transform may have changed to one shown beside it.
+        const mainTransform = this.main.get(Field.Transform);
+        for (const f of this.followers.filter((g) => g.transform === mainTransform)) this.spare.push(f.core);
+        this.followers = this.followers.filter((f) => f.transform !== mainTransform);
+        if (this.pair && !this.pair.every((t) => this.shown().includes(t))) this.pair = null;
+        const panelWidth = Math.max(1, Math.round(width / 2));
+        const panelHeight = Math.max(1, Math.round(height / 2));
+        // A grid too big for every instance leaves the side by side.
+        const dropped = this.followers.filter((f) => !this.takeGrid(f, grey!));
+        if (dropped.length > 0) {
+            this.followers = this.followers.filter((f) => !dropped.includes(f));
+            this.spare.push(...dropped.map((f) => f.core));
+            if (this.pair && !this.pair.every((t) => this.shown().includes(t))) this.pair = null;
+            error.notice = TooBigToCompare;
+        }
+        for (const f of this.followers) {
+            this.follow(f);
+            const rgba = f.core.render(panelWidth, panelHeight);
+            const panel: Panel = {
+                transform: f.transform, steps: f.steps, stage: f.core.get(Field.Stage),
+                frame: rgba ? { rgba, width: panelWidth, height: panelHeight } : null,
+            };
+            error.panels.push(panel);
+        }
+        if (this.pair) error.difference = { pair: this.pair, frame: this.differenceMap(this.pair, panelWidth, panelHeight) };
+        return { frame, error };
+    }
+
+    labEntries(): ErrorAnswer['lab'] {
+        return this.lab;
+    }
+
+    private coreOf(transform: number): { core: Core; error: ErrorCore } | null {
+        if (this.main.get(Field.Transform) === transform) return { core: this.main, error: this.mainError };
+        const f = this.followers.find((g) => g.transform === transform);
+        return f ? { core: f.core, error: f.error } : null;
+    }
+
+    private differenceMap(pair: [number, number], width: number, height: number): Picture | null {
+        const first = this.coreOf(pair[0]);
+        const second = this.coreOf(pair[1]);
+        if (!first || !second) return null;
+        const rgba = second.error.difference(first.error.tenths(), width, height);
+        return rgba ? { rgba, width, height: height + second.error.legendHeight() } : null;
+    }
+
+    private worstCell(): ErrorAnswer['worst'] {
+        const e = this.mainError;
+        const figures = e.figures();
+        const x = figures.WorstX;
+        const y = figures.WorstY;
+        if (x < 0 || y < 0) return null;
+        const exact = e.exactCell(x, y);
+        const error = e.errorCell(x, y);
+        if (exact === NoValue || error === NoValue) return null;
+        // A finished transform's map holds tenths of a pixel.
+        return { x, y, transformTenths: this.main.cellValue(x, y), exactTenths: exact, errorTenths: error };
+    }
+}
