@@ -1,5 +1,6 @@
 // What the page asks of the core's worker, and what each answer carries.
 import type { FieldId } from './dervanel_core.js';
+import type { LessonRequest, LessonView } from './lesson_messages';
 
 export type Request =
     | { op: 'start'; width: number; height: number }
@@ -9,7 +10,8 @@ export type Request =
     | { op: 'paint'; points: { x: number; y: number; set: boolean }[] }
     | { op: 'view'; width: number; height: number }
     | { op: 'pixels'; rgba: Uint8ClampedArray<ArrayBuffer>; width: number; height: number; name: string }
-    | { op: 'grey'; levels: number[]; width: number; height: number; threshold: number };
+    | { op: 'grey'; levels: number[]; width: number; height: number; threshold: number }
+    | LessonRequest;
 
 export interface Labels {
     transforms: string[];
@@ -45,6 +47,7 @@ export interface Answer {
     painted: boolean; // a stroke changed the grid
     refused: string | null; // why a picture or grid was not taken
     labels?: Labels;
+    lesson: LessonView;
 }
 
 // The largest drawn grid a link holds, each way.

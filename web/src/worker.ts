@@ -2,6 +2,7 @@
 // grid takes longer than a frame. Each request changes the state as the
 // window's handler would, then paints it as the window's view would.
 import { loadCore, Field, LabelList, type Core } from './dervanel_core.js';
+import { LessonWorker } from './lesson_worker';
 import { LinkGridLimit, type Answer, type CoreState, type Request } from './messages';
 import coreUrl from 'dervanel-core-wasm?url';
 
@@ -9,6 +10,7 @@ let core: Core;
 let viewWidth = 600;
 let viewHeight = 600;
 let steps = 0;
+let lesson: LessonWorker;
 
 
 function drawnCells(): string | null {
@@ -48,6 +50,7 @@ function state(): CoreState {
 }
 
 function answer(refused: string | null = null, painted = false): Answer {
+    const lessonView = lesson.show(steps);
     const finished = core.finishPaint();
     const rgba = core.render(viewWidth, viewHeight);
     return {
@@ -56,10 +59,12 @@ function answer(refused: string | null = null, painted = false): Answer {
         finished,
         painted,
         refused,
+        lesson: lessonView,
     };
 }
 
 function handle(request: Request): Answer {
+    if (changesDemo(request)) lesson.forget();
     switch (request.op) {
         case 'start':
             core.start();
@@ -89,6 +94,10 @@ function handle(request: Request): Answer {
             steps = 0;
             return answer();
         case 'step':
+            if (lesson.open) {
+                steps = lesson.step(request.count);
+                return answer();
+            }
             for (let i = 0; i < request.count && core.get(Field.Stage) < core.get(Field.CompleteStage); ++i) {
                 core.step();
                 ++steps;
@@ -116,11 +125,27 @@ function handle(request: Request): Answer {
                 return answer('the grid does not fit in memory');
             steps = 0;
             return answer();
+        case 'timeline':
+        case 'inspect':
+        case 'predict':
+        case 'reveal': {
+            const done = lesson.handle(request, steps);
+            steps = done.steps;
+            return answer(done.refused);
+        }
     }
+}
+
+// Every request but a step, a new view size, the speed and the lessons' own
+// resets or changes the demo behind the timeline's back.
+function changesDemo(request: Request): boolean {
+    if (request.op === 'set') return request.field !== Field.Speed;
+    return !['step', 'view', 'timeline', 'inspect', 'predict', 'reveal'].includes(request.op);
 }
 
 const ready = loadCore(fetch(coreUrl)).then((loaded) => {
     core = loaded;
+    lesson = new LessonWorker(core, () => ({ width: viewWidth, height: viewHeight }));
 });
 
 self.onmessage = async (event: MessageEvent<Request>) => {
