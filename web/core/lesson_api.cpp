@@ -59,9 +59,9 @@ bool ChangesCell(const ScanCandidates& c)
 
 int dervanel_timeline_open(int steps)
 {
+    dervanel_timeline_close();
     if (theDemo.demoMode == CompleteTransform)
         return -1;
-    dervanel_timeline_close();
     // A reset leaves the status line as it was: at step 0 that is its text.
     const std::string atReset = steps <= 0 ? dervanel_status() : "";
     ResetTransform();

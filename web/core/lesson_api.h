@@ -14,8 +14,9 @@ extern "C" {
 
 // Resets the demo, records the transform as a timeline and goes to `steps`
 // (clamped to its end), the state `steps` single steps after the reset leave.
-// Returns the timeline's end, or -1, with nothing changed, in "Complete
-// transform" mode, which has no steps to move along.
+// Returns the timeline's end, or -1 in "Complete transform" mode, which has
+// no steps to move along: the demo stays as it is, and a timeline open before
+// is closed.
 int dervanel_timeline_open(int steps);
 void dervanel_timeline_close(void);
 // -1 while no timeline is open.

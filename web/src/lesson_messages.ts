@@ -29,8 +29,8 @@ export interface Inspection {
 
 export interface LessonView {
     moved: boolean; // the request answered moved the demo along the timeline
-    position: number; // the step count reached; the end in "Complete transform" mode
-    end: number | null; // null in "Complete transform" mode: no timeline
+    position: number; // the step count reached
+    end: number | null; // null while no timeline is recorded: in "Complete transform" mode, or a big grid's before a lesson
     next: Candidates | null; // the candidates of the next step
     inspected: Inspection | null;
     prediction: NextChange | null; // while predicting: the change to predict

@@ -10,6 +10,7 @@ import type { Answer, Request } from './messages';
 import { judgePrediction } from './prediction';
 import { timelineKey } from './timeline_keys';
 
+const CompleteTransform = 0;
 const AnimatedDemo = 2;
 
 export interface LessonHooks {
@@ -144,9 +145,11 @@ export class LessonPage {
         this.view = v;
         if (v.moved && v.end !== null) this.hooks.moved(afterMove(v.position, v.end, answer.state.mode === AnimatedDemo));
         if (!this.hooks.busy()) {
-            // "Complete transform" shows the end; a move back starts the steps.
-            this.slider.max = String(v.end ?? 1);
-            this.slider.value = String(v.end === null ? 1 : v.position);
+            // "Complete transform" shows the end, and a move back starts the
+            // steps; a big grid's timeline is recorded on the first move.
+            const complete = answer.state.mode === CompleteTransform;
+            this.slider.max = String(v.end ?? (complete ? 1 : v.position + 1));
+            this.slider.value = String(v.end === null && complete ? 1 : v.position);
         }
         const scan = v.next?.scanStep ? v.next : null;
         this.position.textContent = positionText(v.position, v.end, v.next?.stageName ?? '', scan ? scan.y : null);
@@ -220,7 +223,7 @@ export class LessonPage {
         }
         const p = v.prediction;
         question.textContent = v.end === null
-            ? 'Step back first: "Complete transform" shows the end.'
+            ? 'Step back first: "Complete transform" shows the finished transform.'
             : p ? `Step ${p.step} changes cell (${p.x}, ${p.y}). What value will it hold?`
                 : 'No cell changes by a scan before the end.';
         if (v.revealed && this.pendingGuess !== null) {

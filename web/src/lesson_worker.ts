@@ -6,6 +6,10 @@ import { Lessons, type Candidates } from './lesson_core.js';
 import type { LessonRequest, LessonView, TimelineMove } from './lesson_messages';
 
 const SingleStepDemo = 1;
+// Recording a timeline runs the transform about twice: up to the size
+// slider's largest grid that goes unnoticed, and a bigger picture's waits
+// until a lesson is asked for.
+const RecordAtOnce = 400 * 400;
 
 export class LessonWorker {
     private lessons: Lessons;
@@ -13,6 +17,7 @@ export class LessonWorker {
     private predicting = false;
     private revealed: Candidates | null = null;
     private moved = false;
+    private asked = false; // a lesson has been asked for
 
     constructor(private core: Core, private view: () => { width: number; height: number }) {
         this.lessons = new Lessons(core);
@@ -40,6 +45,7 @@ export class LessonWorker {
     handle(request: LessonRequest, steps: number): { steps: number; refused: string | null } {
         this.revealed = null;
         this.moved = request.op === 'timeline' || request.op === 'reveal';
+        this.asked = true;
         let refused: string | null = null;
         switch (request.op) {
             case 'timeline':
@@ -61,15 +67,16 @@ export class LessonWorker {
     // What the answer tells of the lessons; opens the timeline in a demo mode.
     // Call it before the paint that may mark a finished demo shown.
     show(steps: number): LessonView {
-        const end = this.ensureOpen(steps);
         const grid = { width: this.core.get(Field.GridWidth), height: this.core.get(Field.GridHeight) };
+        const record = this.asked || grid.width * grid.height <= RecordAtOnce;
+        const end = record ? this.ensureOpen(steps) : null;
         if (this.inspected && (this.inspected.x >= grid.width || this.inspected.y >= grid.height)) this.inspected = null;
         const inspected = this.inspected && end !== null ? this.inspection(this.inspected.x, this.inspected.y) : null;
         const moved = this.moved;
         this.moved = false;
         return {
             moved,
-            position: end === null ? 0 : this.lessons.position(),
+            position: end === null ? steps : this.lessons.position(),
             end,
             next: end === null ? null : this.lessons.candidates(),
             inspected,

@@ -78,11 +78,26 @@ test('the timeline dragged shows the tool\'s picture of that step; keys and butt
     await page.keyboard.press('ArrowRight');
     await assertAtStep(page, dragged - 1, 'Right');
 
+    // To the end of the row: the next step works on the next row.
+    const row = async () => Number((await page.locator('#position').textContent()).match(/row (\d+)$/)[1]);
+    const rowBefore = await row();
+    await page.click('#to-row-end');
+    await settled(page);
+    const rowEnd = await sliderValue(page);
+    assert.ok(rowEnd > dragged - 1, 'the row ends further on');
+    await assertAtStep(page, rowEnd, 'to the end of the row');
+    assert.equal(await row(), rowBefore + 1);
+    await page.keyboard.press('ArrowLeft');
+    await assertAtStep(page, rowEnd - 1, 'a step back into the row');
+    assert.equal(await row(), rowBefore);
+    await page.click('#step-forward');
+    await assertAtStep(page, rowEnd, 'the forward button');
+
     // A number field uses the arrows itself: the timeline stays.
     await page.focus('#predict-value');
     await page.keyboard.press('ArrowLeft');
     await page.keyboard.press('Home');
-    await assertAtStep(page, dragged - 1, 'arrows in a number field');
+    await assertAtStep(page, rowEnd, 'arrows in a number field');
 
     await page.focus('#view');
     await page.keyboard.press('End');
