@@ -271,7 +271,7 @@ export class LessonPage {
         }
         o.dataset.predicted = '';
         if (this.predict.checked && v.prediction) {
-            frameCell(v.prediction.x, v.prediction.y, '#f0f', 3, [4, 3]);
+            frameCell(v.prediction.x, v.prediction.y, '#ff0', 3, [4, 3]);
             o.dataset.predicted = `${v.prediction.x},${v.prediction.y}`;
         }
     }
