@@ -2,7 +2,7 @@
 // modes and closed whenever the grid, the settings or the reset change the
 // demo another way; the cell inspected; the change to predict.
 import { Field, type Core } from './dervanel_core.js';
-import { Lessons, type Candidates } from './lesson_core.js';
+import { BreakKind, Lessons, type Candidates } from './lesson_core.js';
 import type { LessonRequest, LessonView, TimelineMove } from './lesson_messages';
 
 const SingleStepDemo = 1;
@@ -130,7 +130,7 @@ export class LessonWorker {
             case 'break': {
                 const w = this.core.get(Field.GridWidth);
                 const h = this.core.get(Field.GridHeight);
-                if (move.kind !== 2 && (move.x < 0 || move.y < 0 || move.x >= w || move.y >= h))
+                if (move.kind !== BreakKind.PassBoundary && (move.x < 0 || move.y < 0 || move.x >= w || move.y >= h))
                     return `Cell (${move.x}, ${move.y}) is outside the ${w} x ${h} grid.`;
                 return l.breakAt(move.kind, move.x, move.y)
                     ? null

@@ -132,6 +132,11 @@ test('in "Complete transform" a step back enters single steps one step before th
     await settled(page);
     assert.match(await page.locator('#message').textContent(), new RegExp(`Step ${end + 1} is outside the timeline`));
     await assertAtStep(page, 0, 'a link past the end');
+    await page.goto(session.address + '#t=1&i=1&w=15&h=15&th=70&m=1&sp=1&n=-3');
+    await page.reload();
+    await settled(page);
+    assert.match(await page.locator('#message').textContent(), /could not be read/);
+    await assertAtStep(page, 0, 'a link with a negative step');
     await page.close();
 });
 
