@@ -186,7 +186,8 @@ export class LessonPage {
             jump.textContent = String(c.step);
             jump.title = `Go to step ${c.step}`;
             jump.addEventListener('click', () => this.move({ to: 'step', step: c.step }));
-            const from = c.from ? `${c.neighbour} (${c.from[0]}, ${c.from[1]})` : '';
+            // The roots work on the cell itself.
+            const from = c.from && c.kind !== 'roots' ? `${c.neighbour} (${c.from[0]}, ${c.from[1]})` : '';
             let change = `${c.before} -> ${c.after}`;
             if (story.euclidean && c.kind !== 'seeding' && c.vectorBefore.join() !== c.vectorAfter.join())
                 change += `, ${vectorText(c.vectorBefore)} -> ${vectorText(c.vectorAfter)}`;
