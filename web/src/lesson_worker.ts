@@ -52,7 +52,7 @@ export class LessonWorker {
                 refused = this.move(request.move, steps);
                 break;
             case 'inspect':
-                refused = this.inspect(request);
+                refused = this.inspect(request, steps);
                 break;
             case 'predict':
                 this.predicting = request.on;
@@ -100,12 +100,9 @@ export class LessonWorker {
         // "Complete transform" shows the end: a move along the timeline goes
         // on from there one step at a time.
         let from = steps;
-        if (this.core.get(Field.Mode) !== SingleStepDemo && this.ensureOpen(steps) === null) {
+        if (this.ensureOpen(steps) === null) {
             if (move.to === 'forward' || move.to === 'end' || move.to === 'span' || move.to === 'break') return null;
-            this.core.set(Field.Mode, SingleStepDemo);
-            this.forget();
-            from = this.ensureOpen(0)!;
-            this.lessons.go(from);
+            from = this.enterSteps();
         }
         const end = this.ensureOpen(from)!;
         const l = this.lessons;
@@ -139,7 +136,17 @@ export class LessonWorker {
         }
     }
 
-    private inspect(request: Extract<LessonRequest, { op: 'inspect' }>): string | null {
+    // From "Complete transform" to single steps, at the end it showed; the end.
+    private enterSteps(): number {
+        this.core.set(Field.Mode, SingleStepDemo);
+        this.forget();
+        const end = this.ensureOpen(0)!;
+        this.lessons.go(end);
+        this.moved = true;
+        return end;
+    }
+
+    private inspect(request: Extract<LessonRequest, { op: 'inspect' }>, steps: number): string | null {
         const w = this.core.get(Field.GridWidth);
         const h = this.core.get(Field.GridHeight);
         let cell = request.cell ?? null;
@@ -150,6 +157,8 @@ export class LessonWorker {
         }
         if (cell && (cell.x < 0 || cell.y < 0 || cell.x >= w || cell.y >= h))
             return `Cell (${cell.x}, ${cell.y}) is outside the ${w} x ${h} grid.`;
+        // A cell's story is told over the steps: "Complete transform" gives way to them.
+        if (cell && this.ensureOpen(steps) === null) this.enterSteps();
         this.inspected = cell;
         return null;
     }

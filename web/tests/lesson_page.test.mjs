@@ -122,6 +122,14 @@ test('in "Complete transform" a step back enters single steps one step before th
     await assertAtStep(page, end - 1, 'a step back from the complete transform');
     assert.equal(await page.locator('#mode').inputValue(), '1');
     assert.equal(await label(page), 'Next demo step');
+    // Inspecting a cell also enters single steps, at the end.
+    await page.selectOption('#mode', { label: 'Complete transform' });
+    await settled(page);
+    await inspect(page, 7, 7);
+    await assertAtStep(page, end, 'a cell inspected in the complete transform');
+    assert.equal(await page.locator('#mode').inputValue(), '1');
+    assert.equal(await page.locator('#inspector-title').textContent(), 'Cell (7, 7): 43');
+    assert.equal(await label(page), 'Reset demo');
     // A link keeps the step; one past the end says so and stays at the reset.
     await page.goto(session.address + '#t=1&i=1&w=15&h=15&th=70&m=1&sp=1&n=57');
     await page.reload();
@@ -137,6 +145,29 @@ test('in "Complete transform" a step back enters single steps one step before th
     await settled(page);
     assert.match(await page.locator('#message').textContent(), /could not be read/);
     await assertAtStep(page, 0, 'a link with a negative step');
+    await page.close();
+});
+
+test('a move along the timeline pauses the animated demo where it stands', async () => {
+    const page = await openPage(session);
+    await page.selectOption('#mode', { label: 'Animated demo' });
+    await settled(page);
+    await page.fill('#speed', '20');
+    await page.click('#demo-button');
+    assert.equal(await label(page), 'Pause demo');
+    await page.waitForTimeout(300);
+    await page.focus('#view');
+    await page.keyboard.press('ArrowLeft');
+    await settled(page);
+    assert.equal(await label(page), 'Continue demo');
+    const paused = await sliderValue(page);
+    assert.ok(paused > 0 && paused < end, `paused at ${paused}`);
+    await page.waitForTimeout(150);
+    await assertAtStep(page, paused, 'paused by a step back');
+    // It goes on from there.
+    await page.click('#demo-button');
+    assert.equal(await label(page), 'Pause demo');
+    await page.waitForFunction((at) => Number(document.getElementById('timeline-step').value) > at + 2, paused);
     await page.close();
 });
 
