@@ -153,6 +153,7 @@ export class LessonPage {
         }
         const scan = v.next?.scanStep ? v.next : null;
         this.position.textContent = positionText(v.position, v.end, v.next?.stageName ?? '', scan ? scan.y : null);
+        this.slider.setAttribute('aria-valuetext', this.position.textContent || 'the complete transform');
         this.showInspector(v, scan);
         this.showPrediction(v);
         this.drawOverlay(answer, v, scan);
