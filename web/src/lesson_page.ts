@@ -65,6 +65,7 @@ export class LessonPage {
     private verdict = element<HTMLParagraphElement>('predict-verdict');
     private view: LessonView | null = null;
     private pendingGuess: string | null = null;
+    private framed = false; // the overlay holds frames
 
     constructor(private hooks: LessonHooks) {
         this.slider.addEventListener('input', () => this.move({ to: 'step', step: Number(this.slider.value) }));
@@ -244,7 +245,11 @@ export class LessonPage {
     // candidates shown, and the cell to predict.
     private drawOverlay(answer: Answer, v: LessonView, scan: Candidates | null): void {
         const frame = answer.frame;
-        if (!frame) return;
+        const cell = v.inspected;
+        const predicted = this.predict.checked ? v.prediction : null;
+        // An untouched overlay costs the page nothing at each step.
+        if (!frame || (!this.framed && !cell && !predicted)) return;
+        this.framed = Boolean(cell || predicted);
         const o = this.overlay;
         if (o.width !== frame.width || o.height !== frame.height) {
             o.width = frame.width;
@@ -261,7 +266,6 @@ export class LessonPage {
             g.setLineDash(dash);
             g.strokeRect(b.left + width / 2, b.top + width / 2, b.width - width, b.height - width);
         };
-        const cell = v.inspected;
         o.dataset.winner = '';
         if (cell) {
             frameCell(cell.x, cell.y, '#fff', 2);
@@ -272,9 +276,9 @@ export class LessonPage {
             }
         }
         o.dataset.predicted = '';
-        if (this.predict.checked && v.prediction) {
-            frameCell(v.prediction.x, v.prediction.y, '#ff0', 3, [4, 3]);
-            o.dataset.predicted = `${v.prediction.x},${v.prediction.y}`;
+        if (predicted) {
+            frameCell(predicted.x, predicted.y, '#ff0', 3, [4, 3]);
+            o.dataset.predicted = `${predicted.x},${predicted.y}`;
         }
     }
 }
