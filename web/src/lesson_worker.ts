@@ -7,8 +7,8 @@ import type { LessonRequest, LessonView, TimelineMove } from './lesson_messages'
 
 const SingleStepDemo = 1;
 // Recording a timeline runs the transform about twice: up to the size
-// slider's largest grid that goes unnoticed, and a bigger picture's waits
-// until a lesson is asked for.
+// slider's largest grid (a tenth of a second or so) each reset records it,
+// and a bigger picture's waits until a lesson is asked for.
 const RecordAtOnce = 400 * 400;
 
 export class LessonWorker {
