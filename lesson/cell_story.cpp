@@ -202,3 +202,29 @@ CellStory TellCellStory(Timeline& timeline, int x, int y)
     run.TellChain();
     return story;
 }
+
+std::string ChangeLabel(const CellChange& change, int transformType)
+{
+    switch (change.kind)
+    {
+    case ChangeKind::Seeding: return "seeding";
+    case ChangeKind::Scan: return StageName(transformType, change.stage);
+    case ChangeKind::Roots: return "square roots";
+    case ChangeKind::Border: return "border pass";
+    }
+    return "";
+}
+
+std::string ChainSum(const CellStory& story)
+{
+    const auto n = [](long value) { return std::to_string(value); };
+    const std::vector<ChainLink>& chain = story.chain;
+    size_t top = 0; // the link whose value the sum reaches
+    while (top + 1 < chain.size() && chain[top].kind != ChangeKind::Scan && chain[top].kind != ChangeKind::Seeding &&
+           !(chain[top].kind == ChangeKind::Border && !story.euclidean))
+        ++top;
+    std::string sum = n(chain[top].value) + " = " + n(chain.back().value);
+    for (size_t i = chain.size() - 1; i-- > top;)
+        sum += (chain[i].added < 0 ? " - " : " + ") + n(std::labs(chain[i].added));
+    return sum;
+}

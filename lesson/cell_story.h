@@ -2,6 +2,7 @@
 
 #include "scan_candidates.h"
 
+#include <string>
 #include <vector>
 
 class Timeline;
@@ -56,3 +57,13 @@ struct CellStory
 // where it was) and tells what happened to cell (x, y), which must be in the
 // grid, and where its final value came from.
 CellStory TellCellStory(Timeline& timeline, int x, int y);
+
+// What did the work of a change, in words: "seeding", the stage's name,
+// "square roots" or "border pass".
+std::string ChangeLabel(const CellChange& change, int transformType);
+
+// The chain's arithmetic in one line, the sum of its steps from the seed up
+// to the value it reaches (for the Euclidean transforms, the squared length
+// before the square roots): "43 = -5 + 14 + 14 + 10 + 10". The story must have
+// a chain.
+std::string ChainSum(const CellStory& story);

@@ -125,4 +125,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--version=1"}, "--version: takes no value"},
         BadCase{{"--size", "2", "--help"}, SizeExpected + "'2'"},
         BadCase{{"--size", std::string(250, '7')}, SizeExpected + "'" + std::string(200, '7') + "...'"}));
+// One breakpoint at a time: the last given wins, and messages name it as given.
+TEST(BreakpointOptionsTest, TheLastOneGivenWins)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::string named; // BreakpointOption of what was parsed
+    };
+    const Case cases[] = {
+        {{"--break-at", "3,4"}, "--break-at 3,4"},
+        {{"--break-at=3,4", "--break-on-change", "-1,20"}, "--break-on-change -1,20"},
+        {{"--break-on-change", "1,2", "--break-pass"}, "--break-pass"},
+        {{"--break-pass", "--break-at", "0,0"}, "--break-at 0,0"},
+    };
+    for (const Case& c : cases)
+    {
+        GridOptions options;
+        std::string error;
+        ASSERT_TRUE(ParseGridOptions(c.args, options, error)) << error;
+        ASSERT_TRUE(options.breakpoint.has_value()) << c.named;
+        EXPECT_EQ(BreakpointOption(*options.breakpoint), c.named);
+    }
+    GridOptions none;
+    std::string error;
+    ASSERT_TRUE(ParseGridOptions({"--steps", "4"}, none, error));
+    EXPECT_FALSE(none.breakpoint.has_value());
+}
 } // namespace

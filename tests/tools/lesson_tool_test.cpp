@@ -142,6 +142,62 @@ INSTANTIATE_TEST_SUITE_P(DefaultGrid, CandidatesTest,
                                            // An edge cell keeps its seed.
                                            CandidatesCase{"euclidean8", 520}));
 
+// A breakpoint stops the demo where a plain --steps count would: the grid
+// printed, and the lesson's step, are those of the step it stops at. On the
+// default grid, (7, 7) is seeded at step 1 and takes 43 at step 87 (its story
+// above); the chamfer's forward pass ends at step 171.
+struct BreakCase
+{
+    const char* name;
+    std::vector<std::string> breakpoint;
+    int from;    // --steps
+    int reached; // the step count it stops at
+};
+
+class BreakpointTest : public ::testing::TestWithParam<BreakCase>
+{
+};
+
+TEST_P(BreakpointTest, StopsWhereThatManyStepsWould)
+{
+    const BreakCase& c = GetParam();
+    std::vector<std::string> args = {"--mode", "step", "--steps", std::to_string(c.from), "--format", "csv"};
+    args.insert(args.end(), c.breakpoint.begin(), c.breakpoint.end());
+    const ProcessResult stopped = RunProcess(Tool, args);
+    ASSERT_EQ(stopped.exitStatus, 0) << stopped.err;
+    const ProcessResult counted =
+        RunProcess(Tool, {"--mode", "step", "--steps", std::to_string(c.reached), "--format", "csv"});
+    EXPECT_EQ(stopped.out, counted.out);
+
+    args.push_back("--candidates");
+    const ProcessResult lesson = RunProcess(Tool, args);
+    ASSERT_EQ(lesson.exitStatus, 0) << lesson.err;
+    const auto rows = CsvRows(lesson.out);
+    // Stopped at a cell, the next step works on it.
+    if (c.breakpoint.front() == "--break-at")
+    {
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[1][2] + "," + rows[1][3], c.breakpoint.back());
+    }
+    const ProcessResult text = RunProcess(Tool, {"--candidates", "--steps", std::to_string(c.reached)});
+    const ProcessResult stoppedText = RunProcess(Tool, [&] {
+        std::vector<std::string> a = {"--candidates", "--steps", std::to_string(c.from)};
+        a.insert(a.end(), c.breakpoint.begin(), c.breakpoint.end());
+        return a;
+    }());
+    EXPECT_EQ(stoppedText.out, text.out);
+    EXPECT_NE(text.out.find("Step " + std::to_string(c.reached) + " of 341"), std::string::npos) << text.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DefaultGrid, BreakpointTest,
+    ::testing::Values(BreakCase{"AtTheCell", {"--break-at", "7,7"}, 0, 86},
+                      BreakCase{"AtTheCellBelow", {"--break-at", "7,8"}, 86, 99},
+                      BreakCase{"OnTheSeeding", {"--break-on-change", "7,7"}, 0, 1},
+                      BreakCase{"OnTheScan", {"--break-on-change", "7,7"}, 1, 87},
+                      BreakCase{"AtTheForwardPassEnd", {"--break-pass"}, 5, 171}),
+    [](const ::testing::TestParamInfo<BreakCase>& run) { return std::string(run.param.name); });
+
 struct BadLesson
 {
     const char* name;
@@ -180,6 +236,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadLesson{"BothLessons", {"--candidates", "--explain", "1,1"},
                   "--explain and --candidates cannot be used together"},
         BadLesson{"LessonAsPicture", {"--explain", "1,1", "--render", "v.png"},
-                  "--explain and --candidates print text; they cannot be used with --render or --animate"}),
+                  "--explain and --candidates print text; they cannot be used with --render or --animate"},
+        BadLesson{"BreakpointNeverHits", {"--mode", "step", "--steps", "90", "--break-on-change", "7,7"},
+                  "--break-on-change 7,7: the breakpoint never hits between step 90 and the end (step 341)"},
+        BadLesson{"BreakpointAtTheEnd", {"--candidates", "--steps", "all", "--break-pass"},
+                  "--break-pass: the breakpoint never hits between step 341 and the end (step 341)"},
+        BadLesson{"BreakpointOutsideTheGrid", {"--explain", "1,1", "--break-at", "15,4"},
+                  "--break-at 15,4: the cell is outside the 15 x 15 grid (columns 0 to 14, rows 0 to 14)"},
+        BadLesson{"BreakpointNotACell", {"--break-at", "3;4"},
+                  "--break-at: expected a cell as X,Y (column, row from 0), got '3;4'"},
+        BadLesson{"BreakpointWithValue", {"--break-pass=2"}, "--break-pass: takes no value"},
+        BadLesson{"BreakpointInTheCompleteTransform", {"--break-pass"},
+                  "--break-pass: the breakpoint stops the steps of a demo; use --mode step or animated"},
+        BadLesson{"BreakpointInAnAnimation", {"--mode", "step", "--break-pass", "--animate", "a.gif"},
+                  "--break-pass: --animate shows the whole demo; a breakpoint cannot stop it"}),
     [](const ::testing::TestParamInfo<BadLesson>& run) { return std::string(run.param.name); });
 } // namespace

@@ -179,20 +179,43 @@ bool SetFormat(const std::string& value, GridOptions& options, std::string& expe
     return false;
 }
 
-bool SetExplain(const std::string& value, GridOptions& options, std::string& expected)
+// A cell as X,Y; any whole numbers, which the grid checks once it is made.
+bool ParseCell(const std::string& value, int& x, int& y, std::string& expected)
 {
     const size_t comma = value.find(',');
-    int x = 0, y = 0;
     if (comma != std::string::npos && ParseWholeInt(std::string_view(value).substr(0, comma), x) == IntParse::Ok &&
         ParseWholeInt(std::string_view(value).substr(comma + 1), y) == IntParse::Ok)
-    {
-        options.explain = true;
-        options.explainX = x;
-        options.explainY = y;
         return true;
-    }
     expected = "expected a cell as X,Y (column, row from 0)";
     return false;
+}
+
+bool SetExplain(const std::string& value, GridOptions& options, std::string& expected)
+{
+    if (!ParseCell(value, options.explainX, options.explainY, expected))
+        return false;
+    options.explain = true;
+    return true;
+}
+
+bool SetCellBreakpoint(Breakpoint::Kind kind, const std::string& value, GridOptions& options, std::string& expected)
+{
+    Breakpoint b;
+    b.kind = kind;
+    if (!ParseCell(value, b.x, b.y, expected))
+        return false;
+    options.breakpoint = b;
+    return true;
+}
+
+bool SetBreakAt(const std::string& value, GridOptions& options, std::string& expected)
+{
+    return SetCellBreakpoint(Breakpoint::AtCell, value, options, expected);
+}
+
+bool SetBreakOnChange(const std::string& value, GridOptions& options, std::string& expected)
+{
+    return SetCellBreakpoint(Breakpoint::CellChanges, value, options, expected);
 }
 
 struct OptionEntry
@@ -217,6 +240,8 @@ const OptionEntry Options[] = {
     {"--every", SetEvery},
     {"--delay", SetDelay},
     {"--explain", SetExplain},
+    {"--break-at", SetBreakAt},
+    {"--break-on-change", SetBreakOnChange},
 };
 
 // Options without a value: the map the report shows; the last one given wins.
@@ -266,14 +291,17 @@ bool ParseGridOptions(const std::vector<std::string>& args, GridOptions& options
             (name == "--version" ? options.showVersion : options.showHelp) = true;
             return true;
         }
-        if (name == "--candidates")
+        if (name == "--candidates" || name == "--break-pass")
         {
             if (equals != std::string::npos)
             {
                 error = name + ": takes no value";
                 return false;
             }
-            options.candidates = true;
+            if (name == "--candidates")
+                options.candidates = true;
+            else
+                options.breakpoint = Breakpoint{};
             continue;
         }
         if (arg.rfind("--", 0) != 0)
@@ -422,6 +450,17 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      neighbour it compares, in order, with its value, weight
                      or increment (and vectors) and sum, and which one wins;
                      a count past the end is refused
+  --break-at X,Y     in step or animated mode (and with --explain or
+                     --candidates), from the step --steps reaches run on to
+                     just before the step that works on cell (X, Y), and
+                     print or draw that state; the demo is stepped as many
+                     times as that takes
+  --break-on-change X,Y
+                     likewise, to just after the next step that changes
+                     cell (X, Y)
+  --break-pass       likewise, to just after the next pass boundary
+                     A breakpoint that never hits before the end is refused
+                     (exit status 2)
   --help, -h         print this help
   --version          print the version
 
@@ -433,4 +472,16 @@ Exit status: 0 on success, 2 for a bad argument or grey file (nothing is
 printed on standard output then), 1 if the output or picture cannot be
 written.
 )";
+}
+
+std::string BreakpointOption(const Breakpoint& b)
+{
+    const std::string cell = " " + std::to_string(b.x) + "," + std::to_string(b.y);
+    switch (b.kind)
+    {
+    case Breakpoint::AtCell: return "--break-at" + cell;
+    case Breakpoint::CellChanges: return "--break-on-change" + cell;
+    case Breakpoint::PassBoundary: break;
+    }
+    return "--break-pass";
 }

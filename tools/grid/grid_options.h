@@ -1,6 +1,7 @@
 #pragma once
 
 #include "demo_state.h"
+#include "timeline.h"
 
 #include <optional>
 #include <string>
@@ -59,7 +60,15 @@ struct GridOptions
     int explainX = 0;
     int explainY = 0;
     bool candidates = false; // --candidates: the neighbours the next step compares at the scan cell
+
+    // --break-at X,Y, --break-on-change X,Y or --break-pass: from the step
+    // --steps reaches, the demo runs on to the breakpoint, and everything
+    // else tells of the step it stops at.
+    std::optional<Breakpoint> breakpoint;
 };
+
+// The option that set a breakpoint, with its value: "--break-at 3,4".
+std::string BreakpointOption(const Breakpoint& breakpoint);
 
 // Parses the arguments after the program name. Options take their value as the
 // next argument or after '='; a repeated option keeps its last value; --help

@@ -106,6 +106,16 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
     const bool errorLayer = options.mapReport == MapReport::Error;
 
     const GreyMatrix* greyLevels = options.greyFile || options.pictureFile ? &grey : nullptr;
+    if (options.breakpoint)
+    {
+        const std::string option = BreakpointOption(*options.breakpoint);
+        if (options.animateFile)
+            return Refuse(option + ": --animate shows the whole demo; a breakpoint cannot stop it", err);
+        if (options.demoMode == CompleteTransform && !options.explain && !options.candidates)
+            return Refuse(option + ": the breakpoint stops the steps of a demo; use --mode step or animated", err);
+        if (!ResolveBreakpoint(options, greyLevels, error))
+            return Refuse(error, err);
+    }
     if (options.explain || options.candidates)
     {
         if (options.explain && options.candidates)

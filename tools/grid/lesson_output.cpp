@@ -45,19 +45,6 @@ const char* KindWord(ChangeKind kind)
     return "";
 }
 
-// What did the work of a change, in words.
-std::string ChangeLabel(const CellChange& change, int transformType)
-{
-    switch (change.kind)
-    {
-    case ChangeKind::Seeding: return "seeding";
-    case ChangeKind::Scan: return StageName(transformType, change.stage);
-    case ChangeKind::Roots: return "square roots";
-    case ChangeKind::Border: return "border pass";
-    }
-    return "";
-}
-
 std::string NeighbourOf(int x, int y, int fromX, int fromY)
 {
     return std::string("the ") + NeighbourName(fromX - x, fromY - y) + " neighbour " + Cell(fromX, fromY);
@@ -205,21 +192,6 @@ std::string CandidatesJson(const CandidatesReport& r)
 }
 
 // ---- a cell's story ----
-
-// The chain's arithmetic in one line: the sum of its steps from the seed, up
-// to the square roots for the Euclidean transforms.
-std::string ChainSum(const CellStory& story)
-{
-    const std::vector<ChainLink>& chain = story.chain;
-    size_t top = 0; // the link whose value the sum reaches
-    while (top + 1 < chain.size() && chain[top].kind != ChangeKind::Scan && chain[top].kind != ChangeKind::Seeding &&
-           !(chain[top].kind == ChangeKind::Border && !story.euclidean))
-        ++top;
-    std::string sum = N(chain[top].value) + " = " + N(chain.back().value);
-    for (size_t i = chain.size() - 1; i-- > top;)
-        sum += " " + Signed(chain[i].added);
-    return sum;
-}
 
 std::string StoryText(const StoryReport& r)
 {

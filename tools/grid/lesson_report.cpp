@@ -4,20 +4,66 @@
 #include "grid_run.h"
 #include "timeline.h"
 
+#include <algorithm>
+
 namespace
 {
 std::string CellText(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
-} // namespace
 
-bool RunLessonReport(const GridOptions& options, const GreyMatrix* grey, std::string& out, std::string& error)
+std::string OutsideGrid(const std::string& option)
+{
+    const int w = theDemo.gridWidth, h = theDemo.gridHeight;
+    return option + ": the cell is outside the " + std::to_string(w) + " x " + std::to_string(h) +
+           " grid (columns 0 to " + std::to_string(w - 1) + ", rows 0 to " + std::to_string(h - 1) + ")";
+}
+
+// The demo of `options` in step mode at its reset, as a timeline; the engine's
+// texts go to `shown` until the caller hands the status line back.
+std::string StartTimeline(const GridOptions& options, const GreyMatrix* grey, std::string& shown)
 {
     GridOptions demo = options;
     demo.demoMode = SingleStepDemo;
-    LessonSettings settings;
-    settings.inputTitle = PrepareGridEngine(demo, grey);
-    std::string shown;
+    const std::string title = PrepareGridEngine(demo, grey);
     SetStatusSink([&shown](const std::string& text) { shown = text; });
     ResetTransform();
+    return title;
+}
+} // namespace
+
+bool ResolveBreakpoint(GridOptions& options, const GreyMatrix* grey, std::string& error)
+{
+    if (!options.breakpoint)
+        return true;
+    const Breakpoint& b = *options.breakpoint;
+    std::string shown;
+    StartTimeline(options, grey, shown);
+    Timeline timeline(shown);
+    bool hit = false;
+    if (b.kind != Breakpoint::PassBoundary && !timeline.CellInGrid(b.x, b.y))
+        error = OutsideGrid(BreakpointOption(b));
+    else
+    {
+        const long from = options.allSteps ? timeline.End() : std::min<long>(options.steps, timeline.End());
+        timeline.GoTo(from);
+        hit = timeline.RunToBreakpoint(b);
+        if (hit)
+        {
+            options.steps = static_cast<int>(timeline.Position());
+            options.allSteps = false;
+        }
+        else
+            error = BreakpointOption(b) + ": the breakpoint never hits between step " + std::to_string(from) +
+                    " and the end (step " + std::to_string(timeline.End()) + ")";
+    }
+    SetStatusSink(nullptr);
+    return hit;
+}
+
+bool RunLessonReport(const GridOptions& options, const GreyMatrix* grey, std::string& out, std::string& error)
+{
+    LessonSettings settings;
+    std::string shown;
+    settings.inputTitle = StartTimeline(options, grey, shown);
     Timeline timeline(shown);
     settings.transformType = theDemo.transformType;
     settings.width = theDemo.gridWidth;
@@ -31,10 +77,7 @@ bool RunLessonReport(const GridOptions& options, const GreyMatrix* grey, std::st
         return false;
     };
     if (options.explain && !timeline.CellInGrid(options.explainX, options.explainY))
-        return refuse("--explain " + CellText(options.explainX, options.explainY) + ": the cell is outside the " +
-                      std::to_string(settings.width) + " x " + std::to_string(settings.height) +
-                      " grid (columns 0 to " + std::to_string(settings.width - 1) + ", rows 0 to " +
-                      std::to_string(settings.height - 1) + ")");
+        return refuse(OutsideGrid("--explain " + CellText(options.explainX, options.explainY)));
     const long steps = options.allSteps ? settings.end : options.steps;
     if (steps > settings.end)
         return refuse("--steps " + std::to_string(steps) + ": the transform is complete after " +

@@ -40,5 +40,11 @@ struct StoryReport
 // grid or a step count past the end.
 bool RunLessonReport(const GridOptions& options, const GreyMatrix* grey, std::string& out, std::string& error);
 
+// Moves --steps on to the step at which the breakpoint of `options`, if any,
+// stops the demo (in step mode); false, with a one-line message in `error`
+// and `options` as they were, for a cell outside the grid or a breakpoint that
+// never hits before the end.
+bool ResolveBreakpoint(GridOptions& options, const GreyMatrix* grey, std::string& error);
+
 std::string FormatCandidates(const CandidatesReport& report, OutputFormat format);
 std::string FormatStory(const StoryReport& report, OutputFormat format);

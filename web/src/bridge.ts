@@ -16,6 +16,8 @@ function merge(last: Request, next: Request): Request | null {
     if (last.op === 'step' && next.op === 'step') return { op: 'step', count: last.count + next.count };
     if (last.op === 'paint' && next.op === 'paint') return { op: 'paint', points: [...last.points, ...next.points] };
     if (last.op === 'view' && next.op === 'view') return next;
+    // A timeline dragged: the latest step wins.
+    if (last.op === 'timeline' && next.op === 'timeline' && last.move.to === 'step' && next.move.to === 'step') return next;
     return null;
 }
 

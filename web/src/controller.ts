@@ -60,3 +60,11 @@ export function buttonLabel(state: DemoState): ButtonLabel {
             return 'reset';
     }
 }
+
+// Where a move along the timeline leaves the controller: at the reset as if
+// just reset, at the end finished, elsewhere stepping, or paused when animated.
+export function afterMove(position: number, end: number, animated: boolean): DemoState {
+    if (position === 0) return 'ready';
+    if (position === end) return 'finished';
+    return animated ? 'paused' : 'stepping';
+}

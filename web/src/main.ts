@@ -3,6 +3,7 @@
 import { CoreBridge } from './bridge';
 import { buttonLabel, next, type ButtonLabel, type DemoState } from './controller';
 import { Field, type FieldId } from './dervanel_core.js';
+import { LessonPage } from './lesson_page';
 import { drawnLevels, readLesson, writeLesson, type Lesson } from './link';
 import type { Answer, CoreState, Labels, Request } from './messages';
 import { decodePicture, saveCanvas } from './pictures';
@@ -45,6 +46,17 @@ let linkRead = false;
 
 const bridge = new CoreBridge(onAnswer);
 const errorPage = new ErrorPage({ send, change });
+const lessons = new LessonPage({
+    send, canvas, message,
+    busy: () => bridge.busy,
+    beforeMove: () => {
+        animation.running = false;
+    },
+    moved: (state) => {
+        demo = state;
+        showButton();
+    },
+});
 
 function send(request: Request): void {
     canvas.dataset.ready = 'false';
@@ -141,6 +153,7 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
         }
     }
     statusLine.textContent = core.status;
+    lessons.show(answer);
     if (answer.refused) message.textContent = answer.refused;
     if (answer.painted) restart();
     if (answer.finished && answerEpoch === epoch) {
@@ -269,6 +282,7 @@ function wireDrawing(): void {
     };
     canvas.addEventListener('pointerdown', (event) => {
         if (event.button !== 0 && event.button !== 2) return;
+        if (lessons.inspecting) return lessons.inspectAt(event);
         setting = event.button === 0 && !erase.checked;
         canvas.setPointerCapture(event.pointerId);
         canvas.focus();
@@ -324,7 +338,7 @@ function applyLesson(l: Lesson): void {
     send({ op: 'set', field: Field.Mode, value: l.mode });
     demo = l.mode === CompleteTransform ? 'complete' : 'ready';
     if (l.mode !== CompleteTransform && l.steps > 0) {
-        send({ op: 'step', count: l.steps });
+        send({ op: 'timeline', move: { to: 'step', step: l.steps } });
         demo = l.mode === AnimatedDemo ? 'paused' : 'stepping';
     }
 }

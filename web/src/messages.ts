@@ -1,6 +1,7 @@
 // What the page asks of the core's worker, and what each answer carries.
 import type { FieldId } from './dervanel_core.js';
 import type { ErrorAnswer, ErrorRequest } from './error_messages';
+import type { LessonRequest, LessonView } from './lesson_messages';
 
 export type Request =
     | { op: 'start'; width: number; height: number }
@@ -11,7 +12,8 @@ export type Request =
     | { op: 'view'; width: number; height: number }
     | { op: 'pixels'; rgba: Uint8ClampedArray<ArrayBuffer>; width: number; height: number; name: string }
     | { op: 'grey'; levels: number[]; width: number; height: number; threshold: number }
-    | ErrorRequest;
+    | ErrorRequest
+    | LessonRequest;
 
 export interface Labels {
     transforms: string[];
@@ -48,6 +50,7 @@ export interface Answer {
     refused: string | null; // why a picture or grid was not taken
     labels?: Labels;
     error?: ErrorAnswer;
+    lesson: LessonView;
 }
 
 // The largest drawn grid a link holds, each way.

@@ -2,6 +2,7 @@
 // grid takes longer than a frame. Each request changes the state as the
 // window's handler would, then paints it as the window's view would.
 import { loadCore, Field, LabelList, type Core } from './dervanel_core.js';
+import { LessonWorker } from './lesson_worker';
 import { LinkGridLimit, type Answer, type CoreState, type Request } from './messages';
 import { ErrorSide } from './error_worker';
 import type { ErrorRequest } from './error_messages';
@@ -11,6 +12,7 @@ let core: Core;
 let viewWidth = 600;
 let viewHeight = 600;
 let steps = 0;
+let lesson: LessonWorker;
 
 
 function drawnCells(): string | null {
@@ -50,6 +52,7 @@ function state(): CoreState {
 }
 
 function answer(refused: string | null = null, painted = false): Answer {
+    const lessonView = lesson.show(steps);
     const finished = core.finishPaint();
     const rgba = core.render(viewWidth, viewHeight);
     const extended = errorSide.extend(viewWidth, viewHeight, rgba ? { rgba, width: viewWidth, height: viewHeight } : null);
@@ -60,10 +63,12 @@ function answer(refused: string | null = null, painted = false): Answer {
         painted,
         refused,
         error: extended.error,
+        lesson: lessonView,
     };
 }
 
 function handle(request: Exclude<Request, ErrorRequest>): Answer {
+    if (changesDemo(request)) lesson.forget();
     switch (request.op) {
         case 'start':
             core.start();
@@ -93,6 +98,10 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
             steps = 0;
             return answer();
         case 'step':
+            if (lesson.open) {
+                steps = lesson.step(request.count);
+                return answer();
+            }
             for (let i = 0; i < request.count && core.get(Field.Stage) < core.get(Field.CompleteStage); ++i) {
                 core.step();
                 ++steps;
@@ -120,7 +129,24 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
                 return answer('the grid does not fit in memory');
             steps = 0;
             return answer();
+        case 'timeline':
+        case 'inspect':
+        case 'predict':
+        case 'reveal': {
+            const done = lesson.handle(request, steps);
+            steps = done.steps;
+            return answer(done.refused);
+        }
     }
+}
+
+// Every request but a step, a new view size, the speed, the lessons' own and
+// the error side's views resets or changes the demo behind the timeline's back.
+function changesDemo(request: Request): boolean {
+    if (request.op === 'set') return request.field !== Field.Speed;
+    return !['step', 'view', 'timeline', 'inspect', 'predict', 'reveal', 'layer', 'compare', 'difference'].includes(
+        request.op,
+    );
 }
 
 // One compiled module; the transforms shown side by side each take an instance.
@@ -129,6 +155,7 @@ const errorSide = new ErrorSide(coreModule);
 const ready = loadCore(coreModule).then((loaded) => {
     core = loaded;
     errorSide.attach(core);
+    lesson = new LessonWorker(core, () => ({ width: viewWidth, height: viewHeight }));
 });
 
 const errorOps: string[] = ['layer', 'compare', 'difference', 'lab'] satisfies ErrorRequest['op'][];
@@ -139,6 +166,10 @@ function isErrorRequest(request: Request): request is ErrorRequest {
 self.onmessage = async (event: MessageEvent<Request>) => {
     await ready;
     const request = event.data;
+    if (isErrorRequest(request) && changesDemo(request)) {
+        lesson.forget();
+        steps = 0;
+    }
     const reply = isErrorRequest(request) ? answer(await errorSide.handle(request)) : handle(request);
     if (request.op === 'start') reply.error!.lab = errorSide.labEntries();
     const transfer = [reply.frame, ...(reply.error?.panels.map((p) => p.frame) ?? []), reply.error?.difference?.frame]

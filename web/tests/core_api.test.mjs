@@ -215,4 +215,113 @@ test('a difference map of a transform against itself is neutral; against another
     const apart = errors.difference(otherErrors.tenths(), 100, 100);
     assert.notDeepEqual(apart.subarray(0, 4 * 100 * 100), same.subarray(0, 4 * 100 * 100));
     assert.equal(errors.difference(errors.tenths(), 0, 100), null);
+
+// ---- the lessons ----
+const { Lessons, Span, BreakKind } = await import('../src/lesson_core.js');
+const lessons = new Lessons(core);
+
+// The maps and the scan, which a move along the timeline sets.
+function demoState() {
+    const w = core.get(Field.GridWidth);
+    const h = core.get(Field.GridHeight);
+    const cells = [];
+    for (let y = 0; y < h; ++y) for (let x = 0; x < w; ++x) cells.push(core.cellValue(x, y), ...core.cellVector(x, y));
+    return { stage: core.get(Field.Stage), x: core.get(Field.ScanX), y: core.get(Field.ScanY), cells, status: core.status() };
+}
+
+test('the timeline reaches the state of a fresh run of that many steps, in every transform', () => {
+    for (let transform = 0; transform < 4; ++transform) {
+        core.start();
+        core.set(Field.Transform, transform);
+        core.set(Field.Size, 10);
+        const end = lessons.open(0);
+        // A fresh run of each step count to compare with, back and forth.
+        for (const step of [end, 3, end - 1, 0, Math.floor(end / 2), 1]) {
+            core.reset();
+            for (let i = 0; i < step; ++i) core.step();
+            const fresh = demoState();
+            lessons.open(0);
+            assert.equal(lessons.go(end), true);
+            assert.equal(lessons.go(step), true, `transform ${transform}, step ${step}`);
+            assert.deepEqual(demoState(), fresh, `transform ${transform}, step ${step}`);
+            assert.equal(lessons.position(), step);
+        }
+        lessons.close();
+    }
+});
+
+test('moves, breakpoints and cells the timeline cannot take are refused and change nothing', () => {
+    core.start();
+    const end = lessons.open(40);
+    assert.equal(lessons.position(), 40);
+    const before = demoState();
+    const refused = [
+        ['a step before the reset', () => lessons.go(-1)],
+        ['a step past the end', () => lessons.go(end + 1)],
+        ['a span that is none', () => lessons.run(3)],
+        ['a breakpoint outside the grid', () => lessons.breakAt(BreakKind.AtCell, 15, 3)],
+        ['a breakpoint left of the grid', () => lessons.breakAt(BreakKind.CellChanges, -1, 3)],
+        ['a breakpoint kind that is none', () => lessons.breakAt(7, 3, 3)],
+        // (7, 7) changes once, at step 87; the step that works on (3, 3) is long past.
+        ['a change that already happened', () => lessons.go(90) && lessons.breakAt(BreakKind.CellChanges, 7, 7)],
+    ];
+    for (const [what, move] of refused) {
+        lessons.go(40);
+        assert.equal(move(), false, what);
+        if (what !== 'a change that already happened') assert.deepEqual(demoState(), before, what);
+        else assert.equal(lessons.position(), 90, what);
+    }
+    assert.equal(lessons.story(15, 0), null);
+    assert.equal(lessons.story(0, -1), null);
+    lessons.go(40);
+    assert.deepEqual(demoState(), before);
+    // Every stop that comes moves forward.
+    for (const span of [Span.Row, Span.Pass, Span.Stage]) {
+        lessons.go(40);
+        assert.equal(lessons.run(span), true);
+        assert.ok(lessons.position() > 40);
+    }
+    // At the end nothing comes.
+    lessons.go(end);
+    assert.equal(lessons.run(Span.Row), false);
+    assert.equal(lessons.nextChange(), null);
+});
+
+test('"Complete transform" has no timeline; a closed timeline answers nothing', () => {
+    core.start();
+    core.set(Field.Mode, 0);
+    const before = everything();
+    assert.equal(lessons.open(5), null);
+    assert.equal(lessons.isOpen, false);
+    assert.equal(lessons.go(0), false);
+    assert.equal(lessons.candidates(), null);
+    assert.equal(lessons.story(7, 7), null);
+    assert.equal(lessons.nextChange(), null);
+    assert.deepEqual(everything(), before);
+});
+
+test('the story, the candidates and the next change agree with the engine', () => {
+    core.start();
+    lessons.open(0);
+    const story = lessons.story(7, 7);
+    assert.equal(story.sum, '43 = -5 + 14 + 14 + 10 + 10');
+    assert.deepEqual([story.directSteps, story.diagonalSteps, story.reachesEdge], [2, 2, true]);
+    const scan = story.changes.find((c) => c.kind === 'scan');
+    assert.deepEqual([scan.step, scan.label, scan.neighbour, scan.neighbourValue, scan.added, scan.after],
+        [87, 'forward raster scan', 'left', 33, 10, 43]);
+    // Telling the story left the demo at the reset.
+    assert.equal(lessons.position(), 0);
+    // The next change found from step 80 is what the step makes.
+    lessons.go(80);
+    const next = lessons.nextChange();
+    assert.equal(lessons.position(), 80);
+    lessons.go(next.step - 1);
+    const found = lessons.candidates();
+    assert.deepEqual([found.x, found.y, found.result], [next.x, next.y, next.value]);
+    assert.equal(found.candidates[found.winner].value, next.value);
+    lessons.go(next.step);
+    assert.equal(core.cellValue(next.x, next.y), next.value);
+    // The pointer finds cells as painting does: 40 pixels a cell.
+    assert.deepEqual(lessons.cellUnder(45, 85, 600, 600), [1, 2]);
+    lessons.close();
 });

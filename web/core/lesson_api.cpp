@@ -1,0 +1,161 @@
+#include "lesson_api.h"
+
+#include "cell_story.h"
+#include "choices.h"
+#include "dervanel_core.h"
+#include "engine.h"
+#include "render_rules.h"
+#include "scan_candidates.h"
+#include "timeline.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::unique_ptr<Timeline> timeline;
+// The story last told, kept until the timeline closes: telling it replays the
+// whole transform.
+std::unique_ptr<CellStory> story;
+std::vector<int> record;
+std::string text;
+
+bool Open() { return timeline != nullptr; }
+
+// The step as a candidate applied it: taken from a cell at or below zero.
+int SignedStep(const ScanCandidates& c, const Candidate& k) { return c.addsStep ? k.step : -k.step; }
+
+void RecordCandidates(const ScanCandidates& c)
+{
+    record = {c.scanStep, c.euclidean, c.stage, c.x, c.y, c.cellValue, c.cellVx, c.cellVy, c.edgeCell, c.addsStep,
+              c.winner, c.result, c.resultVx, c.resultVy, static_cast<int>(c.candidates.size())};
+    for (const Candidate& k : c.candidates)
+        record.insert(record.end(), {k.x, k.y, k.diagonal, k.neighbourValue, SignedStep(c, k), k.value,
+                                     k.neighbourVx, k.neighbourVy, k.deltaX, k.deltaY, k.vx, k.vy, k.bestBefore,
+                                     static_cast<int>(k.verdict)});
+}
+
+void RecordStory(const CellStory& s)
+{
+    record = {s.x, s.y, s.euclidean, s.reachesEdge, s.directSteps, s.diagonalSteps,
+              static_cast<int>(s.changes.size()), static_cast<int>(s.chain.size())};
+    for (const CellChange& c : s.changes)
+        record.insert(record.end(), {static_cast<int>(c.step), c.stage, static_cast<int>(c.kind), c.before, c.after,
+                                     c.beforeVx, c.beforeVy, c.afterVx, c.afterVy, c.fromX, c.fromY,
+                                     c.winner.neighbourValue, c.winner.value - c.winner.neighbourValue});
+    for (const ChainLink& l : s.chain)
+        record.insert(record.end(), {l.x, l.y, l.value, l.vx, l.vy, static_cast<int>(l.kind), l.added, l.deltaX,
+                                     l.deltaY});
+}
+
+// A step that changes its scan cell by a candidate taken.
+bool ChangesCell(const ScanCandidates& c)
+{
+    return c.scanStep && !c.edgeCell && c.winner >= 0;
+}
+} // namespace
+
+int dervanel_timeline_open(int steps)
+{
+    dervanel_timeline_close();
+    if (theDemo.demoMode == CompleteTransform)
+        return -1;
+    // A reset leaves the status line as it was: at step 0 that is its text.
+    const std::string atReset = steps <= 0 ? dervanel_status() : "";
+    ResetTransform();
+    timeline = std::make_unique<Timeline>(atReset);
+    timeline->GoTo(std::clamp<long>(steps, 0, timeline->End()));
+    return static_cast<int>(timeline->End());
+}
+
+void dervanel_timeline_close(void)
+{
+    timeline.reset();
+    story.reset();
+}
+
+int dervanel_timeline_position(void) { return Open() ? static_cast<int>(timeline->Position()) : -1; }
+int dervanel_timeline_end(void) { return Open() ? static_cast<int>(timeline->End()) : -1; }
+
+int dervanel_timeline_go(int step) { return Open() && timeline->GoTo(step) ? 1 : 0; }
+
+int dervanel_timeline_run(int span)
+{
+    if (!Open() || span < 0 || span > 2)
+        return 0;
+    return timeline->RunToEndOf(static_cast<Span>(span)) ? 1 : 0;
+}
+
+int dervanel_timeline_break(int kind, int x, int y)
+{
+    if (!Open() || kind < 0 || kind > 2)
+        return 0;
+    Breakpoint b;
+    b.kind = static_cast<Breakpoint::Kind>(kind);
+    b.x = x;
+    b.y = y;
+    return timeline->RunToBreakpoint(b) ? 1 : 0;
+}
+
+int dervanel_cell_under(int x, int y, int viewWidth, int viewHeight, int component)
+{
+    if (viewWidth < 1 || viewHeight < 1)
+        return -1;
+    theDemo.canvasWidth = viewWidth;
+    theDemo.canvasHeight = viewHeight;
+    const CellPosition cell = CellUnderPointer(x, y, theDemo);
+    return component ? cell.y : cell.x;
+}
+
+const int* dervanel_candidates(void)
+{
+    if (!Open())
+        return nullptr;
+    RecordCandidates(FindScanCandidates(theDemo));
+    return record.data();
+}
+
+const int* dervanel_cell_story(int x, int y)
+{
+    if (!Open() || !timeline->CellInGrid(x, y))
+        return nullptr;
+    if (!story || story->x != x || story->y != y)
+        story = std::make_unique<CellStory>(TellCellStory(*timeline, x, y));
+    RecordStory(*story);
+    return record.data();
+}
+
+const char* dervanel_story_text(int index)
+{
+    text.clear();
+    if (story && index == -1 && !story->chain.empty())
+        text = ChainSum(*story);
+    else if (story && index >= 0 && index < static_cast<int>(story->changes.size()))
+        text = ChangeLabel(story->changes[index], theDemo.transformType);
+    return text.c_str();
+}
+
+const int* dervanel_next_change(void)
+{
+    if (!Open())
+        return nullptr;
+    const long from = timeline->Position();
+    ScanCandidates found;
+    bool hit = false;
+    for (;;)
+    {
+        FindScanCandidates(theDemo, found);
+        hit = ChangesCell(found);
+        if (hit || !timeline->StepForward())
+            break;
+    }
+    record = {static_cast<int>(timeline->Position() + 1), found.x, found.y, found.result};
+    timeline->GoTo(from);
+    return hit ? record.data() : nullptr;
+}
+
+const char* dervanel_stage_name(int stage) { return StageName(theDemo.transformType, stage); }
+
+const char* dervanel_neighbour_name(int dx, int dy) { return NeighbourName(dx, dy); }

@@ -1,0 +1,81 @@
+#pragma once
+
+// The lessons over the engine as plain C functions for the browser page: the
+// demo as a timeline to move along, the candidates at the scan cell, a cell's
+// story and the next change a student may predict.
+//
+// The timeline records the transform from a reset in a demo mode. While it is
+// open, the demo moves only through it; whoever changes the settings, the
+// grid or resets the demo closes it first.
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Resets the demo, records the transform as a timeline and goes to `steps`
+// (clamped to its end), the state `steps` single steps after the reset leave.
+// Returns the timeline's end, or -1 in "Complete transform" mode, which has
+// no steps to move along: the demo stays as it is, and a timeline open before
+// is closed.
+int dervanel_timeline_open(int steps);
+void dervanel_timeline_close(void);
+// -1 while no timeline is open.
+int dervanel_timeline_position(void);
+int dervanel_timeline_end(void);
+
+// Each returns 0, with nothing changed, when it cannot: no timeline, a step
+// outside 0 to the end, a stop that never comes before the end.
+int dervanel_timeline_go(int step);
+// Forward to the end of the row (0), pass (1) or stage (2).
+int dervanel_timeline_run(int span);
+// Forward to the step that works on cell (x, y) (kind 0), that changes it
+// (kind 1), or that crosses a pass boundary (kind 2, the cell unused).
+int dervanel_timeline_break(int kind, int x, int y);
+
+// The cell under pixel (x, y) of a view of viewWidth x viewHeight pixels, as
+// the pointer finds it: component 0 gives the column, 1 the row.
+int dervanel_cell_under(int x, int y, int viewWidth, int viewHeight, int component);
+
+// The candidates of the step the demo makes next, as ints (valid until the
+// next call):
+//   [0] 1 for a scan step (else nothing below matters), [1] Euclidean,
+//   [2] stage, [3] x, [4] y, [5] the cell's value, [6..7] its vector,
+//   [8] edge cell, [9] adds the step (a cell above zero), [10] the winner
+//   (-1: the cell keeps its value), [11] result, [12..13] its vector,
+//   [14] the number of candidates, then per candidate 14 ints:
+//   x, y, diagonal, neighbour value, step (signed as applied), value,
+//   neighbour vx, vy, delta x, y, vx, vy, best before, verdict (0 better,
+//   1 tie, 2 worse).
+// Null while no timeline is open.
+const int* dervanel_candidates(void);
+
+// The story of cell (x, y) over the whole timeline, as ints (valid until the
+// next call):
+//   [0] x, [1] y, [2] Euclidean, [3] the chain reaches an edge cell,
+//   [4] direct steps, [5] diagonal steps (weighted family), [6] the number of
+//   changes, [7] the number of chain links, then per change 13 ints:
+//   step, stage, kind (0 seeding, 1 scan, 2 roots, 3 border), before, after,
+//   vector before x, y, after x, y, from x, y (-1: none), the winning
+//   neighbour's value, the step it added (scan changes);
+//   then per link 9 ints: x, y, value, vx, vy, kind, added, delta x, y.
+// Null, with nothing changed, for a cell outside the grid or no timeline.
+const int* dervanel_cell_story(int x, int y);
+// What the story last told says in words: its change `index`'s label
+// ("seeding", the stage's name...), or with index -1 its chain's sum ("43 =
+// -5 + 14 + 14 + 10 + 10"); empty when there is none.
+const char* dervanel_story_text(int index);
+
+// The next step from here that changes a cell by a scan, found without moving
+// the demo: [0] the step count it reaches, [1] x, [2] y, [3] the value the
+// cell will hold. Null when no scan changes a cell before the end, or no
+// timeline is open.
+const int* dervanel_next_change(void);
+
+// The names the lessons use: the transform's stage `stage`, and the neighbour
+// at (dx, dy) from the scan cell ("left", "upper-right"...).
+const char* dervanel_stage_name(int stage);
+const char* dervanel_neighbour_name(int dx, int dy);
+
+#ifdef __cplusplus
+}
+#endif

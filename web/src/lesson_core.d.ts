@@ -1,0 +1,108 @@
+// Types of the lessons' C API as lesson_core.js gives it (web/core/lesson_api.h).
+import type { Core } from './dervanel_core.js';
+
+export declare const Span: Readonly<{ Row: 0; Pass: 1; Stage: 2 }>;
+export type SpanId = (typeof Span)[keyof typeof Span];
+export declare const BreakKind: Readonly<{ AtCell: 0; CellChanges: 1; PassBoundary: 2 }>;
+export type BreakKindId = (typeof BreakKind)[keyof typeof BreakKind];
+
+export type Verdict = 'better' | 'tie' | 'worse';
+export type ChangeKind = 'seeding' | 'scan' | 'roots' | 'border';
+export type Vector = [number, number];
+
+export interface Candidate {
+    x: number;
+    y: number;
+    diagonal: boolean;
+    neighbour: string; // "left", "upper-right"...
+    neighbourValue: number;
+    step: number; // the weight or increment as applied: negative for a cell at or below zero
+    value: number;
+    neighbourVector: Vector;
+    delta: Vector;
+    vector: Vector;
+    bestBefore: number;
+    verdict: Verdict;
+}
+
+export interface Candidates {
+    scanStep: boolean;
+    euclidean: boolean;
+    stage: number;
+    stageName: string;
+    x: number;
+    y: number;
+    cellValue: number;
+    cellVector: Vector;
+    edgeCell: boolean;
+    addsStep: boolean;
+    winner: number | null; // index into candidates; null: the cell keeps its value
+    result: number;
+    resultVector: Vector;
+    candidates: Candidate[];
+}
+
+export interface CellChange {
+    step: number;
+    stage: number;
+    kind: ChangeKind;
+    label: string;
+    before: number;
+    after: number;
+    vectorBefore: Vector;
+    vectorAfter: Vector;
+    from: Vector | null;
+    neighbour: string | null; // the name of the neighbour at `from`, or "distant"
+    neighbourValue: number; // scan changes
+    added: number; // scan changes
+}
+
+export interface ChainLink {
+    x: number;
+    y: number;
+    value: number;
+    vector: Vector;
+    kind: ChangeKind;
+    added: number;
+    delta: Vector;
+}
+
+export interface CellStory {
+    x: number;
+    y: number;
+    euclidean: boolean;
+    reachesEdge: boolean;
+    directSteps: number;
+    diagonalSteps: number;
+    changes: CellChange[];
+    chain: ChainLink[];
+    sum: string | null; // "43 = -5 + 14 + 14 + 10 + 10"
+}
+
+export interface NextChange {
+    step: number; // the step count that the change reaches
+    x: number;
+    y: number;
+    value: number;
+}
+
+export declare class Lessons {
+    constructor(core: Core);
+    /** The timeline's end, or null in "Complete transform" mode. */
+    open(steps: number): number | null;
+    close(): void;
+    readonly isOpen: boolean;
+    position(): number;
+    end(): number;
+    /** False, with nothing changed, for a step outside 0 to the end or no timeline. */
+    go(step: number): boolean;
+    /** False, with nothing changed, when the stop never comes. */
+    run(span: SpanId): boolean;
+    breakAt(kind: BreakKindId, x?: number, y?: number): boolean;
+    cellUnder(x: number, y: number, viewWidth: number, viewHeight: number): [number, number];
+    stageName(stage: number): string;
+    neighbourName(dx: number, dy: number): string;
+    candidates(): Candidates | null;
+    story(x: number, y: number): CellStory | null;
+    nextChange(): NextChange | null;
+}

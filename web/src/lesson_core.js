@@ -1,0 +1,110 @@
+// The lessons of the core's C API (web/core/lesson_api.h) with JavaScript
+// values: the timeline, the candidates at the scan cell, a cell's story and
+// the next change to predict. Types in lesson_core.d.ts.
+
+export const Span = Object.freeze({ Row: 0, Pass: 1, Stage: 2 });
+export const BreakKind = Object.freeze({ AtCell: 0, CellChanges: 1, PassBoundary: 2 });
+
+const Verdicts = ['better', 'tie', 'worse'];
+const ChangeKinds = ['seeding', 'scan', 'roots', 'border'];
+// Ints per entry of the core's records, after their heads.
+const CandidateHead = 15;
+const CandidateInts = 14;
+const StoryHead = 8;
+const ChangeInts = 13;
+const LinkInts = 9;
+
+export class Lessons {
+    // `core`: what loadCore (dervanel_core.js) gave.
+    constructor(core) {
+        this.core = core;
+        this.c = core.c;
+    }
+
+    ints(pointer, count) {
+        return Array.from(new Int32Array(this.c.memory.buffer, pointer, count));
+    }
+
+    // The timeline's end, or null in "Complete transform" mode.
+    open(steps) {
+        const end = this.c.dervanel_timeline_open(steps);
+        return end < 0 ? null : end;
+    }
+
+    close() { this.c.dervanel_timeline_close(); }
+    get isOpen() { return this.c.dervanel_timeline_end() >= 0; }
+    position() { return this.c.dervanel_timeline_position(); }
+    end() { return this.c.dervanel_timeline_end(); }
+    go(step) { return this.c.dervanel_timeline_go(step) !== 0; }
+    run(span) { return this.c.dervanel_timeline_run(span) !== 0; }
+    breakAt(kind, x = 0, y = 0) { return this.c.dervanel_timeline_break(kind, x, y) !== 0; }
+
+    cellUnder(x, y, viewWidth, viewHeight) {
+        return [0, 1].map((component) => this.c.dervanel_cell_under(x, y, viewWidth, viewHeight, component));
+    }
+
+    stageName(stage) { return this.core.text(this.c.dervanel_stage_name(stage)); }
+    neighbourName(dx, dy) { return this.core.text(this.c.dervanel_neighbour_name(dx, dy)); }
+
+    candidates() {
+        const pointer = this.c.dervanel_candidates();
+        if (pointer === 0) return null;
+        const head = this.ints(pointer, CandidateHead);
+        const [scanStep, euclidean, stage, x, y, cellValue, cellVx, cellVy, edgeCell, addsStep, winner, result,
+            resultVx, resultVy, count] = head;
+        const all = this.ints(pointer, CandidateHead + count * CandidateInts);
+        const candidates = [];
+        for (let i = 0; i < count; ++i) {
+            const [cx, cy, diagonal, neighbourValue, step, value, nvx, nvy, dx, dy, vx, vy, bestBefore, verdict] =
+                all.slice(CandidateHead + i * CandidateInts, CandidateHead + (i + 1) * CandidateInts);
+            candidates.push({
+                x: cx, y: cy, diagonal: diagonal !== 0, neighbour: this.neighbourName(cx - x, cy - y),
+                neighbourValue, step, value, neighbourVector: [nvx, nvy], delta: [dx, dy], vector: [vx, vy],
+                bestBefore, verdict: Verdicts[verdict],
+            });
+        }
+        return {
+            scanStep: scanStep !== 0, euclidean: euclidean !== 0, stage, stageName: this.stageName(stage), x, y,
+            cellValue, cellVector: [cellVx, cellVy], edgeCell: edgeCell !== 0, addsStep: addsStep !== 0,
+            winner: winner < 0 ? null : winner, result, resultVector: [resultVx, resultVy], candidates,
+        };
+    }
+
+    // Null for a cell outside the grid, or with no timeline open.
+    story(cellX, cellY) {
+        const pointer = this.c.dervanel_cell_story(cellX, cellY);
+        if (pointer === 0) return null;
+        const [x, y, euclidean, reachesEdge, directSteps, diagonalSteps, changeCount, linkCount] =
+            this.ints(pointer, StoryHead);
+        const all = this.ints(pointer, StoryHead + changeCount * ChangeInts + linkCount * LinkInts);
+        const changes = [];
+        for (let i = 0; i < changeCount; ++i) {
+            const at = StoryHead + i * ChangeInts;
+            const [step, stage, kind, before, after, bvx, bvy, avx, avy, fromX, fromY, neighbourValue, added] =
+                all.slice(at, at + ChangeInts);
+            changes.push({
+                step, stage, kind: ChangeKinds[kind], label: this.core.text(this.c.dervanel_story_text(i)), before,
+                after, vectorBefore: [bvx, bvy], vectorAfter: [avx, avy], from: fromX < 0 ? null : [fromX, fromY],
+                neighbour: fromX < 0 ? null : this.neighbourName(fromX - x, fromY - y), neighbourValue, added,
+            });
+        }
+        const chain = [];
+        for (let i = 0; i < linkCount; ++i) {
+            const at = StoryHead + changeCount * ChangeInts + i * LinkInts;
+            const [lx, ly, value, vx, vy, kind, added, dx, dy] = all.slice(at, at + LinkInts);
+            chain.push({ x: lx, y: ly, value, vector: [vx, vy], kind: ChangeKinds[kind], added, delta: [dx, dy] });
+        }
+        const sum = this.core.text(this.c.dervanel_story_text(-1));
+        return {
+            x, y, euclidean: euclidean !== 0, reachesEdge: reachesEdge !== 0, directSteps, diagonalSteps, changes,
+            chain, sum: sum === '' ? null : sum,
+        };
+    }
+
+    nextChange() {
+        const pointer = this.c.dervanel_next_change();
+        if (pointer === 0) return null;
+        const [step, x, y, value] = this.ints(pointer, 4);
+        return { step, x, y, value };
+    }
+}

@@ -1,0 +1,38 @@
+// What the page asks of the lessons in the core's worker, and what each answer
+// tells of them.
+import type { BreakKindId, Candidates, CellStory, NextChange, SpanId, Vector } from './lesson_core.js';
+
+// Where a move along the timeline goes.
+export type TimelineMove =
+    | { to: 'step'; step: number }
+    | { to: 'back' }
+    | { to: 'forward' }
+    | { to: 'reset' }
+    | { to: 'end' }
+    | { to: 'span'; span: SpanId }
+    | { to: 'break'; kind: BreakKindId; x: number; y: number };
+
+export type LessonRequest =
+    | { op: 'timeline'; move: TimelineMove }
+    // A cell to inspect: by the pixel of the view pressed, by its place, or none.
+    | { op: 'inspect'; pixel: { x: number; y: number } | null; cell?: { x: number; y: number } }
+    | { op: 'predict'; on: boolean }
+    | { op: 'reveal' };
+
+export interface Inspection {
+    x: number;
+    y: number;
+    value: number;
+    vector: Vector | null; // while the transform keeps vectors
+    story: CellStory;
+}
+
+export interface LessonView {
+    moved: boolean; // the request answered moved the demo along the timeline
+    position: number; // the step count reached
+    end: number | null; // null while no timeline is recorded: in "Complete transform" mode, or a big grid's before a lesson
+    next: Candidates | null; // the candidates of the next step
+    inspected: Inspection | null;
+    prediction: NextChange | null; // while predicting: the change to predict
+    revealed: Candidates | null; // the arithmetic of the step a reveal made
+}

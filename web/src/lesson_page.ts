@@ -1,0 +1,284 @@
+// The page's lessons: the timeline under the view with its buttons and keys,
+// the cell inspector with the cell's story and the candidates at the scan
+// cell, and predict-then-reveal. The core does the arithmetic; this shows it.
+import { afterMove, type DemoState } from './controller';
+import type { Candidates, CellStory } from './lesson_core.js';
+import { Span, BreakKind } from './lesson_core.js';
+import type { LessonView, TimelineMove } from './lesson_messages';
+import { candidateVectorText, changeArithmetic, positionText, sumText, vectorText, verdictText } from './lesson_texts';
+import type { Answer, Request } from './messages';
+import { judgePrediction } from './prediction';
+import { timelineKey } from './timeline_keys';
+
+const CompleteTransform = 0;
+const AnimatedDemo = 2;
+
+export interface LessonHooks {
+    send(request: Request): void;
+    busy(): boolean; // changes are on their way to the core
+    canvas: HTMLCanvasElement;
+    message: HTMLElement;
+    beforeMove(): void; // stops an animation
+    moved(state: DemoState): void; // the controller's state after a move
+}
+
+function element<T extends HTMLElement>(id: string): T {
+    return document.getElementById(id) as T;
+}
+
+function cells(row: HTMLTableRowElement, texts: (string | Node)[], tag: 'td' | 'th' = 'td'): void {
+    for (const t of texts) {
+        const cell = document.createElement(tag);
+        cell.append(t);
+        row.append(cell);
+    }
+}
+
+function fillTable(table: HTMLTableElement, caption: string, head: string[], rows: (string | Node)[][]): void {
+    table.replaceChildren();
+    table.createCaption().textContent = caption;
+    cells(table.createTHead().insertRow(), head, 'th');
+    const body = table.createTBody();
+    for (const r of rows) cells(body.insertRow(), r);
+}
+
+// A frame over a cell of the view, in the view's pixels: the pixels the
+// pointer finds in that cell.
+function cellBox(x: number, y: number, grid: { w: number; h: number }, view: { w: number; h: number }) {
+    const left = Math.ceil((x * view.w) / grid.w);
+    const top = Math.ceil((y * view.h) / grid.h);
+    return {
+        left, top,
+        width: Math.ceil(((x + 1) * view.w) / grid.w) - left,
+        height: Math.ceil(((y + 1) * view.h) / grid.h) - top,
+    };
+}
+
+export class LessonPage {
+    private slider = element<HTMLInputElement>('timeline-step');
+    private position = element<HTMLParagraphElement>('position');
+    private overlay = element<HTMLCanvasElement>('overlay');
+    private inspector = element<HTMLElement>('inspector');
+    private inspectTool = element<HTMLInputElement>('inspect');
+    private predict = element<HTMLInputElement>('predict');
+    private guess = element<HTMLInputElement>('predict-value');
+    private verdict = element<HTMLParagraphElement>('predict-verdict');
+    private view: LessonView | null = null;
+    private pendingGuess: string | null = null;
+    private framed = false; // the overlay holds frames
+
+    constructor(private hooks: LessonHooks) {
+        this.slider.addEventListener('input', () => this.move({ to: 'step', step: Number(this.slider.value) }));
+        const buttons: [string, TimelineMove][] = [
+            ['step-back', { to: 'back' }],
+            ['step-forward', { to: 'forward' }],
+            ['to-row-end', { to: 'span', span: Span.Row }],
+            ['to-pass-end', { to: 'span', span: Span.Pass }],
+            ['to-stage-end', { to: 'span', span: Span.Stage }],
+        ];
+        for (const [id, move] of buttons) element(id).addEventListener('click', () => this.move(move));
+        document.addEventListener('keydown', (event) => {
+            const target = event.target instanceof HTMLElement ? event.target : document.body;
+            const move = timelineKey(event.key, {
+                tag: target.tagName,
+                type: target instanceof HTMLInputElement ? target.type : undefined,
+                editable: target.isContentEditable,
+            }, event.ctrlKey || event.altKey || event.metaKey);
+            if (!move) return;
+            event.preventDefault();
+            this.move({ to: move });
+        });
+        const breakOn = (kind: 0 | 1) => () => {
+            const cell = this.view?.inspected;
+            if (cell) this.move({ to: 'break', kind, x: cell.x, y: cell.y });
+        };
+        element('break-at').addEventListener('click', breakOn(BreakKind.AtCell));
+        element('break-change').addEventListener('click', breakOn(BreakKind.CellChanges));
+        element('inspector-close').addEventListener('click', () => this.hooks.send({ op: 'inspect', pixel: null }));
+        this.predict.addEventListener('change', () => {
+            this.verdict.textContent = '';
+            delete this.verdict.dataset.right;
+            element('reveal-table').replaceChildren();
+            this.hooks.send({ op: 'predict', on: this.predict.checked });
+        });
+        element('reveal').addEventListener('click', () => this.reveal());
+        this.guess.addEventListener('keydown', (event) => {
+            if (event.key === 'Enter') this.reveal();
+        });
+    }
+
+    // True when a press on the view inspects rather than draws.
+    get inspecting(): boolean {
+        return this.inspectTool.checked;
+    }
+
+    inspectAt(event: PointerEvent): void {
+        const canvas = this.hooks.canvas;
+        const box = canvas.getBoundingClientRect();
+        const x = Math.floor(((event.clientX - box.left) * canvas.width) / box.width);
+        const y = Math.floor(((event.clientY - box.top) * canvas.height) / box.height);
+        this.hooks.message.textContent = '';
+        this.hooks.send({ op: 'inspect', pixel: { x, y } });
+    }
+
+    private move(move: TimelineMove): void {
+        this.hooks.message.textContent = '';
+        this.hooks.beforeMove();
+        this.hooks.send({ op: 'timeline', move });
+    }
+
+    private reveal(): void {
+        const prediction = this.view?.prediction;
+        if (!this.predict.checked || !prediction) return;
+        const judged = judgePrediction(this.guess.value, prediction, 0);
+        if ('error' in judged) {
+            this.verdict.textContent = judged.error;
+            delete this.verdict.dataset.right;
+            return;
+        }
+        this.pendingGuess = this.guess.value;
+        this.hooks.beforeMove();
+        this.hooks.send({ op: 'reveal' });
+    }
+
+    show(answer: Answer): void {
+        const v = answer.lesson;
+        this.view = v;
+        if (v.moved && v.end !== null) this.hooks.moved(afterMove(v.position, v.end, answer.state.mode === AnimatedDemo));
+        if (!this.hooks.busy()) {
+            // "Complete transform" shows the end, and a move back starts the
+            // steps; a big grid's timeline is recorded on the first move.
+            const complete = answer.state.mode === CompleteTransform;
+            this.slider.max = String(v.end ?? (complete ? 1 : v.position + 1));
+            this.slider.value = String(v.end === null && complete ? 1 : v.position);
+        }
+        const scan = v.next?.scanStep ? v.next : null;
+        this.position.textContent = positionText(v.position, v.end, v.next?.stageName ?? '', scan ? scan.y : null);
+        this.slider.setAttribute('aria-valuetext', this.position.textContent || 'the complete transform');
+        this.showInspector(v, scan);
+        this.showPrediction(v);
+        this.drawOverlay(answer, v, scan);
+    }
+
+    private showInspector(v: LessonView, scan: Candidates | null): void {
+        const cell = v.inspected;
+        this.inspector.hidden = !cell;
+        if (!cell) return;
+        element('inspector-title').textContent =
+            `Cell (${cell.x}, ${cell.y}): ${cell.value}` + (cell.vector ? `, vector ${vectorText(cell.vector)}` : '');
+        element('inspector-sum').textContent = this.chainText(cell.story);
+        this.showStory(cell.story);
+        const table = element<HTMLTableElement>('candidates');
+        if (scan && scan.x === cell.x && scan.y === cell.y) this.showCandidates(table, scan, v.position + 1);
+        else table.replaceChildren();
+    }
+
+    private chainText(story: CellStory): string {
+        if (!story.sum) return '';
+        let text = `Sum: ${story.sum}`;
+        if (!story.euclidean && story.reachesEdge)
+            text += ` (${story.directSteps} direct and ${story.diagonalSteps} diagonal steps)`;
+        return text;
+    }
+
+    private showStory(story: CellStory): void {
+        const rows = story.changes.map((c) => {
+            const jump = document.createElement('button');
+            jump.type = 'button';
+            jump.textContent = String(c.step);
+            jump.title = `Go to step ${c.step}`;
+            jump.addEventListener('click', () => this.move({ to: 'step', step: c.step }));
+            // The roots work on the cell itself.
+            const from = c.from && c.kind !== 'roots' ? `${c.neighbour} (${c.from[0]}, ${c.from[1]})` : '';
+            let change = `${c.before} -> ${c.after}`;
+            if (story.euclidean && c.kind !== 'seeding' && c.vectorBefore.join() !== c.vectorAfter.join())
+                change += `, ${vectorText(c.vectorBefore)} -> ${vectorText(c.vectorAfter)}`;
+            return [jump, c.label, from, changeArithmetic(c), change];
+        });
+        fillTable(element('story'), 'Steps that changed it', ['Step', 'Stage', 'From', 'Arithmetic', 'Before -> after'], rows);
+    }
+
+    private showCandidates(table: HTMLTableElement, c: Candidates, step: number): void {
+        if (c.edgeCell) {
+            fillTable(table, `Step ${step}: cell (${c.x}, ${c.y}) is an edge cell and keeps ${c.cellValue}`, [], []);
+            return;
+        }
+        const head = ['Neighbour', 'Value', c.euclidean ? 'Increment' : 'Weight', 'Sum'];
+        if (c.euclidean) head.push('Vectors');
+        head.push('Verdict');
+        const rows = c.candidates.map((k, i) => {
+            const row = [`${k.neighbour} (${k.x}, ${k.y})`, String(k.neighbourValue), String(Math.abs(k.step)),
+                sumText(k.neighbourValue, k.step, k.value)];
+            if (c.euclidean) row.push(candidateVectorText(k));
+            row.push(verdictText(k) + (i === c.winner ? ': taken' : ''));
+            return row;
+        });
+        const result = c.winner === null ? `keeps ${c.result}` : `takes ${c.result}`;
+        fillTable(table, `Step ${step} at cell (${c.x}, ${c.y}), holding ${c.cellValue}: it ${result}`, head, rows);
+        if (c.winner !== null) table.tBodies[0].rows[c.winner].classList.add('winner');
+    }
+
+    private showPrediction(v: LessonView): void {
+        const question = element('predict-question');
+        if (!this.predict.checked) {
+            question.textContent = '';
+            return;
+        }
+        const p = v.prediction;
+        question.textContent = v.end === null
+            ? 'Step back first: "Complete transform" shows the finished transform.'
+            : p ? `Step ${p.step} changes cell (${p.x}, ${p.y}). What value will it hold?`
+                : 'No cell changes by a scan before the end.';
+        if (v.revealed && this.pendingGuess !== null) {
+            const judged = judgePrediction(this.pendingGuess, v.revealed, v.revealed.result);
+            if (!('error' in judged)) {
+                this.verdict.textContent = judged.text;
+                this.verdict.dataset.right = String(judged.right);
+            }
+            this.showCandidates(element('reveal-table'), v.revealed, v.position);
+            this.pendingGuess = null;
+            this.guess.value = '';
+        }
+    }
+
+    // Frames over the view: the cell inspected, the winner among the
+    // candidates shown, and the cell to predict.
+    private drawOverlay(answer: Answer, v: LessonView, scan: Candidates | null): void {
+        const frame = answer.frame;
+        const cell = v.inspected;
+        const predicted = this.predict.checked ? v.prediction : null;
+        // An untouched overlay costs the page nothing at each step.
+        if (!frame || (!this.framed && !cell && !predicted)) return;
+        this.framed = Boolean(cell || predicted);
+        const o = this.overlay;
+        if (o.width !== frame.width || o.height !== frame.height) {
+            o.width = frame.width;
+            o.height = frame.height;
+        }
+        const g = o.getContext('2d')!;
+        g.clearRect(0, 0, o.width, o.height);
+        const grid = { w: answer.state.gridWidth, h: answer.state.gridHeight };
+        const view = { w: frame.width, h: frame.height };
+        const frameCell = (x: number, y: number, colour: string, width: number, dash: number[] = []) => {
+            const b = cellBox(x, y, grid, view);
+            g.strokeStyle = colour;
+            g.lineWidth = width;
+            g.setLineDash(dash);
+            g.strokeRect(b.left + width / 2, b.top + width / 2, b.width - width, b.height - width);
+        };
+        o.dataset.winner = '';
+        if (cell) {
+            frameCell(cell.x, cell.y, '#fff', 2);
+            if (scan && scan.x === cell.x && scan.y === cell.y && scan.winner !== null) {
+                const w = scan.candidates[scan.winner];
+                frameCell(w.x, w.y, '#f0f', 3);
+                o.dataset.winner = `${w.x},${w.y}`;
+            }
+        }
+        o.dataset.predicted = '';
+        if (predicted) {
+            frameCell(predicted.x, predicted.y, '#ff0', 3, [4, 3]);
+            o.dataset.predicted = `${predicted.x},${predicted.y}`;
+        }
+    }
+}

@@ -1,0 +1,178 @@
+// The lessons' side of the core's worker: the timeline, kept open in the demo
+// modes and closed whenever the grid, the settings or the reset change the
+// demo another way; the cell inspected; the change to predict.
+import { Field, type Core } from './dervanel_core.js';
+import { BreakKind, Lessons, type Candidates } from './lesson_core.js';
+import type { LessonRequest, LessonView, TimelineMove } from './lesson_messages';
+
+const SingleStepDemo = 1;
+// Recording a timeline runs the transform about twice: up to the size
+// slider's largest grid (a tenth of a second or so) each reset records it,
+// and a bigger picture's waits until a lesson is asked for.
+const RecordAtOnce = 400 * 400;
+
+export class LessonWorker {
+    private lessons: Lessons;
+    private inspected: { x: number; y: number } | null = null;
+    private predicting = false;
+    private revealed: Candidates | null = null;
+    private moved = false;
+    private asked = false; // a lesson has been asked for
+
+    constructor(private core: Core, private view: () => { width: number; height: number }) {
+        this.lessons = new Lessons(core);
+    }
+
+    // The demo is about to change another way than along the timeline.
+    forget(): void {
+        this.lessons.close();
+        this.revealed = null;
+    }
+
+    get open(): boolean {
+        return this.lessons.isOpen;
+    }
+
+    // `count` steps forward along the open timeline; the step count reached.
+    step(count: number): number {
+        this.revealed = null;
+        this.lessons.go(Math.min(this.lessons.position() + count, this.lessons.end()));
+        return this.lessons.position();
+    }
+
+    // Does what `request` asks, given the demo `steps` single steps after its
+    // reset; the step count reached, and why nothing changed when it refused.
+    handle(request: LessonRequest, steps: number): { steps: number; refused: string | null } {
+        this.revealed = null;
+        this.moved = request.op === 'timeline' || request.op === 'reveal';
+        this.asked = true;
+        let refused: string | null = null;
+        switch (request.op) {
+            case 'timeline':
+                refused = this.move(request.move, steps);
+                break;
+            case 'inspect':
+                refused = this.inspect(request, steps);
+                break;
+            case 'predict':
+                this.predicting = request.on;
+                break;
+            case 'reveal':
+                refused = this.reveal(steps);
+                break;
+        }
+        return { steps: this.lessons.isOpen ? this.lessons.position() : steps, refused };
+    }
+
+    // What the answer tells of the lessons; opens the timeline in a demo mode.
+    // Call it before the paint that may mark a finished demo shown.
+    show(steps: number): LessonView {
+        const grid = { width: this.core.get(Field.GridWidth), height: this.core.get(Field.GridHeight) };
+        const record = this.asked || grid.width * grid.height <= RecordAtOnce;
+        const end = record ? this.ensureOpen(steps) : null;
+        if (this.inspected && (this.inspected.x >= grid.width || this.inspected.y >= grid.height)) this.inspected = null;
+        const inspected = this.inspected && end !== null ? this.inspection(this.inspected.x, this.inspected.y) : null;
+        const moved = this.moved;
+        this.moved = false;
+        return {
+            moved,
+            position: end === null ? steps : this.lessons.position(),
+            end,
+            next: end === null ? null : this.lessons.candidates(),
+            inspected,
+            prediction: this.predicting && end !== null ? this.lessons.nextChange() : null,
+            revealed: this.revealed,
+        };
+    }
+
+    private ensureOpen(steps: number): number | null {
+        if (this.lessons.isOpen) return this.lessons.end();
+        return this.lessons.open(steps);
+    }
+
+    private inspection(x: number, y: number) {
+        const story = this.lessons.story(x, y)!;
+        const vector = story.euclidean ? this.core.cellVector(x, y) : null;
+        return { x, y, value: this.core.cellValue(x, y), vector, story };
+    }
+
+    private move(move: TimelineMove, steps: number): string | null {
+        // "Complete transform" shows the end: a move along the timeline goes
+        // on from there one step at a time.
+        let from = steps;
+        if (this.ensureOpen(steps) === null) {
+            if (move.to === 'forward' || move.to === 'end' || move.to === 'span' || move.to === 'break') return null;
+            from = this.enterSteps();
+        }
+        const end = this.ensureOpen(from)!;
+        const l = this.lessons;
+        const position = l.position();
+        switch (move.to) {
+            case 'step':
+                return l.go(move.step) ? null : `Step ${move.step} is outside the timeline: it runs from 0 to ${end}.`;
+            case 'back':
+                l.go(Math.max(0, position - 1));
+                return null;
+            case 'forward':
+                l.go(Math.min(end, position + 1));
+                return null;
+            case 'reset':
+                l.go(0);
+                return null;
+            case 'end':
+                l.go(end);
+                return null;
+            case 'span':
+                return l.run(move.span) || position === end ? null : 'The transform ends before that stop.';
+            case 'break': {
+                const w = this.core.get(Field.GridWidth);
+                const h = this.core.get(Field.GridHeight);
+                if (move.kind !== BreakKind.PassBoundary && (move.x < 0 || move.y < 0 || move.x >= w || move.y >= h))
+                    return `Cell (${move.x}, ${move.y}) is outside the ${w} x ${h} grid.`;
+                return l.breakAt(move.kind, move.x, move.y)
+                    ? null
+                    : `The breakpoint never hits before the end; the demo stays at step ${position}.`;
+            }
+        }
+    }
+
+    // From "Complete transform" to single steps, at the end it showed; the end.
+    private enterSteps(): number {
+        this.core.set(Field.Mode, SingleStepDemo);
+        this.forget();
+        const end = this.ensureOpen(0)!;
+        this.lessons.go(end);
+        this.moved = true;
+        return end;
+    }
+
+    private inspect(request: Extract<LessonRequest, { op: 'inspect' }>, steps: number): string | null {
+        const w = this.core.get(Field.GridWidth);
+        const h = this.core.get(Field.GridHeight);
+        let cell = request.cell ?? null;
+        if (request.pixel) {
+            const view = this.view();
+            const [x, y] = this.lessons.cellUnder(request.pixel.x, request.pixel.y, view.width, view.height);
+            cell = { x, y };
+        }
+        if (cell && (cell.x < 0 || cell.y < 0 || cell.x >= w || cell.y >= h))
+            return `Cell (${cell.x}, ${cell.y}) is outside the ${w} x ${h} grid.`;
+        // A cell's story is told over the steps: "Complete transform" gives way to them.
+        if (cell && this.ensureOpen(steps) === null) this.enterSteps();
+        this.inspected = cell;
+        return null;
+    }
+
+    // Makes the steps up to and including the predicted change, keeping the
+    // arithmetic of that last step.
+    private reveal(steps: number): string | null {
+        if (this.ensureOpen(steps) === null) return 'There is nothing to predict in "Complete transform" mode.';
+        const change = this.lessons.nextChange();
+        if (!change) return 'No cell changes by a scan before the end.';
+        this.lessons.go(change.step - 1);
+        const made = this.lessons.candidates();
+        this.lessons.go(change.step);
+        this.revealed = made;
+        return null;
+    }
+}
