@@ -199,16 +199,15 @@ inline int Pick(int mask, int a, int b) { return (a & mask) | (b & ~mask); }
 // other 0 or more): seeding's test for "on the other side".
 inline int SignBitsDiffer(int a, int b) { return (a ^ b) >> 31; }
 
-// Nonzero when a cell of value d, not an edge cell (magnitude `edge`), has
-// another sign than the cell before it in scan order. Seeding makes any cell
+// 1 when a cell of value d, not an edge cell (magnitude `edge`), has another
+// sign than the cell before it in scan order, else 0. Seeding makes any cell
 // with a direct neighbour on the other side an edge cell, so in the states the
 // engine produces this never happens; the fast row loops rely on that to carry
 // the previous cell's key without changing its sign, and fall back to
 // stepping cell by cell when a row breaks it.
 inline int SignChange(int d, int before, int edge)
 {
-    const int isEdge = -static_cast<int>((d == edge) | (d == -edge));
-    return ~isEdge & (SignMask(d) ^ SignMask(before));
+    return static_cast<int>((d <= 0) != (before <= 0)) & static_cast<int>(d != edge) & static_cast<int>(d != -edge);
 }
 
 // The row kernels of both families work on values in key form (see
@@ -217,6 +216,12 @@ inline int SignChange(int d, int before, int edge)
 // values[x] = its own magnitude with the sign `masks[x]` stands for, for x in
 // low..high.
 void RestoreSigns(int* __restrict values, const int* __restrict masks, int low, int high);
+
+// How many cells of low..high after the first in scan order (left to right
+// for dir 1, right to left for dir -1) break the sign rule of SignChange. A
+// loop of its own beside the row kernels' preparation, and a count rather
+// than an or of flags, so that clang vectorises both loops.
+int SignChangesInRow(const int* values, int low, int high, int edge, int dir);
 
 // Marks a loop-only function to be compiled three times, for AVX-512, for
 // AVX2 and for the baseline, with the choice made once at load time by the CPU
