@@ -149,10 +149,9 @@ private:
     void Chain(VectorRow row, int first, int count);
 
     bool m_diagonals;
-    // The vectors of the pass's own row and of the row beside, split into
-    // their x and y parts; for the diagonals also the row beside's vectors one
-    // column before and one after, each at the column it is a candidate for.
-    std::vector<int> m_ownX, m_ownY, m_besideX, m_besideY, m_beforeX, m_beforeY, m_afterX, m_afterY;
+    // Where VectorParts::Stride is 1: the vectors of the pass's own row and
+    // of the row beside, split into their x and y parts.
+    std::vector<int> m_ownX, m_ownY, m_besideX, m_besideY;
     // Per column: the sign mask of the cell; the key below which the chained
     // candidate wins; the key, vector, chained increment and next chained
     // candidate of what the cell keeps otherwise.

@@ -53,27 +53,3 @@ DERVANEL_VECTOR_CLONES void RestoreSigns(int* __restrict values, const int* __re
     for (int x = low; x <= high; ++x)
         values[x] = ApplySign(values[x], masks[x]);
 }
-
-namespace
-{
-// Cell i of `later` against cell i of `earlier`: two rows, not one row and an
-// index shifted by one, so that clang loads each as whole vectors rather than
-// carrying a vector from one iteration to the next.
-DERVANEL_VECTOR_CLONES int CountSignChanges(const int* __restrict later, const int* __restrict earlier, int count,
-                                            int edge)
-{
-    int changes = 0;
-    for (int i = 0; i < count; ++i)
-        changes += SignChange(later[i], earlier[i], edge);
-    return changes;
-}
-} // namespace
-
-int SignChangesInRow(const int* values, int low, int high, int edge, int dir)
-{
-    if (high <= low)
-        return 0;
-    const int* left = values + low;
-    return dir > 0 ? CountSignChanges(left + 1, left, high - low, edge)
-                   : CountSignChanges(left, left + 1, high - low, edge);
-}

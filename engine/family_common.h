@@ -204,7 +204,8 @@ inline int SignBitsDiffer(int a, int b) { return (a ^ b) >> 31; }
 // with a direct neighbour on the other side an edge cell, so in the states the
 // engine produces this never happens; the fast row loops rely on that to carry
 // the previous cell's key without changing its sign, and fall back to
-// stepping cell by cell when a row breaks it.
+// stepping cell by cell when a row breaks it. The row loops count these, as
+// clang vectorises a sum of 0s and 1s but not an or of masks.
 inline int SignChange(int d, int before, int edge)
 {
     return static_cast<int>((d <= 0) != (before <= 0)) & static_cast<int>(d != edge) & static_cast<int>(d != -edge);
@@ -216,12 +217,6 @@ inline int SignChange(int d, int before, int edge)
 // values[x] = its own magnitude with the sign `masks[x]` stands for, for x in
 // low..high.
 void RestoreSigns(int* __restrict values, const int* __restrict masks, int low, int high);
-
-// How many cells of low..high after the first in scan order (left to right
-// for dir 1, right to left for dir -1) break the sign rule of SignChange. A
-// loop of its own beside the row kernels' preparation, and a count rather
-// than an or of flags, so that clang vectorises both loops.
-int SignChangesInRow(const int* values, int low, int high, int edge, int dir);
 
 // Marks a loop-only function to be compiled three times, for AVX-512, for
 // AVX2 and for the baseline, with the choice made once at load time by the CPU
