@@ -5,6 +5,7 @@
 //    400 x 400 grid, both in the page's own WebAssembly engine, and as the
 //    page shows them (through its worker, to the next display frame);
 //    navigation to the first paint; the page's files compressed.
+// Arguments name the parts to run (core, page, size); none runs them all.
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
@@ -16,6 +17,8 @@ const top = fileURLToPath(new URL('../..', import.meta.url));
 const pageFolder = `${top}/build/web`;
 const names = ['city block', 'chamfer', 'Euclidean 4', 'Euclidean 8'];
 const Warmup = 5;
+const parts = process.argv.slice(2);
+const want = (part) => parts.length === 0 || parts.includes(part);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function wasmTimes(size, repetitions) {
@@ -50,16 +53,16 @@ function nativeTimes(size, repetitions) {
     return out.trim().split('\n').map((line) => Number(line.split(' ')[1]));
 }
 
-console.log('Complete transform of a disc (median ms; wasm under Node against native)');
-for (const [size, repetitions] of [[400, 15], [2000, 3]]) {
+if (want('core')) console.log('Complete transform of a disc (median ms; wasm under Node against native)');
+for (const [size, repetitions] of want('core') ? [[400, 15], [2000, 3]] : []) {
     const wasm = await wasmTimes(size, repetitions);
     const native = nativeTimes(size, repetitions);
     for (let t = 0; t < 4; ++t)
         console.log(`  ${size} x ${size} ${names[t].padEnd(12)} wasm ${wasm[t].toFixed(2).padStart(8)}  native ${native[t].toFixed(2).padStart(8)}  ratio ${(wasm[t] / native[t]).toFixed(2)}`);
 }
 
-const session = await openBrowser(pageFolder);
-try {
+const session = want('page') ? await openBrowser(pageFolder) : null;
+if (session) try {
     // The page's own engine: the core's module as the page fetched it.
     const page = await openPage(session, '#t=1&i=1&w=100&h=100&th=70&m=1&sp=1&n=0');
     const wasmFile = readdirSync(`${pageFolder}/assets`).find((f) => f.endsWith('.wasm'));
@@ -72,9 +75,11 @@ try {
         c._initialize();
         c.dervanel_start();
         const context = new OffscreenCanvas(600, 600).getContext('2d');
+        // As the page's worker does: copied into a buffer used before.
+        const rgba = new Uint8ClampedArray(600 * 600 * 4);
         const paint = () => {
             const pointer = c.dervanel_render(600, 600);
-            const rgba = new Uint8ClampedArray(c.memory.buffer, pointer, 600 * 600 * 4).slice();
+            rgba.set(new Uint8ClampedArray(c.memory.buffer, pointer, rgba.length));
             context.putImageData(new ImageData(rgba, 600, 600), 0, 0);
         };
         const timeOf = (work, count) => {
@@ -142,8 +147,10 @@ try {
     await session.close();
 }
 
-let total = 0;
-const files = readdirSync(`${pageFolder}/assets`).filter((f) => /\.(js|wasm)$/.test(f));
-for (const f of files) total += gzipSync(readFileSync(`${pageFolder}/assets/${f}`), { level: 9 }).length;
-const html = gzipSync(readFileSync(`${pageFolder}/index.html`), { level: 9 }).length;
-console.log(`\nThe page's JavaScript and WebAssembly, gzip -9: ${(total / 1024).toFixed(1)} KB (${files.join(', ')}); index.html ${(html / 1024).toFixed(1)} KB`);
+if (want('size')) {
+    let total = 0;
+    const files = readdirSync(`${pageFolder}/assets`).filter((f) => /\.(js|wasm)$/.test(f));
+    for (const f of files) total += gzipSync(readFileSync(`${pageFolder}/assets/${f}`), { level: 9 }).length;
+    const html = gzipSync(readFileSync(`${pageFolder}/index.html`), { level: 9 }).length;
+    console.log(`\nThe page's JavaScript and WebAssembly, gzip -9: ${(total / 1024).toFixed(1)} KB (${files.join(', ')}); index.html ${(html / 1024).toFixed(1)} KB`);
+}

@@ -2,6 +2,7 @@
 // those waiting merged, so a slider dragged across many values costs one
 // transform for the latest value, steps asked for meanwhile run together and
 // strokes of the pen paint in one go.
+import type { Recycled } from './frame_pool';
 import type { Answer, Request } from './messages';
 
 export type AnswerHandler = (answer: Answer, epoch: number) => void;
@@ -42,6 +43,12 @@ export class CoreBridge {
         if (merged) last!.request = merged;
         else this.waiting.push({ request, epoch });
         this.pump();
+    }
+
+    // Hands a drawn frame's buffer back to the worker for a coming frame.
+    recycle(buffer: ArrayBuffer): void {
+        const message: Recycled = { op: 'recycle', buffer };
+        this.worker.postMessage(message, [buffer]);
     }
 
     get busy(): boolean {

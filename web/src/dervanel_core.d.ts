@@ -32,8 +32,9 @@ export interface Core {
     complete(): void;
     /** True when this paint has just finished the demo. */
     finishPaint(): boolean;
-    /** RGBA, top row first; null for a size the view cannot draw. */
-    render(width: number, height: number): Uint8ClampedArray<ArrayBuffer> | null;
+    /** RGBA, top row first; null for a size the view cannot draw. Copied
+     * into `into` (of 4 x width x height bytes) when given. */
+    render(width: number, height: number, into?: Uint8ClampedArray<ArrayBuffer>): Uint8ClampedArray<ArrayBuffer> | null;
     cellValue(x: number, y: number): number;
     cellVector(x: number, y: number): [number, number];
     cellGrey(x: number, y: number): number;

@@ -89,10 +89,13 @@ class Core {
     complete() { this.c.dervanel_complete(); }
     finishPaint() { return this.c.dervanel_finish_paint() !== 0; }
 
-    render(width, height) {
+    render(width, height, into) {
         const pointer = this.c.dervanel_render(width, height);
         if (pointer === 0) return null;
-        return new Uint8ClampedArray(this.c.memory.buffer.slice(pointer, pointer + 4 * width * height));
+        const bytes = 4 * width * height;
+        if (!into) return new Uint8ClampedArray(this.c.memory.buffer.slice(pointer, pointer + bytes));
+        into.set(new Uint8ClampedArray(this.c.memory.buffer, pointer, bytes));
+        return into;
     }
 
     cellValue(x, y) { return this.c.dervanel_cell_value(x, y); }

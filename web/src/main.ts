@@ -118,6 +118,8 @@ function draw(): void {
         canvas.height = frame.height;
     }
     canvas.getContext('2d')!.putImageData(new ImageData(frame.rgba, frame.width, frame.height), 0, 0);
+    bridge.recycle(frame.rgba.buffer);
+    frame = null;
     // For the tests: the view shows every change asked for.
     if (!bridge.busy) canvas.dataset.ready = 'true';
 }
@@ -130,6 +132,7 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     }
     core = answer.state;
     if (answer.frame) {
+        if (frame) bridge.recycle(frame.rgba.buffer);
         frame = answer.frame;
         if (!drawScheduled) {
             drawScheduled = true;

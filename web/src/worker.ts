@@ -4,11 +4,13 @@
 import { loadCore, Field, LabelList, type Core } from './dervanel_core.js';
 import { LinkGridLimit, type Answer, type CoreState, type Request } from './messages';
 import coreUrl from 'dervanel-core-wasm?url';
+import { FramePool, isRecycled, type Recycled } from './frame_pool';
 
 let core: Core;
 let viewWidth = 600;
 let viewHeight = 600;
 let steps = 0;
+const frames = new FramePool();
 
 
 function drawnCells(): string | null {
@@ -49,7 +51,7 @@ function state(): CoreState {
 
 function answer(refused: string | null = null, painted = false): Answer {
     const finished = core.finishPaint();
-    const rgba = core.render(viewWidth, viewHeight);
+    const rgba = core.render(viewWidth, viewHeight, frames.take(4 * viewWidth * viewHeight));
     return {
         state: state(),
         frame: rgba ? { rgba, width: viewWidth, height: viewHeight } : null,
@@ -123,7 +125,8 @@ const ready = loadCore(fetch(coreUrl)).then((loaded) => {
     core = loaded;
 });
 
-self.onmessage = async (event: MessageEvent<Request>) => {
+self.onmessage = async (event: MessageEvent<Request | Recycled>) => {
+    if (isRecycled(event.data)) return frames.give(event.data.buffer);
     await ready;
     const reply = handle(event.data);
     const transfer = reply.frame ? [reply.frame.rgba.buffer] : [];
