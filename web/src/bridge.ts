@@ -59,6 +59,6 @@ export class CoreBridge {
         if (this.inFlight || this.waiting.length === 0) return;
         this.inFlight = this.waiting.shift()!;
         const r = this.inFlight.request;
-        this.worker.postMessage(r, r.op === 'pixels' ? [r.rgba.buffer] : []);
+        this.worker.postMessage(r, r.op === 'pixels' ? [r.rgba.buffer] : r.op === 'pnm' ? [r.file.buffer] : []);
     }
 }

@@ -6,6 +6,7 @@ import { Field, type FieldId } from './dervanel_core.js';
 import { drawnLevels, readLesson, writeLesson, type Lesson } from './link';
 import type { Answer, CoreState, Labels, Request } from './messages';
 import { decodePicture, saveCanvas } from './pictures';
+import { isPnm, pnmRequest } from './pnm';
 
 const CompleteTransform = 0;
 const AnimatedDemo = 2;
@@ -141,7 +142,7 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     }
     statusLine.textContent = core.status;
     if (answer.refused) message.textContent = answer.refused;
-    if (answer.painted) restart();
+    if (answer.painted || answer.loaded) restart();
     if (answer.finished && answerEpoch === epoch) {
         demo = next(demo, 'finished', false).state;
         animation.running = false;
@@ -301,6 +302,13 @@ function wireDrop(): void {
 
 async function loadPicture(file: File): Promise<void> {
     message.textContent = '';
+    // The worker reads a PNM picture and says whether it took it.
+    if (await isPnm(file)) {
+        const request = await pnmRequest(file);
+        if ('error' in request) message.textContent = `Could not load "${file.name}": ${request.error}.`;
+        else send(request);
+        return;
+    }
     const decoded = await decodePicture(file);
     if ('error' in decoded) {
         message.textContent = `Could not load "${file.name}": ${decoded.error}.`;

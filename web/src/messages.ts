@@ -9,7 +9,8 @@ export type Request =
     | { op: 'paint'; points: { x: number; y: number; set: boolean }[] }
     | { op: 'view'; width: number; height: number }
     | { op: 'pixels'; rgba: Uint8ClampedArray<ArrayBuffer>; width: number; height: number; name: string }
-    | { op: 'grey'; levels: number[]; width: number; height: number; threshold: number };
+    | { op: 'grey'; levels: number[]; width: number; height: number; threshold: number }
+    | { op: 'pnm'; file: Uint8Array<ArrayBuffer>; name: string };
 
 export interface Labels {
     transforms: string[];
@@ -44,6 +45,7 @@ export interface Answer {
     finished: boolean; // this paint has just finished the demo
     painted: boolean; // a stroke changed the grid
     refused: string | null; // why a picture or grid was not taken
+    loaded?: boolean; // a picture the worker read itself became the input
     labels?: Labels;
 }
 

@@ -5,6 +5,7 @@ import { loadCore, Field, LabelList, type Core } from './dervanel_core.js';
 import { LinkGridLimit, type Answer, type CoreState, type Request } from './messages';
 import coreUrl from 'dervanel-core-wasm?url';
 import { FramePool, isRecycled, type Recycled } from './frame_pool';
+import { loadPnm } from './pnm';
 
 let core: Core;
 let viewWidth = 600;
@@ -113,6 +114,12 @@ function handle(request: Request): Answer {
                 );
             steps = 0;
             return answer();
+        case 'pnm': {
+            const refused = loadPnm(core, request.file);
+            if (refused) return answer(`Could not load "${request.name}": ${refused}.`);
+            steps = 0;
+            return { ...answer(), loaded: true };
+        }
         case 'grey':
             if (!core.loadGrey(request.levels, request.width, request.height, request.threshold))
                 return answer('the grid does not fit in memory');
