@@ -360,14 +360,14 @@ void ExactPass(VectorRow row, VectorRow own, VectorRow beside, int first, int co
 // whole vectors rather than carrying them from one iteration to the next.
 template <int Dir, bool Beside, bool Diagonals>
 DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const int* __restrict valuesBefore,
-                                         const int* __restrict ownXs, const int* __restrict ownYs,
-                                         const int* __restrict besideValues, const int* __restrict besideXs,
-                                         const int* __restrict besideYs, const int* __restrict beforeXs,
-                                         const int* __restrict beforeYs, const int* __restrict afterXs,
-                                         const int* __restrict afterYs, int* __restrict maskOut,
-                                         int* __restrict limitOut, int* __restrict keyOut, int* __restrict xOut,
-                                         int* __restrict yOut, int* __restrict incrementOut, int* __restrict nextOut,
-                                         int first, int low, int high)
+                                          const int* __restrict ownXs, const int* __restrict ownYs,
+                                          const int* __restrict besideValues, const int* __restrict besideXs,
+                                          const int* __restrict besideYs, const int* __restrict beforeXs,
+                                          const int* __restrict beforeYs, const int* __restrict afterXs,
+                                          const int* __restrict afterYs, int* __restrict maskOut,
+                                          int* __restrict limitOut, int* __restrict keyOut, int* __restrict xOut,
+                                          int* __restrict yOut, int* __restrict incrementOut, int* __restrict nextOut,
+                                          int first, int low, int high)
 {
     constexpr int Dy = -Dir;
     constexpr int S = VectorParts::Stride;
@@ -426,8 +426,7 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const
 
 // Copies the x and y parts of the vectors of columns low..high into rows of
 // their own, four pairs at a time.
-void SplitVectors(const int* __restrict vectors, int* __restrict xs, int* __restrict ys,
-                                        int low, int high)
+void SplitVectors(const int* __restrict vectors, int* __restrict xs, int* __restrict ys, int low, int high)
 {
     int x = low;
 #ifdef __wasm_simd128__
@@ -493,8 +492,9 @@ void SeedEuclideanRow(const int* up, const int* row, const int* down, VectorRow 
 void RootEuclideanRow(int* values, int width) { RootColumns(values, width); }
 
 EuclideanRowScan::EuclideanRowScan(int width, bool diagonals)
-    : m_diagonals(diagonals), m_ownX(width), m_ownY(width), m_besideX(width), m_besideY(width), m_mask(width), m_limit(width), m_fallbackKey(width), m_fallbackX(width),
-      m_fallbackY(width), m_fallbackIncrement(width), m_fallbackNext(width)
+    : m_diagonals(diagonals), m_ownX(width), m_ownY(width), m_besideX(width), m_besideY(width), m_mask(width),
+      m_limit(width), m_fallbackKey(width), m_fallbackX(width), m_fallbackY(width), m_fallbackIncrement(width),
+      m_fallbackNext(width)
 {
 }
 
