@@ -5,8 +5,10 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { Field, loadCore, PnmResult } from '../src/dervanel_core.js';
 import { openBrowser, openPage, settled } from './chromium.mjs';
 import { assertSamePicture, canvasRgb, label, pageFolder, scratch, tool, toolRender } from './page_support.mjs';
 
@@ -106,4 +108,17 @@ test('a PNM picture that breaks the rules or is too small gives its message and 
         });
     }
     await page.close();
+});
+
+test('the core refuses a PNM picture over the caller\'s limit, says its size and keeps its grid', async () => {
+    const top = fileURLToPath(new URL('../..', import.meta.url));
+    const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));
+    core.start();
+    const file = binary('P5', 1, 255);
+    const grid = () => [core.get(Field.GridWidth), core.get(Field.GridHeight), core.get(Field.Threshold)];
+    const before = grid();
+    assert.deepEqual(core.loadPnm(file, Width * Height - 1), { result: PnmResult.TooLarge, width: Width, height: Height });
+    assert.deepEqual(grid(), before);
+    assert.deepEqual(core.loadPnm(file, Width * Height), { result: PnmResult.Loaded, width: Width, height: Height });
+    assert.deepEqual(grid().slice(0, 2), [Width, Height]);
 });
