@@ -226,6 +226,10 @@ void RestoreSigns(int* __restrict values, const int* __restrict masks, int low, 
 #ifndef DERVANEL_VECTOR_CLONES
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
 #define DERVANEL_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#elif defined(__clang__)
+// No clones, but the function stays out of line: inlined into its caller, a
+// loop that reads a row at x - 1, x and x + 1 loses what lets clang vectorise it.
+#define DERVANEL_VECTOR_CLONES __attribute__((noinline))
 #else
 #define DERVANEL_VECTOR_CLONES
 #endif
