@@ -230,6 +230,20 @@ bool ReadPlainRaster(ByteReader& in, const Header& header, long long samples, st
     }
     return true;
 }
+// The canonical copy: `head`, then the raster. It grows as the raster arrives,
+// so a header that promises more than the file holds costs no more memory than
+// the file.
+bool ReadCopy(ByteReader& in, const Header& header, long long samples, const std::string& head,
+              std::vector<unsigned char>& canonical)
+{
+    canonical.reserve(head.size() + static_cast<size_t>(std::min<long long>(samples, 1 << 20)));
+    canonical.assign(head.begin(), head.end());
+    if (header.IsPlain())
+        return ReadPlainRaster(in, header, samples, canonical);
+    if (header.IsBitmap())
+        return ReadBinaryBitmap(in, header, canonical);
+    return ReadBinaryRaster(in, header, samples, canonical);
+}
 } // namespace
 
 bool ReadCanonicalPnm(const PnmByteSource& source, std::vector<unsigned char>& canonical)
@@ -244,23 +258,21 @@ bool ReadCanonicalPnm(const PnmByteSource& source, std::vector<unsigned char>& c
     const std::string head = std::string(header.IsColour() ? "P6\n" : "P5\n") + std::to_string(header.width) + ' ' +
                              std::to_string(header.height) + " 255\n";
     bool complete = false;
+#if defined(__cpp_exceptions)
     try
     {
-        // The copy grows as the raster arrives, so a header that promises more
-        // than the file holds costs no more memory than the file.
-        canonical.reserve(head.size() + static_cast<size_t>(std::min<long long>(samples, 1 << 20)));
-        canonical.assign(head.begin(), head.end());
-        if (header.IsPlain())
-            complete = ReadPlainRaster(in, header, samples, canonical);
-        else if (header.IsBitmap())
-            complete = ReadBinaryBitmap(in, header, canonical);
-        else
-            complete = ReadBinaryRaster(in, header, samples, canonical);
+        complete = ReadCopy(in, header, samples, head, canonical);
     }
     catch (const std::bad_alloc&)
     {
         complete = false;
     }
+#else
+    // Built without exceptions (the browser edition's core): the copy is at
+    // most eight times the picture's file (a bitmap's bits become bytes), and
+    // the caller holds the file and limits its size.
+    complete = ReadCopy(in, header, samples, head, canonical);
+#endif
     if (!complete)
         std::vector<unsigned char>().swap(canonical);
     return complete;

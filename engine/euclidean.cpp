@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef __wasm_simd128__
+#include <wasm_simd128.h>
+#endif
+
 // The single step: one cell, or one of the stages around the scans, per call.
 namespace
 {
@@ -288,6 +292,21 @@ using Euclidean::EdgeSquare;
 using Euclidean::FarComponent;
 using Euclidean::Increment;
 
+// The x and y parts of a row's vectors as the preparation reads them: part i
+// of column x at xs[Stride * x] and ys[Stride * x]. GCC vectorises the reads
+// of the interleaved pairs in place; clang for 128-bit WebAssembly gathers
+// such pairs lane by lane, so that build splits them into two rows first.
+struct VectorParts
+{
+#ifdef __wasm_simd128__
+    static constexpr int Stride = 1;
+#else
+    static constexpr int Stride = 2;
+#endif
+    const int* xs;
+    const int* ys;
+};
+
 // A pass walks the row in direction Dir (+1 left to right) and takes its
 // chained candidate from the cell just passed, at offset (-Dir, 0). The
 // forward and backward passes also try the row beside, at dy = -Dir, in the
@@ -334,39 +353,46 @@ void ExactPass(VectorRow row, VectorRow own, VectorRow beside, int first, int co
 // Everything of columns low..high that does not depend on the chained
 // candidate, in key form (a value times its cell's sign, so that both sides
 // keep the first smallest key). Branch-free, with restrict pointers, so that
-// it vectorises. Returns nonzero if a cell after the first breaks the sign
-// rule of SignChange.
+// it vectorises. Returns how many cells after the first break the sign rule
+// of SignChange. Vectors are read as VectorParts; the row beside's one column
+// before and one after the cell in scan order through pointers of their own,
+// as is the own row's value one cell back, so that the compiler loads them as
+// whole vectors rather than carrying them from one iteration to the next.
 template <int Dir, bool Beside, bool Diagonals>
-DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const int* __restrict ownVectors,
-                                          const int* __restrict besideValues, const int* __restrict besideVectors,
-                                          int* __restrict maskOut, int* __restrict limitOut, int* __restrict keyOut,
-                                          int* __restrict xOut, int* __restrict yOut, int* __restrict incrementOut,
-                                          int* __restrict nextOut, int first, int low, int high)
+DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const int* __restrict valuesBefore,
+                                          const int* __restrict ownXs, const int* __restrict ownYs,
+                                          const int* __restrict besideValues, const int* __restrict besideXs,
+                                          const int* __restrict besideYs, const int* __restrict beforeXs,
+                                          const int* __restrict beforeYs, const int* __restrict afterXs,
+                                          const int* __restrict afterYs, int* __restrict maskOut,
+                                          int* __restrict limitOut, int* __restrict keyOut, int* __restrict xOut,
+                                          int* __restrict yOut, int* __restrict incrementOut, int* __restrict nextOut,
+                                          int first, int low, int high)
 {
     constexpr int Dy = -Dir;
-    int changed = 0;
+    constexpr int S = VectorParts::Stride;
+    int changes = 0;
     for (int x = low; x <= high; ++x)
     {
         const int mask = SignMask(ownValues[x]);
         const int ownKey = ApplySign(ownValues[x], mask);
-        const int ownX = ownVectors[2 * x];
-        const int ownY = ownVectors[2 * x + 1];
+        const int ownX = ownXs[S * x];
+        const int ownY = ownYs[S * x];
         int key = ownKey, vx = ownX, vy = ownY, limit = ownKey;
         if (Beside)
         {
-            const int* bv = besideVectors;
-            int sideKey = ApplySign(besideValues[x], mask) + Increment(0, Dy, bv[2 * x], bv[2 * x + 1]);
-            int sideX = bv[2 * x];
-            int sideY = bv[2 * x + 1] - PixelStep * Dy;
+            int sideKey = ApplySign(besideValues[x], mask) + Increment(0, Dy, besideXs[S * x], besideYs[S * x]);
+            int sideX = besideXs[S * x];
+            int sideY = besideYs[S * x] - PixelStep * Dy;
             if (Diagonals)
             {
-                const int a = x - Dir, ax = bv[2 * a], ay = bv[2 * a + 1];
+                const int a = x - Dir, ax = beforeXs[S * x], ay = beforeYs[S * x];
                 const int keyA = ApplySign(besideValues[a], mask) + Increment(-Dir, Dy, ax, ay);
                 const int winsA = -static_cast<int>(keyA < sideKey);
                 sideKey = Pick(winsA, keyA, sideKey);
                 sideX = Pick(winsA, ax + PixelStep * Dir, sideX);
                 sideY = Pick(winsA, ay - PixelStep * Dy, sideY);
-                const int b = x + Dir, bx = bv[2 * b], by = bv[2 * b + 1];
+                const int b = x + Dir, bx = afterXs[S * x], by = afterYs[S * x];
                 const int keyB = ApplySign(besideValues[b], mask) + Increment(Dir, Dy, bx, by);
                 const int winsB = -static_cast<int>(keyB < sideKey);
                 sideKey = Pick(winsB, keyB, sideKey);
@@ -393,9 +419,30 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const
         yOut[x] = Pick(edge, ownY, vy);
         incrementOut[x] = increment;
         nextOut[x] = key + increment;
-        changed |= SignChange(ownValues[x], ownValues[x - Dir], EdgeSquare) & -static_cast<int>(x != first);
+        changes += SignChange(ownValues[x], valuesBefore[x], EdgeSquare) & static_cast<int>(x != first);
     }
-    return changed;
+    return changes;
+}
+
+// Copies the x and y parts of the vectors of columns low..high into rows of
+// their own, four pairs at a time.
+void SplitVectors(const int* __restrict vectors, int* __restrict xs, int* __restrict ys, int low, int high)
+{
+    int x = low;
+#ifdef __wasm_simd128__
+    for (; x + 3 <= high; x += 4)
+    {
+        const v128_t a = wasm_v128_load(vectors + 2 * x);
+        const v128_t b = wasm_v128_load(vectors + 2 * x + 4);
+        wasm_v128_store(xs + x, wasm_i32x4_shuffle(a, b, 0, 2, 4, 6));
+        wasm_v128_store(ys + x, wasm_i32x4_shuffle(a, b, 1, 3, 5, 7));
+    }
+#endif
+    for (; x <= high; ++x)
+    {
+        xs[x] = vectors[2 * x];
+        ys[x] = vectors[2 * x + 1];
+    }
 }
 
 DERVANEL_VECTOR_CLONES void SeedColumns(const int* __restrict up, const int* __restrict row,
@@ -445,8 +492,9 @@ void SeedEuclideanRow(const int* up, const int* row, const int* down, VectorRow 
 void RootEuclideanRow(int* values, int width) { RootColumns(values, width); }
 
 EuclideanRowScan::EuclideanRowScan(int width, bool diagonals)
-    : m_diagonals(diagonals), m_mask(width), m_limit(width), m_fallbackKey(width), m_fallbackX(width),
-      m_fallbackY(width), m_fallbackIncrement(width), m_fallbackNext(width)
+    : m_diagonals(diagonals), m_ownX(width), m_ownY(width), m_besideX(width), m_besideY(width), m_mask(width),
+      m_limit(width), m_fallbackKey(width), m_fallbackX(width), m_fallbackY(width), m_fallbackIncrement(width),
+      m_fallbackNext(width)
 {
 }
 
@@ -479,11 +527,26 @@ void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int 
     const int high = std::max(first, first + Dir * (count - 1));
     const bool diagonals = Beside && m_diagonals;
     auto prepare = diagonals ? PrepareColumns<Dir, Beside, true> : PrepareColumns<Dir, Beside, false>;
-    const int changed = prepare(own.values, own.vectors, beside.values, beside.vectors, m_mask.data(), m_limit.data(),
+    VectorParts ownParts{own.vectors, own.vectors + 1};
+    VectorParts besideParts{beside.vectors, beside.vectors + 1};
+    if (VectorParts::Stride == 1)
+    {
+        SplitVectors(own.vectors, m_ownX.data(), m_ownY.data(), low, high);
+        ownParts = {m_ownX.data(), m_ownY.data()};
+        if (Beside)
+        {
+            SplitVectors(beside.vectors, m_besideX.data(), m_besideY.data(), low - 1, high + 1);
+            besideParts = {m_besideX.data(), m_besideY.data()};
+        }
+    }
+    constexpr int Step = Dir * VectorParts::Stride;
+    const int changes = prepare(own.values, own.values - Dir, ownParts.xs, ownParts.ys, beside.values,
+                                besideParts.xs, besideParts.ys, besideParts.xs - Step, besideParts.ys - Step,
+                                besideParts.xs + Step, besideParts.ys + Step, m_mask.data(), m_limit.data(),
                                 m_fallbackKey.data(), m_fallbackX.data(), m_fallbackY.data(),
-                                m_fallbackIncrement.data(), m_fallbackNext.data(), first, low, high) |
+                                m_fallbackIncrement.data(), m_fallbackNext.data(), first, low, high) +
                         SignChange(own.values[first], row.values[first - Dir], EdgeSquare);
-    if (changed)
+    if (changes)
     {
         if (diagonals)
             ExactPass<Dir, Beside, true>(row, own, beside, first, count);

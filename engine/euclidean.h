@@ -149,6 +149,9 @@ private:
     void Chain(VectorRow row, int first, int count);
 
     bool m_diagonals;
+    // Where VectorParts::Stride is 1: the vectors of the pass's own row and
+    // of the row beside, split into their x and y parts.
+    std::vector<int> m_ownX, m_ownY, m_besideX, m_besideY;
     // Per column: the sign mask of the cell; the key below which the chained
     // candidate wins; the key, vector, chained increment and next chained
     // candidate of what the cell keeps otherwise.

@@ -199,16 +199,16 @@ inline int Pick(int mask, int a, int b) { return (a & mask) | (b & ~mask); }
 // other 0 or more): seeding's test for "on the other side".
 inline int SignBitsDiffer(int a, int b) { return (a ^ b) >> 31; }
 
-// Nonzero when a cell of value d, not an edge cell (magnitude `edge`), has
-// another sign than the cell before it in scan order. Seeding makes any cell
+// 1 when a cell of value d, not an edge cell (magnitude `edge`), has another
+// sign than the cell before it in scan order, else 0. Seeding makes any cell
 // with a direct neighbour on the other side an edge cell, so in the states the
 // engine produces this never happens; the fast row loops rely on that to carry
 // the previous cell's key without changing its sign, and fall back to
-// stepping cell by cell when a row breaks it.
+// stepping cell by cell when a row breaks it. The row loops count these, as
+// clang vectorises a sum of 0s and 1s but not an or of masks.
 inline int SignChange(int d, int before, int edge)
 {
-    const int isEdge = -static_cast<int>((d == edge) | (d == -edge));
-    return ~isEdge & (SignMask(d) ^ SignMask(before));
+    return static_cast<int>((d <= 0) != (before <= 0)) & static_cast<int>(d != edge) & static_cast<int>(d != -edge);
 }
 
 // The row kernels of both families work on values in key form (see
@@ -226,6 +226,10 @@ void RestoreSigns(int* __restrict values, const int* __restrict masks, int low, 
 #ifndef DERVANEL_VECTOR_CLONES
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
 #define DERVANEL_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#elif defined(__clang__)
+// No clones, but the function stays out of line: inlined into its caller, a
+// loop that reads a row at x - 1, x and x + 1 loses what lets clang vectorise it.
+#define DERVANEL_VECTOR_CLONES __attribute__((noinline))
 #else
 #define DERVANEL_VECTOR_CLONES
 #endif

@@ -6,16 +6,16 @@
 # --check: fail (status 1) when a ratio of two figures of one run goes past its
 # bound (README lists them). Other arguments go to bench/compare.py (for
 # example --repetitions 9).
-# --web: the browser edition instead (web/bench/web_bench.mjs): its core in
-# WebAssembly against the same source built natively, and the page in headless
-# Chromium.
+# --web [PART...]: the browser edition instead (web/bench/web_bench.mjs): its
+# core in WebAssembly against the same source built natively, and the page in
+# headless Chromium; PARTs (core, page, demo, size) pick what runs.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 if [[ ${1:-} == --web ]]; then
     "$top/scripts/web.sh" --build
     cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$top/build" --target core_api_bench -j"$(nproc)"
-    exec node "$top/web/bench/web_bench.mjs"
+    exec node "$top/web/bench/web_bench.mjs" "${@:2}"
 fi
 check=()
 args=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the pictures of docs/guide.md with dervanel-grid --render and
-# --animate, so they always show what the program draws. Run it by hand after
-# a change to the view and commit the pictures:
+# --animate, and the browser page's with headless Chromium, so they always
+# show what the program draws. Run it by hand after a change to the view and
+# commit the pictures:
 #   ./scripts/make-guide-pictures.sh [OUT_DIR [TOOL]]
 # OUT_DIR defaults to docs/pictures, TOOL to build/tools/dervanel-grid.
 # GUIDE_VIEW (pixels, default 600) shrinks every picture, for a quick check.
@@ -96,4 +97,13 @@ done
 pixel=(--size 9 --input pixel --transform euclidean8)
 render lopsided-before.png "$(scaled 450)" "${pixel[@]}" --mode step --steps 160
 render lopsided-error.png "$(scaled 450)" "${pixel[@]}" --error
+
+# The browser page mid-way through a Euclidean chamfer scan, from the built
+# page (scripts/web.sh --build makes it).
+page="$top/build/web"
+if [[ -f $page/index.html ]]; then
+    node "$top/web/tests/screenshot.mjs" "$page" "$out/browser-page.png" '#t=3&i=1&w=15&h=15&th=70&m=1&sp=1&n=61'
+else
+    echo "No page in $page (scripts/web.sh --build builds it): browser-page.png not made" >&2
+fi
 echo "Pictures written to $out"

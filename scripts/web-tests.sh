@@ -11,5 +11,5 @@ if [ ! -x "$top/build/tools/dervanel-grid" ]; then
 fi
 cd "$top"
 DERVANEL_CORE="$top/build-wasm/web/dervanel_core.wasm" node --test --test-reporter=tap \
-    web/tests/known_answers.test.mjs web/tests/core_api.test.mjs web/tests/page.test.mjs web/tests/error_page.test.mjs \
-    web/tests/lesson_logic.test.mjs web/tests/lesson_page.test.mjs
+    web/tests/known_answers.test.mjs web/tests/core_api.test.mjs web/tests/page.test.mjs web/tests/pnm.test.mjs \
+    web/tests/error_page.test.mjs web/tests/lesson_logic.test.mjs web/tests/lesson_page.test.mjs

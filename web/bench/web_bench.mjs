@@ -4,7 +4,11 @@
 //  - in headless Chromium: a step plus its paint at 100 x 100, a paint of a
 //    400 x 400 grid, both in the page's own WebAssembly engine, and as the
 //    page shows them (through its worker, to the next display frame);
-//    navigation to the first paint; the page's files compressed.
+//    navigation to the first paint; the page's files compressed;
+//  - the animated demo in the page: its pace at speeds 1, 10 and 100 against
+//    one step per `speed` ms, the frames it draws against the display's, and
+//    how long a click on a control takes to show while it runs.
+// Arguments name the parts to run (core, page, demo, size); none runs them all.
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
@@ -16,6 +20,8 @@ const top = fileURLToPath(new URL('../..', import.meta.url));
 const pageFolder = `${top}/build/web`;
 const names = ['city block', 'chamfer', 'Euclidean 4', 'Euclidean 8'];
 const Warmup = 5;
+const parts = process.argv.slice(2);
+const want = (part) => parts.length === 0 || parts.includes(part);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function wasmTimes(size, repetitions) {
@@ -50,16 +56,90 @@ function nativeTimes(size, repetitions) {
     return out.trim().split('\n').map((line) => Number(line.split(' ')[1]));
 }
 
-console.log('Complete transform of a disc (median ms; wasm under Node against native)');
-for (const [size, repetitions] of [[400, 15], [2000, 3]]) {
+if (want('core')) console.log('Complete transform of a disc (median ms; wasm under Node against native)');
+for (const [size, repetitions] of want('core') ? [[400, 15], [2000, 3]] : []) {
     const wasm = await wasmTimes(size, repetitions);
     const native = nativeTimes(size, repetitions);
     for (let t = 0; t < 4; ++t)
         console.log(`  ${size} x ${size} ${names[t].padEnd(12)} wasm ${wasm[t].toFixed(2).padStart(8)}  native ${native[t].toFixed(2).padStart(8)}  ratio ${(wasm[t] / native[t]).toFixed(2)}`);
 }
 
-const session = await openBrowser(pageFolder);
-try {
+// Counts, in the page, the steps the worker reports and the display frames,
+// and times clicks on the controls from the input event to the next frame.
+function watchDemo() {
+    const PageWorker = window.Worker;
+    window.demoWatch = { steps: 0, answers: 0, frames: 0, clicks: [] };
+    window.Worker = class extends PageWorker {
+        constructor(...args) {
+            super(...args);
+            this.addEventListener('message', (event) => {
+                if (!event.data?.state) return;
+                window.demoWatch.steps = event.data.state.steps;
+                if (event.data.frame) ++window.demoWatch.answers;
+            });
+        }
+    };
+    const frame = () => {
+        ++window.demoWatch.frames;
+        requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+    addEventListener('click', (event) => {
+        const handled = event.timeStamp;
+        requestAnimationFrame(() => setTimeout(() => window.demoWatch.clicks.push(performance.now() - handled)));
+    }, true);
+}
+
+async function demoPace(session) {
+    const paces = [];
+    for (const speed of [1, 10, 100]) {
+        const page = await session.context.newPage();
+        await page.addInitScript(watchDemo);
+        // Euclidean 8 on 100 x 100: some 39000 steps, more than any run here takes.
+        await page.goto(`${session.address}#t=3&i=1&w=100&h=100&th=70&m=2&sp=${speed}&n=0`);
+        await settled(page);
+        await page.click('#demo-button');
+        await page.waitForTimeout(500);
+        const take = () => page.evaluate(() => ({ now: performance.now(), ...window.demoWatch, clicks: undefined }));
+        const before = await take();
+        await page.waitForTimeout(speed === 100 ? 4000 : 2000);
+        const after = await take();
+        const seconds = (after.now - before.now) / 1000;
+        let clicks = [];
+        if (speed === 1) {
+            for (let i = 0; i < 15; ++i) {
+                await page.click('#erase');
+                await page.waitForTimeout(150);
+            }
+            clicks = await page.evaluate(() => window.demoWatch.clicks);
+        }
+        paces.push({
+            speed,
+            steps: (after.steps - before.steps) / seconds,
+            drawn: (after.answers - before.answers) / seconds,
+            frames: (after.frames - before.frames) / seconds,
+            click: clicks.length ? median(clicks) : null,
+            worstClick: clicks.length ? Math.max(...clicks) : null,
+        });
+        await page.close();
+    }
+    return paces;
+}
+
+const session = want('page') || want('demo') ? await openBrowser(pageFolder) : null;
+if (session && want('demo')) {
+    try {
+        const paces = await demoPace(session);
+        console.log('\nThe animated demo in Chromium, Euclidean 8 on 100 x 100 (per second, over 2 s; 4 s at speed 100)');
+        for (const p of paces)
+            console.log(`  speed ${String(p.speed).padStart(3)}: ${p.steps.toFixed(0).padStart(5)} steps (asked ${1000 / p.speed}), ${p.drawn.toFixed(0)} frames drawn of ${p.frames.toFixed(0)} displayed`);
+        const clicked = paces.find((p) => p.click !== null);
+        console.log(`  a click on a control while it runs at speed 1, until the next frame: ${clicked.click.toFixed(1)} ms median, ${clicked.worstClick.toFixed(1)} ms at worst`);
+    } finally {
+        if (!want('page')) await session.close();
+    }
+}
+if (session && want('page')) try {
     // The page's own engine: the core's module as the page fetched it.
     const page = await openPage(session, '#t=1&i=1&w=100&h=100&th=70&m=1&sp=1&n=0');
     const wasmFile = readdirSync(`${pageFolder}/assets`).find((f) => f.endsWith('.wasm'));
@@ -72,9 +152,11 @@ try {
         c._initialize();
         c.dervanel_start();
         const context = new OffscreenCanvas(600, 600).getContext('2d');
+        // As the page's worker does: copied into a buffer used before.
+        const rgba = new Uint8ClampedArray(600 * 600 * 4);
         const paint = () => {
             const pointer = c.dervanel_render(600, 600);
-            const rgba = new Uint8ClampedArray(c.memory.buffer, pointer, 600 * 600 * 4).slice();
+            rgba.set(new Uint8ClampedArray(c.memory.buffer, pointer, rgba.length));
             context.putImageData(new ImageData(rgba, 600, 600), 0, 0);
         };
         const timeOf = (work, count) => {
@@ -142,8 +224,10 @@ try {
     await session.close();
 }
 
-let total = 0;
-const files = readdirSync(`${pageFolder}/assets`).filter((f) => /\.(js|wasm)$/.test(f));
-for (const f of files) total += gzipSync(readFileSync(`${pageFolder}/assets/${f}`), { level: 9 }).length;
-const html = gzipSync(readFileSync(`${pageFolder}/index.html`), { level: 9 }).length;
-console.log(`\nThe page's JavaScript and WebAssembly, gzip -9: ${(total / 1024).toFixed(1)} KB (${files.join(', ')}); index.html ${(html / 1024).toFixed(1)} KB`);
+if (want('size')) {
+    let total = 0;
+    const files = readdirSync(`${pageFolder}/assets`).filter((f) => /\.(js|wasm)$/.test(f));
+    for (const f of files) total += gzipSync(readFileSync(`${pageFolder}/assets/${f}`), { level: 9 }).length;
+    const html = gzipSync(readFileSync(`${pageFolder}/index.html`), { level: 9 }).length;
+    console.log(`\nThe page's JavaScript and WebAssembly, gzip -9: ${(total / 1024).toFixed(1)} KB (${files.join(', ')}); index.html ${(html / 1024).toFixed(1)} KB`);
+}

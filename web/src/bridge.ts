@@ -2,6 +2,7 @@
 // those waiting merged, so a slider dragged across many values costs one
 // transform for the latest value, steps asked for meanwhile run together and
 // strokes of the pen paint in one go.
+import type { Recycled } from './frame_pool';
 import type { Answer, Request } from './messages';
 
 export type AnswerHandler = (answer: Answer, epoch: number) => void;
@@ -46,6 +47,12 @@ export class CoreBridge {
         this.pump();
     }
 
+    // Hands a drawn frame's buffer back to the worker for a coming frame.
+    recycle(buffer: ArrayBuffer): void {
+        const message: Recycled = { op: 'recycle', buffer };
+        this.worker.postMessage(message, [buffer]);
+    }
+
     get busy(): boolean {
         return this.inFlight !== null || this.waiting.length > 0;
     }
@@ -54,6 +61,6 @@ export class CoreBridge {
         if (this.inFlight || this.waiting.length === 0) return;
         this.inFlight = this.waiting.shift()!;
         const r = this.inFlight.request;
-        this.worker.postMessage(r, r.op === 'pixels' ? [r.rgba.buffer] : []);
+        this.worker.postMessage(r, r.op === 'pixels' ? [r.rgba.buffer] : r.op === 'pnm' ? [r.file.buffer] : []);
     }
 }

@@ -22,6 +22,9 @@ export type FieldId = (typeof Field)[keyof typeof Field];
 export declare const LabelList: Readonly<{ Transforms: 0; Inputs: 1; Modes: 2; DemoButton: 3; Captions: 4 }>;
 export type LabelListId = (typeof LabelList)[keyof typeof LabelList];
 
+export declare const PnmResult: Readonly<{ Loaded: 1; Unreadable: 0; TooSmall: -1; TooLarge: -2 }>;
+export type PnmResultId = (typeof PnmResult)[keyof typeof PnmResult];
+
 export interface Core {
     start(): void;
     /** False for a field that is not a setting. */
@@ -32,8 +35,9 @@ export interface Core {
     complete(): void;
     /** True when this paint has just finished the demo. */
     finishPaint(): boolean;
-    /** RGBA, top row first; null for a size the view cannot draw. */
-    render(width: number, height: number): Uint8ClampedArray<ArrayBuffer> | null;
+    /** RGBA, top row first; null for a size the view cannot draw. Copied
+     * into `into` (of 4 x width x height bytes) when given. */
+    render(width: number, height: number, into?: Uint8ClampedArray<ArrayBuffer>): Uint8ClampedArray<ArrayBuffer> | null;
     cellValue(x: number, y: number): number;
     cellVector(x: number, y: number): [number, number];
     cellGrey(x: number, y: number): number;
@@ -41,6 +45,9 @@ export interface Core {
     /** False, with nothing changed, when the grid would not fit in memory. */
     loadPixels(rgba: Uint8Array | Uint8ClampedArray, width: number, height: number): boolean;
     loadGrey(levels: ArrayLike<number>, width: number, height: number, threshold: number): boolean;
+    /** Reads a PNM file as "Load data" does and makes it the input; anything
+     * but Loaded changes nothing. The size is the header's, 0 x 0 if unread. */
+    loadPnm(file: Uint8Array, maxPixels: number): { result: PnmResultId; width: number; height: number };
     /** False over the border ring or outside the grid. */
     paint(x: number, y: number, viewWidth: number, viewHeight: number, set: boolean): boolean;
     /** The lowest (end 0) or highest (end 1) value of a slider's setting. */

@@ -21,6 +21,8 @@ export const Field = Object.freeze({
 });
 
 export const LabelList = Object.freeze({ Transforms: 0, Inputs: 1, Modes: 2, DemoButton: 3, Captions: 4 });
+// What dervanel_load_pnm made of a PNM picture (web/core/pnm_picture.h).
+export const PnmResult = Object.freeze({ Loaded: 1, Unreadable: 0, TooSmall: -1, TooLarge: -2 });
 
 // The core runs no program and opens no file; a write only ever reports a
 // failed check of libc++ on its way to proc_exit.
@@ -92,10 +94,13 @@ class Core {
     complete() { this.c.dervanel_complete(); }
     finishPaint() { return this.c.dervanel_finish_paint() !== 0; }
 
-    render(width, height) {
+    render(width, height, into) {
         const pointer = this.c.dervanel_render(width, height);
         if (pointer === 0) return null;
-        return new Uint8ClampedArray(this.c.memory.buffer.slice(pointer, pointer + 4 * width * height));
+        const bytes = 4 * width * height;
+        if (!into) return new Uint8ClampedArray(this.c.memory.buffer.slice(pointer, pointer + bytes));
+        into.set(new Uint8ClampedArray(this.c.memory.buffer, pointer, bytes));
+        return into;
     }
 
     cellValue(x, y) { return this.c.dervanel_cell_value(x, y); }
@@ -115,6 +120,12 @@ class Core {
     loadPixels(rgba, width, height) {
         const pointer = this.copyIn(rgba);
         return pointer !== 0 && this.c.dervanel_load_pixels(pointer, width, height) !== 0;
+    }
+
+    loadPnm(file, maxPixels) {
+        const pointer = this.copyIn(file);
+        const result = pointer === 0 ? PnmResult.TooLarge : this.c.dervanel_load_pnm(pointer, file.byteLength, maxPixels);
+        return { result, width: this.c.dervanel_pnm_size(0), height: this.c.dervanel_pnm_size(1) };
     }
 
     loadGrey(levels, width, height, threshold) {

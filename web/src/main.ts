@@ -8,6 +8,7 @@ import { drawnLevels, readLesson, writeLesson, type Lesson } from './link';
 import type { Answer, CoreState, Labels, Request } from './messages';
 import { decodePicture, saveCanvas } from './pictures';
 import { ErrorPage } from './error_page';
+import { isPnm, pnmRequest } from './pnm';
 
 const CompleteTransform = 0;
 const AnimatedDemo = 2;
@@ -132,6 +133,8 @@ function draw(): void {
         canvas.height = frame.height;
     }
     canvas.getContext('2d')!.putImageData(new ImageData(frame.rgba, frame.width, frame.height), 0, 0);
+    bridge.recycle(frame.rgba.buffer);
+    frame = null;
     // For the tests: the view shows every change asked for.
     if (!bridge.busy) canvas.dataset.ready = 'true';
 }
@@ -146,6 +149,7 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     core = answer.state;
     errorPage.show(answer);
     if (answer.frame) {
+        if (frame) bridge.recycle(frame.rgba.buffer);
         frame = answer.frame;
         if (!drawScheduled) {
             drawScheduled = true;
@@ -155,7 +159,7 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     statusLine.textContent = core.status;
     lessons.show(answer);
     if (answer.refused) message.textContent = answer.refused;
-    if (answer.painted) restart();
+    if (answer.painted || answer.loaded) restart();
     if (answer.finished && answerEpoch === epoch) {
         demo = next(demo, 'finished', false).state;
         animation.running = false;
@@ -316,6 +320,13 @@ function wireDrop(): void {
 
 async function loadPicture(file: File): Promise<void> {
     message.textContent = '';
+    // The worker reads a PNM picture and says whether it took it.
+    if (await isPnm(file)) {
+        const request = await pnmRequest(file);
+        if ('error' in request) message.textContent = `Could not load "${file.name}": ${request.error}.`;
+        else send(request);
+        return;
+    }
     const decoded = await decodePicture(file);
     if ('error' in decoded) {
         message.textContent = `Could not load "${file.name}": ${decoded.error}.`;

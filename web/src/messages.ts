@@ -13,7 +13,8 @@ export type Request =
     | { op: 'pixels'; rgba: Uint8ClampedArray<ArrayBuffer>; width: number; height: number; name: string }
     | { op: 'grey'; levels: number[]; width: number; height: number; threshold: number }
     | ErrorRequest
-    | LessonRequest;
+    | LessonRequest
+    | { op: 'pnm'; file: Uint8Array<ArrayBuffer>; name: string };
 
 export interface Labels {
     transforms: string[];
@@ -48,6 +49,7 @@ export interface Answer {
     finished: boolean; // this paint has just finished the demo
     painted: boolean; // a stroke changed the grid
     refused: string | null; // why a picture or grid was not taken
+    loaded?: boolean; // a picture the worker read itself became the input
     labels?: Labels;
     error?: ErrorAnswer;
     lesson: LessonView;

@@ -7,12 +7,15 @@ import { LinkGridLimit, type Answer, type CoreState, type Request } from './mess
 import { ErrorSide } from './error_worker';
 import type { ErrorRequest } from './error_messages';
 import coreUrl from 'dervanel-core-wasm?url';
+import { FramePool, isRecycled, type Recycled } from './frame_pool';
+import { loadPnm } from './pnm';
 
 let core: Core;
 let viewWidth = 600;
 let viewHeight = 600;
 let steps = 0;
 let lesson: LessonWorker;
+const frames = new FramePool();
 
 
 function drawnCells(): string | null {
@@ -54,7 +57,7 @@ function state(): CoreState {
 function answer(refused: string | null = null, painted = false): Answer {
     const lessonView = lesson.show(steps);
     const finished = core.finishPaint();
-    const rgba = core.render(viewWidth, viewHeight);
+    const rgba = core.render(viewWidth, viewHeight, frames.take(4 * viewWidth * viewHeight));
     const extended = errorSide.extend(viewWidth, viewHeight, rgba ? { rgba, width: viewWidth, height: viewHeight } : null);
     return {
         state: state(),
@@ -124,6 +127,12 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
                 );
             steps = 0;
             return answer();
+        case 'pnm': {
+            const refused = loadPnm(core, request.file);
+            if (refused) return answer(`Could not load "${request.name}": ${refused}.`);
+            steps = 0;
+            return { ...answer(), loaded: true };
+        }
         case 'grey':
             if (!core.loadGrey(request.levels, request.width, request.height, request.threshold))
                 return answer('the grid does not fit in memory');
@@ -163,9 +172,10 @@ function isErrorRequest(request: Request): request is ErrorRequest {
     return errorOps.includes(request.op);
 }
 
-self.onmessage = async (event: MessageEvent<Request>) => {
-    await ready;
+self.onmessage = async (event: MessageEvent<Request | Recycled>) => {
     const request = event.data;
+    if (isRecycled(request)) return frames.give(request.buffer);
+    await ready;
     if (isErrorRequest(request) && changesDemo(request)) {
         lesson.forget();
         steps = 0;

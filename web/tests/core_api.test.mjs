@@ -215,6 +215,7 @@ test('a difference map of a transform against itself is neutral; against another
     const apart = errors.difference(otherErrors.tenths(), 100, 100);
     assert.notDeepEqual(apart.subarray(0, 4 * 100 * 100), same.subarray(0, 4 * 100 * 100));
     assert.equal(errors.difference(errors.tenths(), 0, 100), null);
+});
 
 // ---- the lessons ----
 const { Lessons, Span, BreakKind } = await import('../src/lesson_core.js');

@@ -1,0 +1,38 @@
+// PNM pictures (P1 to P6: .pbm, .pgm, .ppm, .pnm), which the browser cannot
+// decode: the core reads them with the canonical reader of "Load data". A file
+// is one by its contents, as a picture dropped on the window is.
+import { PnmResult, type Core } from './dervanel_core.js';
+import type { Request } from './messages';
+import { MaxPicturePixels } from './pictures';
+
+// The largest PNM file the page hands to the core: a plain colour picture of
+// MaxPicturePixels pixels, every sample "65535 ". The core holds the file, its
+// canonical copy and the grid at once.
+export const MaxPnmFileBytes = 18 * MaxPicturePixels;
+
+export async function isPnm(file: Blob): Promise<boolean> {
+    const start = new Uint8Array(await file.slice(0, 2).arrayBuffer());
+    return start.length === 2 && start[0] === 0x50 && start[1] >= 0x31 && start[1] <= 0x36; // "P1" to "P6"
+}
+
+// What the page asks of the worker for a PNM file, or why it cannot; reasons
+// are worded to follow 'Could not load "NAME": '.
+export async function pnmRequest(file: File): Promise<Request | { error: string }> {
+    if (file.size > MaxPnmFileBytes) return { error: 'the file is too large for a picture the page can load' };
+    return { op: 'pnm', file: new Uint8Array(await file.arrayBuffer()), name: file.name };
+}
+
+// Loads a PNM file into the core, in the worker: null when it became the input.
+export function loadPnm(core: Core, file: Uint8Array): string | null {
+    const { result, width, height } = core.loadPnm(file, MaxPicturePixels);
+    switch (result) {
+        case PnmResult.Loaded:
+            return null;
+        case PnmResult.TooSmall:
+            return `the picture is ${width} x ${height} pixels; it must be at least 3 x 3`;
+        case PnmResult.TooLarge:
+            return `a grid of ${width} x ${height} cells does not fit in memory`;
+        default:
+            return 'it is not a readable PNM picture';
+    }
+}
