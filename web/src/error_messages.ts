@@ -4,6 +4,9 @@ import type { Figures } from './error_core.js';
 
 export type Layer = 'distances' | 'error';
 
+// Two to four transforms side by side: the main one and up to three more.
+export const MaxCompared = 3;
+
 export type ErrorRequest =
     | { op: 'layer'; layer: Layer }
     // The transforms shown beside the main view (not the main one).

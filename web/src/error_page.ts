@@ -8,6 +8,7 @@ import type { Figures } from './error_core.js';
 import type { ErrorAnswer, ErrorRequest, LabEntry, Picture, WorstCell } from './error_messages';
 import type { Answer } from './messages';
 import { figureRows, pixels, signedTenths } from './error_text';
+import type { Views } from './link_views';
 
 const CompleteTransform = 0;
 
@@ -69,6 +70,29 @@ export class ErrorPage {
             hooks.change(Field.Mode, CompleteTransform);
             hooks.send({ op: 'lab', index: Number(this.lab.value) });
         });
+    }
+
+    // What a link keeps of this side: the layer, the side by side, the preset.
+    views(): Pick<Views, 'layer' | 'compared' | 'difference' | 'preset'> {
+        const e = this.last;
+        return {
+            layer: e?.layer ?? 'distances',
+            compared: e?.panels.map((p) => p.transform) ?? [],
+            difference: e?.difference?.pair ?? null,
+            preset: e?.labShown ?? null,
+        };
+    }
+
+    get presetCount(): number {
+        return this.labEntries.length;
+    }
+
+    // Asks for a link's views, once its lesson has been asked for.
+    // A preset turns the error layer on: a link may have turned it off since.
+    restore(v: Pick<Views, 'layer' | 'compared' | 'difference' | 'preset'>): void {
+        if (v.compared.length > 0) this.hooks.send({ op: 'compare', transforms: v.compared });
+        if (v.difference) this.hooks.send({ op: 'difference', pair: v.difference });
+        if (v.layer === 'error' || v.preset !== null) this.hooks.send({ op: 'layer', layer: v.layer });
     }
 
     setTransforms(labels: string[]): void {

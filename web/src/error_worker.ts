@@ -4,11 +4,9 @@
 // difference map between two of them, and the failure lab's presets.
 import { loadCore, Field, type Core } from './dervanel_core.js';
 import { errorCore, Measured, NoValue, type ErrorCore } from './error_core.js';
-import type { ErrorAnswer, ErrorRequest, Layer, Panel, Picture } from './error_messages';
+import { MaxCompared, type ErrorAnswer, type ErrorRequest, type Layer, type Panel, type Picture } from './error_messages';
 import labText from '../../lesson/failure_lab_layouts.txt?raw';
 
-// Two to four transforms side by side: the main one and up to three more.
-export const MaxCompared = 3;
 const TooBigToCompare = 'This grid is too big to show more transforms of it side by side: they do not fit in memory.';
 
 interface Follower {

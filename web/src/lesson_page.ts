@@ -9,6 +9,8 @@ import { candidateVectorText, changeArithmetic, positionText, sumText, vectorTex
 import type { Answer, Request } from './messages';
 import { judgePrediction } from './prediction';
 import { timelineKey } from './timeline_keys';
+import { cursorKey, moveCursor, type Cell } from './cell_cursor';
+import type { Views } from './link_views';
 
 const CompleteTransform = 0;
 const AnimatedDemo = 2;
@@ -66,6 +68,10 @@ export class LessonPage {
     private view: LessonView | null = null;
     private pendingGuess: string | null = null;
     private framed = false; // the overlay holds frames
+    private cursor: Cell | null = null; // the keyboard's cell, while the view has the focus
+    private cursorText = document.createElement('p');
+    private last: { answer: Answer; v: LessonView; scan: Candidates | null } | null = null;
+    private frameSize: { w: number; h: number } | null = null; // the view's cells, in pixels
 
     constructor(private hooks: LessonHooks) {
         this.slider.addEventListener('input', () => this.move({ to: 'step', step: Number(this.slider.value) }));
@@ -77,7 +83,14 @@ export class LessonPage {
             ['to-stage-end', { to: 'span', span: Span.Stage }],
         ];
         for (const [id, move] of buttons) element(id).addEventListener('click', () => this.move(move));
+        this.wireCursor();
+        // "Go to worst cell" and whatever else names a cell of the view open it here.
+        hooks.canvas.addEventListener('dervanel-cell', (event) => {
+            const { x, y } = (event as CustomEvent<Cell>).detail;
+            this.hooks.send({ op: 'inspect', pixel: null, cell: { x, y } });
+        });
         document.addEventListener('keydown', (event) => {
+            if (event.defaultPrevented) return;
             const target = event.target instanceof HTMLElement ? event.target : document.body;
             const move = timelineKey(event.key, {
                 tag: target.tagName,
@@ -105,6 +118,61 @@ export class LessonPage {
         this.guess.addEventListener('keydown', (event) => {
             if (event.key === 'Enter') this.reveal();
         });
+    }
+
+    // With "Inspect a cell" chosen and the view focused, the arrows move a
+    // cell cursor (drawn on the overlay, its place read out) and Enter
+    // inspects its cell; Home, End and space keep their page-wide moves.
+    private wireCursor(): void {
+        this.cursorText.id = 'cell-cursor';
+        this.cursorText.setAttribute('aria-live', 'polite');
+        element('view-box').after(this.cursorText);
+        const canvas = this.hooks.canvas;
+        canvas.addEventListener('keydown', (event) => {
+            const grid = this.last?.answer.state;
+            const key = cursorKey(event.key, this.inspecting, event.ctrlKey || event.altKey || event.metaKey);
+            if (!key || !grid) return;
+            event.preventDefault();
+            const size = { width: grid.gridWidth, height: grid.gridHeight };
+            const from = this.cursor ?? this.last?.v.inspected ?? { x: size.width >> 1, y: size.height >> 1 };
+            if (key === 'inspect') {
+                this.hooks.message.textContent = '';
+                this.hooks.send({ op: 'inspect', pixel: null, cell: { x: from.x, y: from.y } });
+            }
+            this.cursor = key === 'inspect' ? { x: from.x, y: from.y } : moveCursor(from, key, size);
+            this.cursorText.textContent = `Cell (${this.cursor.x}, ${this.cursor.y})` +
+                (key === 'inspect' ? ' inspected.' : ': press Enter to inspect it.');
+            this.paintOverlay();
+        });
+        canvas.addEventListener('blur', () => {
+            this.cursor = null;
+            this.cursorText.textContent = '';
+            this.paintOverlay();
+        });
+    }
+
+    // What a link keeps of the lessons.
+    views(): Pick<Views, 'inspected' | 'predict'> {
+        const cell = this.view?.inspected;
+        return { inspected: cell ? { x: cell.x, y: cell.y } : null, predict: this.predict.checked };
+    }
+
+    restore(v: Pick<Views, 'inspected' | 'predict'>): void {
+        if (v.predict) {
+            this.predict.checked = true;
+            this.hooks.send({ op: 'predict', on: true });
+        }
+        if (v.inspected) this.hooks.send({ op: 'inspect', pixel: null, cell: v.inspected });
+    }
+
+    // A press on a panel shown side by side inspects the same cell in the view.
+    inspectFromPanel(panel: HTMLCanvasElement, event: PointerEvent): void {
+        const box = panel.getBoundingClientRect();
+        const view = this.frameSize ?? { w: this.hooks.canvas.width, h: this.hooks.canvas.height };
+        const x = Math.floor(((event.clientX - box.left) * view.w) / box.width);
+        const y = Math.floor(((event.clientY - box.top) * view.h) / box.height);
+        this.hooks.message.textContent = '';
+        this.hooks.send({ op: 'inspect', pixel: { x, y } });
     }
 
     // True when a press on the view inspects rather than draws.
@@ -242,23 +310,35 @@ export class LessonPage {
     }
 
     // Frames over the view: the cell inspected, the winner among the
-    // candidates shown, and the cell to predict.
+    // candidates shown, the cell to predict and the keyboard's cursor.
     private drawOverlay(answer: Answer, v: LessonView, scan: Candidates | null): void {
+        this.last = { answer, v, scan };
         const frame = answer.frame;
-        const cell = v.inspected;
-        const predicted = this.predict.checked ? v.prediction : null;
-        // An untouched overlay costs the page nothing at each step.
-        if (!frame || (!this.framed && !cell && !predicted)) return;
-        this.framed = Boolean(cell || predicted);
+        if (!frame) return;
+        // The error layer's legend lies below the cells.
+        const legend = answer.error?.layer === 'error' ? answer.error.legendHeight : 0;
+        this.frameSize = { w: frame.width, h: frame.height - legend };
         const o = this.overlay;
         if (o.width !== frame.width || o.height !== frame.height) {
             o.width = frame.width;
             o.height = frame.height;
         }
+        this.paintOverlay();
+    }
+
+    private paintOverlay(): void {
+        if (!this.last || !this.frameSize) return;
+        const { answer, v, scan } = this.last;
+        const cell = v.inspected;
+        const predicted = this.predict.checked ? v.prediction : null;
+        // An untouched overlay costs the page nothing at each step.
+        if (!this.framed && !cell && !predicted && !this.cursor) return;
+        this.framed = Boolean(cell || predicted || this.cursor);
+        const o = this.overlay;
         const g = o.getContext('2d')!;
         g.clearRect(0, 0, o.width, o.height);
         const grid = { w: answer.state.gridWidth, h: answer.state.gridHeight };
-        const view = { w: frame.width, h: frame.height };
+        const view = this.frameSize;
         const frameCell = (x: number, y: number, colour: string, width: number, dash: number[] = []) => {
             const b = cellBox(x, y, grid, view);
             g.strokeStyle = colour;
@@ -279,6 +359,11 @@ export class LessonPage {
         if (predicted) {
             frameCell(predicted.x, predicted.y, '#ff0', 3, [4, 3]);
             o.dataset.predicted = `${predicted.x},${predicted.y}`;
+        }
+        o.dataset.cursor = '';
+        if (this.cursor && this.cursor.x < grid.w && this.cursor.y < grid.h) {
+            frameCell(this.cursor.x, this.cursor.y, '#0cf', 2, [2, 2]);
+            o.dataset.cursor = `${this.cursor.x},${this.cursor.y}`;
         }
     }
 }

@@ -9,6 +9,8 @@ import type { Answer, CoreState, Labels, Request } from './messages';
 import { decodePicture, saveCanvas } from './pictures';
 import { ErrorPage } from './error_page';
 import { isPnm, pnmRequest } from './pnm';
+import { damagedText, readViews, writeViews, type Views } from './link_views';
+import { MaxCompared } from './error_messages';
 
 const CompleteTransform = 0;
 const AnimatedDemo = 2;
@@ -168,7 +170,8 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     fitView();
     if (!bridge.busy) {
         showSettings(core);
-        if (linkRead && !animation.running) history.replaceState(null, '', writeLesson(lessonOf(core)));
+        if (linkRead && !animation.running)
+            history.replaceState(null, '', writeLesson(lessonOf(core)) + writeViews({ ...errorPage.views(), ...lessons.views() }));
     }
 }
 
@@ -273,6 +276,9 @@ function wireControls(): void {
     });
     wireDrawing();
     wireDrop();
+    element('panels').addEventListener('pointerdown', (event) => {
+        if (lessons.inspecting && event.target instanceof HTMLCanvasElement) lessons.inspectFromPanel(event.target, event);
+    });
     window.addEventListener('resize', fitView);
 }
 
@@ -336,10 +342,16 @@ async function loadPicture(file: File): Promise<void> {
     send({ op: 'pixels', ...decoded, name: file.name });
 }
 
-function applyLesson(l: Lesson): void {
+function applyLesson(l: Lesson, views: Views): void {
+    // A preset brings its grid; the lesson's settings and steps follow it.
+    if (views.preset !== null) {
+        send({ op: 'set', field: Field.Mode, value: CompleteTransform });
+        send({ op: 'lab', index: views.preset });
+    }
     send({ op: 'set', field: Field.Mode, value: 1 });
     send({ op: 'set', field: Field.Transform, value: l.transform });
-    if (l.drawn) send({ op: 'grey', levels: drawnLevels(l), width: l.width, height: l.height, threshold: l.threshold });
+    if (views.preset !== null) send({ op: 'set', field: Field.Threshold, value: l.threshold });
+    else if (l.drawn) send({ op: 'grey', levels: drawnLevels(l), width: l.width, height: l.height, threshold: l.threshold });
     else {
         send({ op: 'set', field: Field.Input, value: l.input });
         send({ op: 'set', field: Field.Size, value: l.width });
@@ -352,6 +364,8 @@ function applyLesson(l: Lesson): void {
         send({ op: 'timeline', move: { to: 'step', step: l.steps } });
         demo = l.mode === AnimatedDemo ? 'paused' : 'stepping';
     }
+    errorPage.restore(views);
+    lessons.restore(views);
 }
 
 function start(): void {
@@ -375,7 +389,12 @@ function start(): void {
             message.textContent = `This link could not be read (${lesson.error}); the page shows the defaults.`;
             history.replaceState(null, '', location.pathname + location.search);
         } else if (lesson) {
-            applyLesson(lesson);
+            const { views, damaged } = readViews(openedWith, {
+                transforms: labels.transforms.length, mainTransform: lesson.transform, maxCompared: MaxCompared,
+                presets: errorPage.presetCount, width: lesson.width, height: lesson.height,
+            });
+            applyLesson(lesson, views);
+            message.textContent = damagedText(damaged);
         }
         linkRead = true;
         showButton();
