@@ -126,7 +126,8 @@ export class LessonPage {
     private wireCursor(): void {
         this.cursorText.id = 'cell-cursor';
         this.cursorText.setAttribute('aria-live', 'polite');
-        element('view-box').after(this.cursorText);
+        this.cursorText.style.margin = '0';
+        element('timeline').append(this.cursorText);
         const canvas = this.hooks.canvas;
         canvas.addEventListener('keydown', (event) => {
             const grid = this.last?.answer.state;
