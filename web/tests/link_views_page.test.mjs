@@ -153,6 +153,17 @@ test('"Go to worst cell" opens it in the inspector with its chain; the error lay
     const inspected = await cellPoint(page, x, y);
     assert.ok(inspected.x > mark.x && inspected.x < mark.x + mark.width && inspected.y > mark.y &&
         inspected.y < mark.y + mark.height, 'the inspected cell inside the worst cell\'s frame');
+    // The overlay frames the inspected cell among the cells, not stretched over the legend.
+    const framed = await page.evaluate(([cx, cy]) => {
+        const o = document.getElementById('overlay');
+        const [w, h] = location.hash.match(/&w=(\d+)&h=(\d+)/).slice(1).map(Number);
+        const middle = Math.floor(((cx + 0.5) * o.width) / w);
+        const top = Math.ceil((cy * (o.height - 40)) / h);
+        const bottom = Math.ceil(((cy + 1) * (o.height - 40)) / h);
+        const g = o.getContext('2d');
+        return [top, bottom - 1].map((row) => Array.from(g.getImageData(middle, row, 1, 1).data).join(','));
+    }, [x, y]);
+    assert.deepEqual(framed, ['255,255,255,255', '255,255,255,255'], 'the frame\'s top and bottom edges');
     await page.close();
 });
 
