@@ -1,6 +1,7 @@
 // The page's lesson rules that need no browser: which keys move the timeline
 // where, the texts of where it stands and of the arithmetic, how a prediction
-// is judged, and where a move leaves the demo's controller.
+// is judged, where a move leaves the demo's controller, the views a link
+// keeps and the keyboard's cell cursor.
 // Run: node --test web/tests/lesson_logic.test.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -23,6 +24,8 @@ const { timelineKey } = await load('timeline_keys');
 const { positionText, sumText, verdictText } = await load('lesson_texts');
 const { judgePrediction } = await load('prediction');
 const { afterMove } = await load('controller');
+const { readViews, writeViews, damagedText, DefaultViews } = await load('link_views');
+const { cursorKey, moveCursor } = await load('cell_cursor');
 
 test('the timeline\'s keys work wherever the focus is, except in a control that uses them', () => {
     const cases = [
@@ -76,4 +79,70 @@ test('a move along the timeline leaves the controller ready, stepping, paused or
     assert.equal(afterMove(12, 341, false), 'stepping');
     assert.equal(afterMove(12, 341, true), 'paused');
     assert.equal(afterMove(341, 341, true), 'finished');
+});
+
+// A 15 x 15 grid shown with the Euclidean chamfer (3) of four transforms; six presets.
+const limits = { transforms: 4, mainTransform: 3, maxCompared: 3, presets: 6, width: 15, height: 15 };
+const lesson = '#t=3&i=1&w=15&h=15&th=70&m=1&sp=20&n=341';
+
+test('a link\'s views round-trip; a link without them, as the page wrote before, gets the defaults', () => {
+    const views = { layer: 'error', compared: [0, 2], difference: [3, 0], preset: 5, inspected: { x: 14, y: 0 }, predict: true };
+    const written = writeViews(views);
+    assert.equal(written, '&v=e&c=0.2&d=3.0&p=5&x=14.0&pr=1');
+    assert.deepEqual(readViews(lesson + written, limits), { views, damaged: [] });
+    assert.equal(writeViews(DefaultViews), '');
+    assert.deepEqual(readViews(lesson, limits), { views: DefaultViews, damaged: [] });
+});
+
+test('a view that cannot be read takes its default and is named; the others hold', () => {
+    const cases = [
+        // the field, the part named
+        ['v=x', 'the view layer'],
+        ['c=3', 'the transforms side by side'], // the main transform
+        ['c=0.0', 'the transforms side by side'],
+        ['c=0.1.2.0', 'the transforms side by side'],
+        ['c=4', 'the transforms side by side'],
+        ['c=', 'the transforms side by side'],
+        ['d=1.2', 'the difference map'], // not shown
+        ['d=3.3', 'the difference map'],
+        ['d=3.0.2', 'the difference map'],
+        ['p=6', 'the failure lab preset'],
+        ['p=-1', 'the failure lab preset'],
+        ['x=15.0', 'the inspected cell'],
+        ['x=0.15', 'the inspected cell'],
+        ['x=1', 'the inspected cell'],
+        ['x=1.2e1', 'the inspected cell'],
+        ['x=99999999.1', 'the inspected cell'],
+        ['pr=2', 'predict-then-reveal'],
+    ];
+    // Beside the part tampered: a layer, a side by side and (but for a side
+    // by side tampered, which it needs) a difference map that hold.
+    const held = { v: ['v=e', 'layer', 'error'], c: ['c=0', 'compared', [0]], d: ['d=3.0', 'difference', [3, 0]] };
+    const names = { v: 'layer', c: 'compared', d: 'difference', p: 'preset', x: 'inspected', pr: 'predict' };
+    for (const [field, part] of cases) {
+        const key = field.slice(0, field.indexOf('='));
+        const kept = Object.entries(held).filter(([k]) => k !== key && !(key === 'c' && k === 'd'));
+        const { views, damaged } = readViews([lesson, ...kept.map(([, [f]]) => f), field].join('&'), limits);
+        assert.deepEqual(damaged, [part], field);
+        assert.deepEqual(views[names[key]], DefaultViews[names[key]], `${field}: the default`);
+        for (const [, [, name, value]] of kept) assert.deepEqual(views[name], value, `${field}: ${name} holds`);
+    }
+    // A side by side that cannot be read takes its difference map with it.
+    assert.deepEqual(readViews(`${lesson}&c=9&d=3.0`, limits).damaged, ['the transforms side by side', 'the difference map']);
+    assert.equal(damagedText(['the view layer']), 'Part of this link could not be read (the view layer); the page shows its default.');
+    assert.equal(damagedText(['a', 'b']), 'Part of this link could not be read (a, b); the page shows their defaults.');
+    assert.equal(damagedText([]), '');
+});
+
+test('the view\'s cell cursor moves with the arrows while inspecting and stays on the grid', () => {
+    assert.equal(cursorKey('ArrowUp', true), 'up');
+    assert.equal(cursorKey('Enter', true), 'inspect');
+    assert.equal(cursorKey('ArrowUp', false), null); // drawing: the arrows are the timeline's
+    assert.equal(cursorKey('ArrowLeft', true, true), null);
+    assert.equal(cursorKey('Home', true), null); // Home and End keep their timeline moves
+    const grid = { width: 4, height: 3 };
+    assert.deepEqual(moveCursor({ x: 0, y: 0 }, 'left', grid), { x: 0, y: 0 });
+    assert.deepEqual(moveCursor({ x: 0, y: 0 }, 'right', grid), { x: 1, y: 0 });
+    assert.deepEqual(moveCursor({ x: 3, y: 2 }, 'down', grid), { x: 3, y: 2 });
+    assert.deepEqual(moveCursor({ x: 3, y: 2 }, 'up', grid), { x: 3, y: 1 });
 });
