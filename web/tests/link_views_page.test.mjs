@@ -63,10 +63,13 @@ test('a link with the error layer, the side by side, a preset and an inspected c
     await page.selectOption('#difference-b', '0');
     await page.waitForFunction(() => !document.getElementById('difference').hidden);
     // Inspecting the complete transform moves to single steps at the end:
-    // the error layer and the preset stay.
+    // the error layer and the preset stay. A press on a panel inspects its
+    // cell in the view.
     await page.check('#inspect');
-    const p = await cellPoint(page, 2, 1);
-    await page.mouse.click(p.x, p.y);
+    await page.locator('#panel-0').scrollIntoViewIfNeeded();
+    const panel = await page.locator('#panel-0').boundingBox();
+    const [w, h] = await page.evaluate(() => location.hash.match(/&w=(\d+)&h=(\d+)/).slice(1).map(Number));
+    await page.mouse.click(panel.x + (2.5 * panel.width) / w, panel.y + (1.5 * panel.height) / h);
     await page.waitForFunction(() => !document.getElementById('inspector').hidden);
     await page.check('#predict');
     const link = await fragment(page, 'pr');
