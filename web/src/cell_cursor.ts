@@ -19,11 +19,16 @@ export function cursorKey(key: string, inspecting: boolean, withModifier = false
     return Keys[key] ?? null;
 }
 
+// The cell nearest `cell` on the grid: a grid made smaller leaves a cursor beyond it.
+export function keepOnGrid(cell: Cell, grid: { width: number; height: number }): Cell {
+    return {
+        x: Math.min(grid.width - 1, Math.max(0, cell.x)),
+        y: Math.min(grid.height - 1, Math.max(0, cell.y)),
+    };
+}
+
 // The cursor one cell on, kept on the grid.
 export function moveCursor(from: Cell, key: Exclude<CursorKey, 'inspect'>, grid: { width: number; height: number }): Cell {
     const [dx, dy] = { left: [-1, 0], right: [1, 0], up: [0, -1], down: [0, 1] }[key];
-    return {
-        x: Math.min(grid.width - 1, Math.max(0, from.x + dx)),
-        y: Math.min(grid.height - 1, Math.max(0, from.y + dy)),
-    };
+    return keepOnGrid({ x: from.x + dx, y: from.y + dy }, grid);
 }

@@ -9,7 +9,7 @@ import { candidateVectorText, changeArithmetic, positionText, sumText, vectorTex
 import type { Answer, Request } from './messages';
 import { judgePrediction } from './prediction';
 import { timelineKey } from './timeline_keys';
-import { cursorKey, moveCursor, type Cell } from './cell_cursor';
+import { cursorKey, keepOnGrid, moveCursor, type Cell } from './cell_cursor';
 import type { Views } from './link_views';
 
 const CompleteTransform = 0;
@@ -130,26 +130,40 @@ export class LessonPage {
         element('timeline').append(this.cursorText);
         const canvas = this.hooks.canvas;
         canvas.addEventListener('keydown', (event) => {
-            const grid = this.last?.answer.state;
             const key = cursorKey(event.key, this.inspecting, event.ctrlKey || event.altKey || event.metaKey);
-            if (!key || !grid) return;
+            const size = this.gridSize();
+            if (!key || !size) return;
             event.preventDefault();
-            const size = { width: grid.gridWidth, height: grid.gridHeight };
-            const from = this.cursor ?? this.last?.v.inspected ?? { x: size.width >> 1, y: size.height >> 1 };
+            const from = keepOnGrid(this.cursor ?? this.last?.v.inspected ?? { x: size.width >> 1, y: size.height >> 1 }, size);
             if (key === 'inspect') {
                 this.hooks.message.textContent = '';
-                this.hooks.send({ op: 'inspect', pixel: null, cell: { x: from.x, y: from.y } });
-            }
-            this.cursor = key === 'inspect' ? { x: from.x, y: from.y } : moveCursor(from, key, size);
-            this.cursorText.textContent = `Cell (${this.cursor.x}, ${this.cursor.y})` +
-                (key === 'inspect' ? ' inspected.' : ': press Enter to inspect it.');
-            this.paintOverlay();
+                this.hooks.send({ op: 'inspect', pixel: null, cell: from });
+                this.placeCursor(from, ' inspected.');
+            } else this.placeCursor(moveCursor(from, key, size), ': press Enter to inspect it.');
+        });
+        // Reached by the keyboard, the view shows where the cursor starts.
+        canvas.addEventListener('focus', () => {
+            const size = this.gridSize();
+            if (!this.inspecting || !size || !canvas.matches(':focus-visible')) return;
+            const start = this.last?.v.inspected ?? { x: size.width >> 1, y: size.height >> 1 };
+            this.placeCursor(keepOnGrid(start, size), ': the arrow keys move to a cell, Enter inspects it.');
         });
         canvas.addEventListener('blur', () => {
             this.cursor = null;
             this.cursorText.textContent = '';
             this.paintOverlay();
         });
+    }
+
+    private gridSize(): { width: number; height: number } | null {
+        const s = this.last?.answer.state;
+        return s ? { width: s.gridWidth, height: s.gridHeight } : null;
+    }
+
+    private placeCursor(cell: Cell, said: string): void {
+        this.cursor = cell;
+        this.cursorText.textContent = `Cell (${cell.x}, ${cell.y})${said}`;
+        this.paintOverlay();
     }
 
     // What a link keeps of the lessons.

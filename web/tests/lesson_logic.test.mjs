@@ -25,7 +25,7 @@ const { positionText, sumText, verdictText } = await load('lesson_texts');
 const { judgePrediction } = await load('prediction');
 const { afterMove } = await load('controller');
 const { readViews, writeViews, damagedText, DefaultViews } = await load('link_views');
-const { cursorKey, moveCursor } = await load('cell_cursor');
+const { cursorKey, keepOnGrid, moveCursor } = await load('cell_cursor');
 
 test('the timeline\'s keys work wherever the focus is, except in a control that uses them', () => {
     const cases = [
@@ -145,4 +145,5 @@ test('the view\'s cell cursor moves with the arrows while inspecting and stays o
     assert.deepEqual(moveCursor({ x: 0, y: 0 }, 'right', grid), { x: 1, y: 0 });
     assert.deepEqual(moveCursor({ x: 3, y: 2 }, 'down', grid), { x: 3, y: 2 });
     assert.deepEqual(moveCursor({ x: 3, y: 2 }, 'up', grid), { x: 3, y: 1 });
+    assert.deepEqual(keepOnGrid({ x: 9, y: 9 }, grid), { x: 3, y: 2 }); // the grid was made smaller
 });

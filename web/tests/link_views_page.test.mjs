@@ -173,7 +173,12 @@ test('"Go to worst cell" opens it in the inspector with its chain; the error lay
 test('from the keyboard: the view\'s arrows move a cell cursor, Enter inspects; the timeline keeps its keys elsewhere', async () => {
     const page = await openPage(session);
     await page.check('#inspect');
-    await page.focus('#view');
+    // Tabbed to, the view shows and reads out where its cursor starts.
+    await page.focus('#timeline-step');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'view');
+    assert.equal(await text(page, '#cell-cursor'), 'Cell (7, 7): the arrow keys move to a cell, Enter inspects it.');
+    assert.equal(await page.locator('#overlay').getAttribute('data-cursor'), '7,7');
     const position = await text(page, '#position');
     for (const key of ['ArrowRight', 'ArrowRight', 'ArrowDown', 'ArrowLeft', 'ArrowRight']) await page.keyboard.press(key);
     assert.equal(await text(page, '#cell-cursor'), 'Cell (9, 8): press Enter to inspect it.');
