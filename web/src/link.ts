@@ -1,6 +1,7 @@
 // A lesson in a link: the settings, the steps taken since the reset and a
 // drawn grid, in the address's fragment, so a reload or a shared link brings
 // the same state back. Cells of a drawn grid are packed six to a character.
+// The views shown with the lesson follow it in the same fragment (link_views).
 import { LinkGridLimit } from './messages';
 
 export interface Lesson {
