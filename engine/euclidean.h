@@ -148,14 +148,32 @@ private:
     template <int Dir>
     void Chain(VectorRow row, int first, int count);
 
+    // Per column: the sign mask of the cell; the key below which the chained
+    // candidate wins; the key, vector, chained increment and next chained
+    // candidate of what the cell keeps otherwise. They are kept in blocks of
+    // BlockCells columns from the pass's lowest, each block holding one field
+    // after the other, so that the chain finds a column's fields at fixed
+    // distances from one pointer: one register, where a WebAssembly engine
+    // spills a pointer per field.
+    enum Field
+    {
+        MaskField,
+        LimitField,
+        KeyField,
+        XField,
+        YField,
+        IncrementField,
+        NextField,
+        FieldCount
+    };
+    static constexpr int BlockCells = 256;
+    static constexpr int BlockSize = FieldCount * BlockCells;
+
     bool m_diagonals;
     // Where VectorParts::Stride is 1: the vectors of the pass's own row and
     // of the row beside, split into their x and y parts.
     std::vector<int> m_ownX, m_ownY, m_besideX, m_besideY;
-    // Per column: the sign mask of the cell; the key below which the chained
-    // candidate wins; the key, vector, chained increment and next chained
-    // candidate of what the cell keeps otherwise.
-    std::vector<int> m_mask, m_limit, m_fallbackKey, m_fallbackX, m_fallbackY, m_fallbackIncrement, m_fallbackNext;
+    std::vector<int> m_blocks;
 };
 
 inline constexpr TransformFamily EuclideanFamily{true,
