@@ -359,15 +359,15 @@ void ExactPass(VectorRow row, VectorRow own, VectorRow beside, int first, int co
 // before and one after the cell in scan order through pointers of their own,
 // as is the own row's value one cell back, so that the compiler loads them as
 // whole vectors rather than carrying them from one iteration to the next.
+using Scan = EuclideanRowScan;
+
 template <int Dir, bool Beside, bool Diagonals>
 DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const int* __restrict valuesBefore,
                                           const int* __restrict ownXs, const int* __restrict ownYs,
                                           const int* __restrict besideValues, const int* __restrict besideXs,
                                           const int* __restrict besideYs, const int* __restrict beforeXs,
                                           const int* __restrict beforeYs, const int* __restrict afterXs,
-                                          const int* __restrict afterYs, int* __restrict maskOut,
-                                          int* __restrict limitOut, int* __restrict keyOut, int* __restrict xOut,
-                                          int* __restrict yOut, int* __restrict incrementOut, int* __restrict nextOut,
+                                          const int* __restrict afterYs, int* __restrict block,
                                           int first, int low, int high)
 {
     constexpr int Dy = -Dir;
@@ -414,13 +414,14 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const
         key = Pick(edge, ownKey, key);
         vx = Pick(edge, ownX, vx);
         const int increment = Increment(-Dir, 0, vx, 0);
-        maskOut[at] = mask;
-        limitOut[at] = Pick(edge, INT_MIN, limit);
-        keyOut[at] = key;
-        xOut[at] = vx;
-        yOut[at] = Pick(edge, ownY, vy);
-        incrementOut[at] = increment;
-        nextOut[at] = key + increment;
+        int* cell = block + at;
+        cell[Scan::MaskField * Scan::BlockCells] = mask;
+        cell[Scan::LimitField * Scan::BlockCells] = Pick(edge, INT_MIN, limit);
+        cell[Scan::KeyField * Scan::BlockCells] = key;
+        cell[Scan::XField * Scan::BlockCells] = vx;
+        cell[Scan::YField * Scan::BlockCells] = Pick(edge, ownY, vy);
+        cell[Scan::IncrementField * Scan::BlockCells] = increment;
+        cell[Scan::NextField * Scan::BlockCells] = key + increment;
         changes += SignChange(ownValues[x], valuesBefore[x], EdgeSquare) & static_cast<int>(x != first);
     }
     return changes;
@@ -551,9 +552,7 @@ void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int 
         int* block = m_blocks.data() + (blockLow - low) / BlockCells * BlockSize;
         changes += prepare(own.values, own.values - Dir, ownParts.xs, ownParts.ys, beside.values, besideParts.xs,
                            besideParts.ys, besideParts.xs - Step, besideParts.ys - Step, besideParts.xs + Step,
-                           besideParts.ys + Step, block + MaskField * BlockCells, block + LimitField * BlockCells,
-                           block + KeyField * BlockCells, block + XField * BlockCells, block + YField * BlockCells,
-                           block + IncrementField * BlockCells, block + NextField * BlockCells, first, blockLow,
+                           besideParts.ys + Step, block, first, blockLow,
                            std::min(high, blockLow + BlockCells - 1));
     }
     if (changes)

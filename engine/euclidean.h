@@ -142,19 +142,13 @@ public:
     // Return pass of cells first..last, left to right: left only.
     void BackwardReturn(VectorRow row, int first, int last);
 
-private:
-    template <int Dir, bool Beside>
-    void Pass(VectorRow row, VectorRow own, VectorRow beside, int first, int count);
-    template <int Dir>
-    void Chain(VectorRow row, int first, int count);
-
     // Per column: the sign mask of the cell; the key below which the chained
     // candidate wins; the key, vector, chained increment and next chained
     // candidate of what the cell keeps otherwise. They are kept in blocks of
     // BlockCells columns from the pass's lowest, each block holding one field
     // after the other, so that the chain finds a column's fields at fixed
     // distances from one pointer: one register, where a WebAssembly engine
-    // spills a pointer per field.
+    // spills a pointer per field. The preparation writes them the same way.
     enum Field
     {
         MaskField,
@@ -168,6 +162,12 @@ private:
     };
     static constexpr int BlockCells = 256;
     static constexpr int BlockSize = FieldCount * BlockCells;
+
+private:
+    template <int Dir, bool Beside>
+    void Pass(VectorRow row, VectorRow own, VectorRow beside, int first, int count);
+    template <int Dir>
+    void Chain(VectorRow row, int first, int count);
 
     bool m_diagonals;
     // Where VectorParts::Stride is 1: the vectors of the pass's own row and
