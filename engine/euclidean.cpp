@@ -500,7 +500,7 @@ void RootEuclideanRow(int* values, int width) { RootColumns(values, width); }
 
 EuclideanRowScan::EuclideanRowScan(int width, bool diagonals)
     : m_diagonals(diagonals), m_ownX(width), m_ownY(width), m_besideX(width), m_besideY(width),
-      m_blocks((width + BlockCells - 1) / BlockCells * BlockSize)
+      m_blocks(new int[(width + BlockCells - 1) / BlockCells * BlockSize])
 {
 }
 
@@ -549,7 +549,7 @@ void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int 
     int changes = SignChange(own.values[first], row.values[first - Dir], EdgeSquare);
     for (int blockLow = low; blockLow <= high; blockLow += BlockCells)
     {
-        int* block = m_blocks.data() + (blockLow - low) / BlockCells * BlockSize;
+        int* block = m_blocks.get() + (blockLow - low) / BlockCells * BlockSize;
         changes += prepare(own.values, own.values - Dir, ownParts.xs, ownParts.ys, beside.values, besideParts.xs,
                            besideParts.ys, besideParts.xs - Step, besideParts.ys - Step, besideParts.xs + Step,
                            besideParts.ys + Step, block, first, blockLow,
@@ -564,10 +564,15 @@ void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int 
         return;
     }
     Chain<Dir>(row, first, count);
+    for (int blockLow = low; blockLow <= high; blockLow += BlockCells)
+    {
+        const int* masks = m_blocks.get() + (blockLow - low) / BlockCells * BlockSize + MaskField * BlockCells;
+        RestoreSigns(row.values + blockLow, masks, 0, std::min(high - blockLow, BlockCells - 1));
+    }
 }
 
 // The chained candidate's key, vector and increment stay in registers along
-// the row; each cell gets its sign back as it is written. `next` is the chained
+// the row. `next` is the chained
 // key for the coming cell; carrying it rather than the cell's key keeps the
 // dependency to a compare and a select.
 template <int Dir>
@@ -585,13 +590,13 @@ void EuclideanRowScan::Chain(VectorRow row, int first, int count)
     {
         const int blockLow = low + b * BlockCells;
         const int blockHigh = std::min(high, blockLow + BlockCells - 1);
-        const int* block = m_blocks.data() + b * BlockSize;
+        const int* block = m_blocks.get() + b * BlockSize;
         for (int x = Dir > 0 ? blockLow : blockHigh; x >= blockLow && x <= blockHigh; x += Dir)
         {
             const int* cell = block + (x - blockLow);
             const bool take = next < cell[LimitField * BlockCells];
             const int advanced = next + increment + ChainIncrementGrowth;
-            row.values[x] = ApplySign(take ? next : cell[KeyField * BlockCells], cell[MaskField * BlockCells]);
+            row.values[x] = take ? next : cell[KeyField * BlockCells];
             chainX = take ? chainX + PixelStep * Dir : cell[XField * BlockCells];
             chainY = take ? chainY : cell[YField * BlockCells];
             increment = take ? increment + ChainIncrementGrowth : cell[IncrementField * BlockCells];

@@ -3,6 +3,7 @@
 #include "family_common.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 // The signed Euclidean distance transforms, 4-point and 8-point vector
@@ -149,6 +150,8 @@ public:
     // after the other, so that the chain finds a column's fields at fixed
     // distances from one pointer: one register, where a WebAssembly engine
     // spills a pointer per field. The preparation writes them the same way.
+    // A block spans most rows whole: each further block costs the native
+    // build a call of the vector loop and its ends.
     enum Field
     {
         MaskField,
@@ -160,7 +163,7 @@ public:
         NextField,
         FieldCount
     };
-    static constexpr int BlockCells = 256;
+    static constexpr int BlockCells = 4096;
     static constexpr int BlockSize = FieldCount * BlockCells;
 
 private:
@@ -173,7 +176,9 @@ private:
     // Where VectorParts::Stride is 1: the vectors of the pass's own row and
     // of the row beside, split into their x and y parts.
     std::vector<int> m_ownX, m_ownY, m_besideX, m_besideY;
-    std::vector<int> m_blocks;
+    // Written by each pass before it is read, so left uninitialised: the
+    // blocks are larger than a small grid's rows.
+    std::unique_ptr<int[]> m_blocks;
 };
 
 inline constexpr TransformFamily EuclideanFamily{true,

@@ -240,5 +240,5 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{20, 13, BlankInput, 128, Grey::PictureNoise},
                       GridCase{4, 5, BlankInput, 100, Grey::PictureNoise},
                       // Rows long enough that the row passes work through them in blocks.
-                      GridCase{600, 5, CircularInput, 70}, GridCase{700, 6, CircularInput, 50, Grey::Noise}));
+                      GridCase{4300, 4, CircularInput, 70}, GridCase{8400, 5, CircularInput, 50, Grey::Noise}));
 } // namespace
