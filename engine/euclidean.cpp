@@ -352,11 +352,12 @@ void ExactPass(VectorRow row, VectorRow own, VectorRow beside, int first, int co
 
 // Everything of columns low..high that does not depend on the chained
 // candidate, in key form (a value times its cell's sign, so that both sides
-// keep the first smallest key), written to the outputs from index 0 for
-// column low. Branch-free, with restrict pointers, so that
-// it vectorises. Returns how many cells after the first break the sign rule
-// of SignChange. Vectors are read as VectorParts; the row beside's one column
-// before and one after the cell in scan order through pointers of their own,
+// keep the first smallest key), written to `block` (laid out as
+// EuclideanRowScan's blocks) from its first column for column low.
+// Branch-free, with restrict pointers, so that it vectorises. Returns how
+// many cells after the first break the sign rule of SignChange. Vectors are
+// read as VectorParts; the row beside's one column before and one after the
+// cell in scan order through pointers of their own,
 // as is the own row's value one cell back, so that the compiler loads them as
 // whole vectors rather than carrying them from one iteration to the next.
 using Scan = EuclideanRowScan;
@@ -572,9 +573,9 @@ void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int 
 }
 
 // The chained candidate's key, vector and increment stay in registers along
-// the row. `next` is the chained
-// key for the coming cell; carrying it rather than the cell's key keeps the
-// dependency to a compare and a select.
+// the row. `next` is the chained key for the coming cell; carrying it rather
+// than the cell's key keeps the dependency to a compare and a select. The
+// blocks are walked in scan order, each from its end where the pass enters it.
 template <int Dir>
 void EuclideanRowScan::Chain(VectorRow row, int first, int count)
 {
