@@ -352,21 +352,23 @@ void ExactPass(VectorRow row, VectorRow own, VectorRow beside, int first, int co
 
 // Everything of columns low..high that does not depend on the chained
 // candidate, in key form (a value times its cell's sign, so that both sides
-// keep the first smallest key). Branch-free, with restrict pointers, so that
-// it vectorises. Returns how many cells after the first break the sign rule
-// of SignChange. Vectors are read as VectorParts; the row beside's one column
-// before and one after the cell in scan order through pointers of their own,
+// keep the first smallest key), written to `block` (laid out as
+// EuclideanRowScan's blocks) from its first column for column low.
+// Branch-free, with restrict pointers, so that it vectorises. Returns how
+// many cells after the first break the sign rule of SignChange. Vectors are
+// read as VectorParts; the row beside's one column before and one after the
+// cell in scan order through pointers of their own,
 // as is the own row's value one cell back, so that the compiler loads them as
 // whole vectors rather than carrying them from one iteration to the next.
+using Scan = EuclideanRowScan;
+
 template <int Dir, bool Beside, bool Diagonals>
 DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const int* __restrict valuesBefore,
                                           const int* __restrict ownXs, const int* __restrict ownYs,
                                           const int* __restrict besideValues, const int* __restrict besideXs,
                                           const int* __restrict besideYs, const int* __restrict beforeXs,
                                           const int* __restrict beforeYs, const int* __restrict afterXs,
-                                          const int* __restrict afterYs, int* __restrict maskOut,
-                                          int* __restrict limitOut, int* __restrict keyOut, int* __restrict xOut,
-                                          int* __restrict yOut, int* __restrict incrementOut, int* __restrict nextOut,
+                                          const int* __restrict afterYs, int* __restrict block,
                                           int first, int low, int high)
 {
     constexpr int Dy = -Dir;
@@ -374,6 +376,7 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const
     int changes = 0;
     for (int x = low; x <= high; ++x)
     {
+        const int at = x - low;
         const int mask = SignMask(ownValues[x]);
         const int ownKey = ApplySign(ownValues[x], mask);
         const int ownX = ownXs[S * x];
@@ -412,13 +415,14 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const
         key = Pick(edge, ownKey, key);
         vx = Pick(edge, ownX, vx);
         const int increment = Increment(-Dir, 0, vx, 0);
-        maskOut[x] = mask;
-        limitOut[x] = Pick(edge, INT_MIN, limit);
-        keyOut[x] = key;
-        xOut[x] = vx;
-        yOut[x] = Pick(edge, ownY, vy);
-        incrementOut[x] = increment;
-        nextOut[x] = key + increment;
+        int* cell = block + at;
+        cell[Scan::MaskField * Scan::BlockCells] = mask;
+        cell[Scan::LimitField * Scan::BlockCells] = Pick(edge, INT_MIN, limit);
+        cell[Scan::KeyField * Scan::BlockCells] = key;
+        cell[Scan::XField * Scan::BlockCells] = vx;
+        cell[Scan::YField * Scan::BlockCells] = Pick(edge, ownY, vy);
+        cell[Scan::IncrementField * Scan::BlockCells] = increment;
+        cell[Scan::NextField * Scan::BlockCells] = key + increment;
         changes += SignChange(ownValues[x], valuesBefore[x], EdgeSquare) & static_cast<int>(x != first);
     }
     return changes;
@@ -471,6 +475,10 @@ DERVANEL_VECTOR_CLONES void SeedColumns(const int* __restrict up, const int* __r
 
 // SignedRoot without its branches, so that the square roots vectorise. The
 // build turns off errno for this file: a root of a magnitude never fails.
+// Single precision throughout gives the same integers, for every int (checked
+// for all of them): a double root rounded to float is the float root, as a
+// double holds more than twice a float's digits, and adding a half to a root
+// below 2^16 is exact in float. It fills twice as many lanes as double.
 DERVANEL_VECTOR_CLONES void RootColumns(int* __restrict values, int width)
 {
     for (int x = 1; x <= width - 2; ++x)
@@ -478,8 +486,8 @@ DERVANEL_VECTOR_CLONES void RootColumns(int* __restrict values, int width)
         const int d = values[x];
         const int negative = d >> 31;
         const float magnitude = static_cast<float>(ApplySign(d, negative));
-        const float root = static_cast<float>(std::sqrt(static_cast<double>(magnitude)));
-        values[x] = ApplySign(static_cast<int>(static_cast<double>(root) + 0.5), negative);
+        const float root = std::sqrt(magnitude);
+        values[x] = ApplySign(static_cast<int>(root + 0.5f), negative);
     }
 }
 } // namespace
@@ -492,9 +500,8 @@ void SeedEuclideanRow(const int* up, const int* row, const int* down, VectorRow 
 void RootEuclideanRow(int* values, int width) { RootColumns(values, width); }
 
 EuclideanRowScan::EuclideanRowScan(int width, bool diagonals)
-    : m_diagonals(diagonals), m_ownX(width), m_ownY(width), m_besideX(width), m_besideY(width), m_mask(width),
-      m_limit(width), m_fallbackKey(width), m_fallbackX(width), m_fallbackY(width), m_fallbackIncrement(width),
-      m_fallbackNext(width)
+    : m_diagonals(diagonals), m_ownX(width), m_ownY(width), m_besideX(width), m_besideY(width),
+      m_blocks(new int[(width + BlockCells - 1) / BlockCells * BlockSize])
 {
 }
 
@@ -540,12 +547,15 @@ void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int 
         }
     }
     constexpr int Step = Dir * VectorParts::Stride;
-    const int changes = prepare(own.values, own.values - Dir, ownParts.xs, ownParts.ys, beside.values,
-                                besideParts.xs, besideParts.ys, besideParts.xs - Step, besideParts.ys - Step,
-                                besideParts.xs + Step, besideParts.ys + Step, m_mask.data(), m_limit.data(),
-                                m_fallbackKey.data(), m_fallbackX.data(), m_fallbackY.data(),
-                                m_fallbackIncrement.data(), m_fallbackNext.data(), first, low, high) +
-                        SignChange(own.values[first], row.values[first - Dir], EdgeSquare);
+    int changes = SignChange(own.values[first], row.values[first - Dir], EdgeSquare);
+    for (int blockLow = low; blockLow <= high; blockLow += BlockCells)
+    {
+        int* block = m_blocks.get() + (blockLow - low) / BlockCells * BlockSize;
+        changes += prepare(own.values, own.values - Dir, ownParts.xs, ownParts.ys, beside.values, besideParts.xs,
+                           besideParts.ys, besideParts.xs - Step, besideParts.ys - Step, besideParts.xs + Step,
+                           besideParts.ys + Step, block, first, blockLow,
+                           std::min(high, blockLow + BlockCells - 1));
+    }
     if (changes)
     {
         if (diagonals)
@@ -555,36 +565,45 @@ void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int 
         return;
     }
     Chain<Dir>(row, first, count);
-    RestoreSigns(row.values, m_mask.data(), low, high);
+    for (int blockLow = low; blockLow <= high; blockLow += BlockCells)
+    {
+        const int* masks = m_blocks.get() + (blockLow - low) / BlockCells * BlockSize + MaskField * BlockCells;
+        RestoreSigns(row.values + blockLow, masks, 0, std::min(high - blockLow, BlockCells - 1));
+    }
 }
 
 // The chained candidate's key, vector and increment stay in registers along
 // the row. `next` is the chained key for the coming cell; carrying it rather
-// than the cell's key keeps the dependency to a compare and a select.
+// than the cell's key keeps the dependency to a compare and a select. The
+// blocks are walked in scan order, each from its end where the pass enters it.
 template <int Dir>
 void EuclideanRowScan::Chain(VectorRow row, int first, int count)
 {
-    const int* limit = m_limit.data();
-    const int* fallbackKey = m_fallbackKey.data();
-    const int* fallbackX = m_fallbackX.data();
-    const int* fallbackY = m_fallbackY.data();
-    const int* fallbackIncrement = m_fallbackIncrement.data();
-    const int* fallbackNext = m_fallbackNext.data();
+    const int low = std::min(first, first + Dir * (count - 1));
+    const int high = std::max(first, first + Dir * (count - 1));
     const int start = first - Dir;
     int chainX = row.vectors[2 * start];
     int chainY = row.vectors[2 * start + 1];
     int increment = Increment(-Dir, 0, chainX, chainY);
     int next = ApplySign(row.values[start], SignMask(row.values[start])) + increment;
-    for (int i = 0, x = first; i < count; ++i, x += Dir)
+    const int blocks = (count + BlockCells - 1) / BlockCells;
+    for (int b = Dir > 0 ? 0 : blocks - 1; b >= 0 && b < blocks; b += Dir)
     {
-        const bool take = next < limit[x];
-        const int advanced = next + increment + ChainIncrementGrowth;
-        row.values[x] = take ? next : fallbackKey[x];
-        chainX = take ? chainX + PixelStep * Dir : fallbackX[x];
-        chainY = take ? chainY : fallbackY[x];
-        increment = take ? increment + ChainIncrementGrowth : fallbackIncrement[x];
-        next = take ? advanced : fallbackNext[x];
-        row.vectors[2 * x] = chainX;
-        row.vectors[2 * x + 1] = chainY;
+        const int blockLow = low + b * BlockCells;
+        const int blockHigh = std::min(high, blockLow + BlockCells - 1);
+        const int* block = m_blocks.get() + b * BlockSize;
+        for (int x = Dir > 0 ? blockLow : blockHigh; x >= blockLow && x <= blockHigh; x += Dir)
+        {
+            const int* cell = block + (x - blockLow);
+            const bool take = next < cell[LimitField * BlockCells];
+            const int advanced = next + increment + ChainIncrementGrowth;
+            row.values[x] = take ? next : cell[KeyField * BlockCells];
+            chainX = take ? chainX + PixelStep * Dir : cell[XField * BlockCells];
+            chainY = take ? chainY : cell[YField * BlockCells];
+            increment = take ? increment + ChainIncrementGrowth : cell[IncrementField * BlockCells];
+            next = take ? advanced : cell[NextField * BlockCells];
+            row.vectors[2 * x] = chainX;
+            row.vectors[2 * x + 1] = chainY;
+        }
     }
 }

@@ -3,6 +3,7 @@
 #include "family_common.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 // The signed Euclidean distance transforms, 4-point and 8-point vector
@@ -142,6 +143,29 @@ public:
     // Return pass of cells first..last, left to right: left only.
     void BackwardReturn(VectorRow row, int first, int last);
 
+    // Per column: the sign mask of the cell; the key below which the chained
+    // candidate wins; the key, vector, chained increment and next chained
+    // candidate of what the cell keeps otherwise. They are kept in blocks of
+    // BlockCells columns from the pass's lowest, each block holding one field
+    // after the other, so that the chain finds a column's fields at fixed
+    // distances from one pointer: one register, where a WebAssembly engine
+    // spills a pointer per field. The preparation writes them the same way.
+    // A block spans most rows whole: each further block costs the native
+    // build a call of the vector loop and its ends.
+    enum Field
+    {
+        MaskField,
+        LimitField,
+        KeyField,
+        XField,
+        YField,
+        IncrementField,
+        NextField,
+        FieldCount
+    };
+    static constexpr int BlockCells = 4096;
+    static constexpr int BlockSize = FieldCount * BlockCells;
+
 private:
     template <int Dir, bool Beside>
     void Pass(VectorRow row, VectorRow own, VectorRow beside, int first, int count);
@@ -152,10 +176,9 @@ private:
     // Where VectorParts::Stride is 1: the vectors of the pass's own row and
     // of the row beside, split into their x and y parts.
     std::vector<int> m_ownX, m_ownY, m_besideX, m_besideY;
-    // Per column: the sign mask of the cell; the key below which the chained
-    // candidate wins; the key, vector, chained increment and next chained
-    // candidate of what the cell keeps otherwise.
-    std::vector<int> m_mask, m_limit, m_fallbackKey, m_fallbackX, m_fallbackY, m_fallbackIncrement, m_fallbackNext;
+    // Written by each pass before it is read, so left uninitialised: the
+    // blocks are larger than a small grid's rows.
+    std::unique_ptr<int[]> m_blocks;
 };
 
 inline constexpr TransformFamily EuclideanFamily{true,

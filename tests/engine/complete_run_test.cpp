@@ -238,5 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{31, 17, CircularInput, 50, Grey::Noise}, GridCase{40, 40, CircularInput, 30, Grey::Noise},
                       GridCase{9, 25, CircularInput, 70, Grey::Noise},
                       GridCase{20, 13, BlankInput, 128, Grey::PictureNoise},
-                      GridCase{4, 5, BlankInput, 100, Grey::PictureNoise}));
+                      GridCase{4, 5, BlankInput, 100, Grey::PictureNoise},
+                      // Rows long enough that the row passes work through them in blocks.
+                      GridCase{4300, 4, CircularInput, 70}, GridCase{8400, 5, CircularInput, 50, Grey::Noise}));
 } // namespace
