@@ -9,7 +9,8 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { openBrowser, openPage, settled } from './chromium.mjs';
 import {
-    assertSamePicture, canvasRgb, label, pageFolder, png, rgbaInPage, rgbOf, scratch, tool, toolRender,
+    assertSamePicture, canvasRgb, expectPicturesRefused, label, pageFolder, png, rgbaInPage, rgbOf, scratch, tool,
+    toolRender,
 } from './page_support.mjs';
 
 let session;
@@ -143,21 +144,7 @@ test('an unsuitable picture gives its message and changes nothing', async () => 
         { name: 'huge.png', bytes: png(20000, 20000, null), message: 'a grid of 20000 x 20000 cells does not fit in memory' },
     ];
     const page = await openPage(session);
-    await page.click('#demo-button');
-    await settled(page);
-    const before = { view: await canvasRgb(page), link: page.url(), status: await page.locator('#status').textContent() };
-    for (const c of cases) {
-        const file = join(scratch, c.name);
-        writeFileSync(file, c.bytes);
-        await page.setInputFiles('#picture', file);
-        await page.waitForFunction(() => document.getElementById('message').textContent !== '');
-        assert.equal(await page.locator('#message').textContent(), `Could not load "${c.name}": ${c.message}.`);
-        await settled(page);
-        assertSamePicture(await canvasRgb(page), before.view, `view after ${c.name}`);
-        assert.equal(page.url(), before.link, `link after ${c.name}`);
-        assert.equal(await label(page), 'Next demo step');
-        await page.evaluate(() => { document.getElementById('message').textContent = ''; });
-    }
+    await expectPicturesRefused(page, cases);
     await page.close();
 });
 

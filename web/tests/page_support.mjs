@@ -2,11 +2,12 @@
 // pictures, the canvas's pixels, and small pictures made on the spot.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { deflateSync } from 'node:zlib';
+import { settled } from './chromium.mjs';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 export const pageFolder = process.env.DERVANEL_WEB ?? `${top}/build/web`;
@@ -94,4 +95,30 @@ export function png(width, height, pixel) {
         chunk('IDAT', deflateSync(rows)),
         chunk('IEND', Buffer.alloc(0)),
     ]);
+}
+
+// Offers each file of `cases` ({ name, bytes, message }) to the page's picture
+// chooser after one demo step: each must give its message and leave the view,
+// the link, the status line and the demo button as they were. `beforeOffer`
+// may check a file first (e.g. that the tool refuses it too).
+export async function expectPicturesRefused(page, cases, beforeOffer = () => {}) {
+    await page.click('#demo-button');
+    await settled(page);
+    const before = { view: await canvasRgb(page), link: page.url(), status: await page.locator('#status').textContent() };
+    for (const c of cases) {
+        const file = join(scratch, c.name);
+        writeFileSync(file, c.bytes);
+        beforeOffer(file, c);
+        await page.setInputFiles('#picture', file);
+        await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+        assert.equal(await page.locator('#message').textContent(), `Could not load "${c.name}": ${c.message}.`);
+        await settled(page);
+        assertSamePicture(await canvasRgb(page), before.view, `view after ${c.name}`);
+        assert.equal(page.url(), before.link, `link after ${c.name}`);
+        assert.equal(await page.locator('#status').textContent(), before.status, `status after ${c.name}`);
+        assert.equal(await label(page), 'Next demo step', c.name);
+        await page.evaluate(() => {
+            document.getElementById('message').textContent = '';
+        });
+    }
 }

@@ -10,7 +10,9 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { Field, loadCore, PnmResult } from '../src/dervanel_core.js';
 import { openBrowser, openPage, settled } from './chromium.mjs';
-import { assertSamePicture, canvasRgb, label, pageFolder, scratch, tool, toolRender } from './page_support.mjs';
+import {
+    assertSamePicture, canvasRgb, expectPicturesRefused, label, pageFolder, scratch, tool, toolRender,
+} from './page_support.mjs';
 
 let session;
 before(async () => {
@@ -87,26 +89,9 @@ test('a PNM picture that breaks the rules or is too small gives its message and 
         { name: 'thin.pgm', bytes: Buffer.from('P2\n2 9\n1\n' + '1 '.repeat(18)), message: 'the picture is 2 x 9 pixels; it must be at least 3 x 3' },
     ];
     const page = await openPage(session);
-    await page.click('#demo-button');
-    await settled(page);
-    const before = { view: await canvasRgb(page), link: page.url(), status: await page.locator('#status').textContent() };
-    for (const c of cases) {
-        // Each file is a bad picture by the tool's reading too.
-        const file = join(scratch, c.name);
-        writeFileSync(file, c.bytes);
-        assert.throws(() => execFileSync(tool, ['--picture', file, '--format', 'json'], { stdio: 'pipe' }), c.name);
-        await page.setInputFiles('#picture', file);
-        await page.waitForFunction(() => document.getElementById('message').textContent !== '');
-        assert.equal(await page.locator('#message').textContent(), `Could not load "${c.name}": ${c.message}.`);
-        await settled(page);
-        assertSamePicture(await canvasRgb(page), before.view, `view after ${c.name}`);
-        assert.equal(page.url(), before.link, `link after ${c.name}`);
-        assert.equal(await page.locator('#status').textContent(), before.status, `status after ${c.name}`);
-        assert.equal(await label(page), 'Next demo step', c.name);
-        await page.evaluate(() => {
-            document.getElementById('message').textContent = '';
-        });
-    }
+    // Each file is a bad picture by the tool's reading too.
+    await expectPicturesRefused(page, cases, (file, c) =>
+        assert.throws(() => execFileSync(tool, ['--picture', file, '--format', 'json'], { stdio: 'pipe' }), c.name));
     await page.close();
 });
 
