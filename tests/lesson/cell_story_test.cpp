@@ -108,11 +108,5 @@ TEST_P(CellStoryTest, StoryAndChainOfEveryCellAgreeWithTheRun)
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, CellStoryTest, ::testing::ValuesIn(StoryGrids()),
-                         [](const ::testing::TestParamInfo<LessonGrid>& grid) {
-                             std::string name = Describe(grid.param);
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         LessonGridTestName);
 } // namespace

@@ -1,5 +1,6 @@
 #include "lesson_run.h"
 
+#include <cctype>
 #include <random>
 #include <sstream>
 
@@ -60,4 +61,13 @@ std::vector<ReachedState> RecordFreshRun(std::string& shown)
     theDemo.scanY = states.front().snapshot.scanY;
     shown = before;
     return states;
+}
+
+std::string LessonGridTestName(const ::testing::TestParamInfo<LessonGrid>& grid)
+{
+    std::string name = Describe(grid.param);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
 }

@@ -22,6 +22,9 @@ struct LessonGrid
 
 std::string Describe(const LessonGrid& grid);
 
+// Describe() with every character a test name may not hold made '_'.
+std::string LessonGridTestName(const ::testing::TestParamInfo<LessonGrid>& grid);
+
 // Sets the engine up for `grid` in "Single step demo", reset, with the status
 // line's sink writing into `shown`.
 void StartLessonGrid(const LessonGrid& grid, std::string& shown);

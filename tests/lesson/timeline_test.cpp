@@ -230,11 +230,5 @@ TEST_P(TimelineTest, CandidatesWinnerIsWhatTheEngineStores)
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, TimelineTest, ::testing::ValuesIn(LessonGrids()),
-                         [](const ::testing::TestParamInfo<LessonGrid>& grid) {
-                             std::string name = Describe(grid.param);
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         LessonGridTestName);
 } // namespace
