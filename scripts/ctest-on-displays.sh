@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Runs ctest with a pool of virtual displays, one per test that runs at once:
-# ctest hands each GUI test a display of the pool that no other test holds
-# (the tests ask for one with the RESOURCE_GROUPS property), so they never
-# share a pointer or a keyboard focus, and none waits for a display of its
-# own to start. The displays are taken down afterwards, whatever ctest does.
+# each GUI test takes a display of the pool that no other test holds (a lock
+# file per display, see scripts/on-test-display.sh), so they never share a
+# pointer or a keyboard focus, and none waits for a display of its own to
+# start. The displays are taken down afterwards, whatever ctest does.
 #
 #   scripts/ctest-on-displays.sh DISPLAYS [ctest args...]
 #
-# Without the pool (ctest alone) each GUI test starts a display of its own.
-# ctest's exit status is the script's.
+# Give ctest no more parallel jobs than DISPLAYS. Without the pool (ctest
+# alone) each GUI test starts a display of its own. ctest's exit status is
+# the script's.
 set -euo pipefail
 source "$(dirname "$0")/xvfb-common.sh"
 
@@ -30,18 +31,16 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-ids=()
+# The pool is a folder with one empty file per display, named by its number.
+mkdir "$workdir/pool"
 for i in $(seq "$count"); do
     start_xvfb 1600x1200x24 "$workdir/xvfb-$i.log" || exit 1
     pids+=("$xvfb_pid")
-    ids+=("{\"id\": \"$xvfb_number\", \"slots\": 1}")
+    : >"$workdir/pool/$xvfb_number"
 done
-(
-    IFS=,
-    echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"displays\": [${ids[*]}]}]}"
-) >"$workdir/resources.json"
 
 unset WAYLAND_DISPLAY
+export DERVANEL_DISPLAY_POOL="$workdir/pool"
 status=0
-ctest --resource-spec-file "$workdir/resources.json" "$@" || status=$?
+ctest "$@" || status=$?
 exit "$status"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts a GUI test program on a display of its own: the display of the
-# pool that ctest gave the test (scripts/ctest-on-displays.sh), or else a
+# Starts a GUI test program on a display of its own: a free display of the
+# pool in DERVANEL_DISPLAY_POOL (scripts/ctest-on-displays.sh), or else a
 # virtual display started for it alone (scripts/with-display.sh). Listing
 # the program's cases needs no display.
 #
@@ -12,12 +12,26 @@ for arg in "$@"; do
         exec "$@"
     fi
 done
-# ctest names the pool's display as "id:NUMBER,slots:1".
-given=${CTEST_RESOURCE_GROUP_0_DISPLAYS:-}
-if [ -n "$given" ]; then
-    number=${given#id:}
-    export DISPLAY=":${number%%,*}"
-    unset WAYLAND_DISPLAY
-    exec "$@"
+
+pool=${DERVANEL_DISPLAY_POOL:-}
+if [ -z "$pool" ]; then
+    exec "$(dirname "$0")/with-display.sh" -- "$@"
 fi
-exec "$(dirname "$0")/with-display.sh" -- "$@"
+if ! compgen -G "$pool/*" >/dev/null; then
+    echo "$0: no displays in the pool $pool" >&2
+    exit 1
+fi
+# A display is held by a lock on its file. The open descriptor passes to the
+# program through exec, so the lock lasts exactly as long as the test.
+while :; do
+    for entry in "$pool"/*; do
+        exec {lock}<"$entry"
+        if flock --nonblock "$lock"; then
+            export DISPLAY=":${entry##*/}"
+            unset WAYLAND_DISPLAY
+            exec "$@"
+        fi
+        exec {lock}<&-
+    done
+    sleep 0.1
+done
