@@ -210,7 +210,7 @@ void SeedAndScanForwardHalf(DemoState& s, bool diagonals)
     {
         const VectorRow row = Row(s, y);
         SeedBorderCell(row, 0, W);
-        SeedEuclideanRow(above.data(), row.values, row.values + W, seeded, W);
+        scan.Seed(above.data(), row.values, row.values + W, seeded);
         SeedBorderCell(row, W - 1, W);
         ForwardRow(s, scan, y, seeded, 1, W - 2);
         std::copy(seededValues.begin() + 1, seededValues.end() - 1, above.begin() + 1);
@@ -429,7 +429,7 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const
 }
 
 // Copies the x and y parts of the vectors of columns low..high into rows of
-// their own, four pairs at a time.
+// their own, four pairs at a time, and back.
 void SplitVectors(const int* __restrict vectors, int* __restrict xs, int* __restrict ys, int low, int high)
 {
     int x = low;
@@ -449,10 +449,31 @@ void SplitVectors(const int* __restrict vectors, int* __restrict xs, int* __rest
     }
 }
 
-DERVANEL_VECTOR_CLONES void SeedColumns(const int* __restrict up, const int* __restrict row,
-                                        const int* __restrict down, int* __restrict values, int* __restrict vectors,
-                                        int width)
+void JoinVectors(const int* __restrict xs, const int* __restrict ys, int* __restrict vectors, int low, int high)
 {
+    int x = low;
+#ifdef __wasm_simd128__
+    for (; x + 3 <= high; x += 4)
+    {
+        const v128_t a = wasm_v128_load(xs + x);
+        const v128_t b = wasm_v128_load(ys + x);
+        wasm_v128_store(vectors + 2 * x, wasm_i32x4_shuffle(a, b, 0, 4, 1, 5));
+        wasm_v128_store(vectors + 2 * x + 4, wasm_i32x4_shuffle(a, b, 2, 6, 3, 7));
+    }
+#endif
+    for (; x <= high; ++x)
+    {
+        vectors[2 * x] = xs[x];
+        vectors[2 * x + 1] = ys[x];
+    }
+}
+
+// Vectors are written as VectorParts are read.
+DERVANEL_VECTOR_CLONES void SeedColumns(const int* __restrict up, const int* __restrict row,
+                                        const int* __restrict down, int* __restrict values, int* __restrict xs,
+                                        int* __restrict ys, int width)
+{
+    constexpr int S = VectorParts::Stride;
     // Far cells point at an edge far off to their own side of the grid.
     const int half = width / 2;
     for (int x = 1; x <= width - 2; ++x)
@@ -468,8 +489,8 @@ DERVANEL_VECTOR_CLONES void SeedColumns(const int* __restrict up, const int* __r
         values[x] = ApplySign(LargeValue ^ ((LargeValue ^ EdgeSquare) & any), c >> 31);
         // The first neighbour on the other side, in the order left, right,
         // upper, lower, decides the vector.
-        vectors[2 * x] = (left & EdgeDistance) | (~left & right & -EdgeDistance) | (~any & farX);
-        vectors[2 * x + 1] = (~horizontal & upper & EdgeDistance) | (~horizontal & ~upper & lower & -EdgeDistance);
+        xs[S * x] = (left & EdgeDistance) | (~left & right & -EdgeDistance) | (~any & farX);
+        ys[S * x] = (~horizontal & upper & EdgeDistance) | (~horizontal & ~upper & lower & -EdgeDistance);
     }
 }
 
@@ -492,17 +513,24 @@ DERVANEL_VECTOR_CLONES void RootColumns(int* __restrict values, int width)
 }
 } // namespace
 
-void SeedEuclideanRow(const int* up, const int* row, const int* down, VectorRow out, int width)
-{
-    SeedColumns(up, row, down, out.values, out.vectors, width);
-}
-
 void RootEuclideanRow(int* values, int width) { RootColumns(values, width); }
 
 EuclideanRowScan::EuclideanRowScan(int width, bool diagonals)
-    : m_diagonals(diagonals), m_ownX(width), m_ownY(width), m_besideX(width), m_besideY(width),
+    : m_diagonals(diagonals), m_width(width), m_ownX(width), m_ownY(width), m_besideX(width), m_besideY(width),
       m_blocks(new int[(width + BlockCells - 1) / BlockCells * BlockSize])
 {
+}
+
+void EuclideanRowScan::Seed(const int* up, const int* row, const int* down, VectorRow out)
+{
+    if (VectorParts::Stride == 1)
+    {
+        SeedColumns(up, row, down, out.values, m_ownX.data(), m_ownY.data(), m_width);
+        JoinVectors(m_ownX.data(), m_ownY.data(), out.vectors, 1, m_width - 2);
+        m_ownSplitFrom = out.vectors;
+    }
+    else
+        SeedColumns(up, row, down, out.values, out.vectors, out.vectors + 1, m_width);
 }
 
 void EuclideanRowScan::Forward(VectorRow row, VectorRow own, VectorRow up, int first, int last)
@@ -538,7 +566,10 @@ void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int 
     VectorParts besideParts{beside.vectors, beside.vectors + 1};
     if (VectorParts::Stride == 1)
     {
-        SplitVectors(own.vectors, m_ownX.data(), m_ownY.data(), low, high);
+        // Seeding leaves the parts of all the columns a pass can read.
+        if (own.vectors != m_ownSplitFrom)
+            SplitVectors(own.vectors, m_ownX.data(), m_ownY.data(), low, high);
+        m_ownSplitFrom = nullptr;
         ownParts = {m_ownX.data(), m_ownY.data()};
         if (Beside)
         {
