@@ -355,7 +355,8 @@ void ExactPass(VectorRow row, VectorRow own, VectorRow beside, int first, int co
 // keep the first smallest key), written to `block` (laid out as
 // EuclideanRowScan's blocks) from its first column for column low.
 // Branch-free, with restrict pointers, so that it vectorises. Returns how
-// many cells after the first break the sign rule of SignChange. Vectors are
+// many cells break the sign rule of SignChange against the cell before them
+// in `ownValues` (read through `valuesBefore`). Vectors are
 // read as VectorParts; the row beside's one column before and one after the
 // cell in scan order through pointers of their own,
 // as is the own row's value one cell back, so that the compiler loads them as
@@ -368,8 +369,8 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const
                                           const int* __restrict besideValues, const int* __restrict besideXs,
                                           const int* __restrict besideYs, const int* __restrict beforeXs,
                                           const int* __restrict beforeYs, const int* __restrict afterXs,
-                                          const int* __restrict afterYs, int* __restrict block,
-                                          int first, int low, int high)
+                                          const int* __restrict afterYs, int* __restrict block, int low,
+                                          int high)
 {
     constexpr int Dy = -Dir;
     constexpr int S = VectorParts::Stride;
@@ -423,9 +424,9 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const
         cell[Scan::YField * Scan::BlockCells] = Pick(edge, ownY, vy);
         cell[Scan::IncrementField * Scan::BlockCells] = increment;
         cell[Scan::NextField * Scan::BlockCells] = key + increment;
-        changes += SignChange(ownValues[x], valuesBefore[x], EdgeSquare) & static_cast<int>(x != first);
+        changes += NegatedSignChange(mask, SignMask(valuesBefore[x]), edge);
     }
-    return changes;
+    return -changes;
 }
 
 // Copies the x and y parts of the vectors of columns low..high into rows of
@@ -468,7 +469,9 @@ void JoinVectors(const int* __restrict xs, const int* __restrict ys, int* __rest
     }
 }
 
-// Vectors are written as VectorParts are read.
+// Vectors are written as VectorParts are read: x parts at xs[Stride * x], y
+// parts in `ys`, or where pairs are interleaved, right after the x parts
+// through the same pointer (GCC then stores them as whole vectors).
 DERVANEL_VECTOR_CLONES void SeedColumns(const int* __restrict up, const int* __restrict row,
                                         const int* __restrict down, int* __restrict values, int* __restrict xs,
                                         int* __restrict ys, int width)
@@ -489,8 +492,12 @@ DERVANEL_VECTOR_CLONES void SeedColumns(const int* __restrict up, const int* __r
         values[x] = ApplySign(LargeValue ^ ((LargeValue ^ EdgeSquare) & any), c >> 31);
         // The first neighbour on the other side, in the order left, right,
         // upper, lower, decides the vector.
+        const int vy = (~horizontal & upper & EdgeDistance) | (~horizontal & ~upper & lower & -EdgeDistance);
         xs[S * x] = (left & EdgeDistance) | (~left & right & -EdgeDistance) | (~any & farX);
-        ys[S * x] = (~horizontal & upper & EdgeDistance) | (~horizontal & ~upper & lower & -EdgeDistance);
+        if (S == 1)
+            ys[x] = vy;
+        else
+            xs[S * x + 1] = vy;
     }
 }
 
@@ -530,7 +537,7 @@ void EuclideanRowScan::Seed(const int* up, const int* row, const int* down, Vect
         m_ownSplitFrom = out.vectors;
     }
     else
-        SeedColumns(up, row, down, out.values, out.vectors, out.vectors + 1, m_width);
+        SeedColumns(up, row, down, out.values, out.vectors, nullptr, m_width);
 }
 
 void EuclideanRowScan::Forward(VectorRow row, VectorRow own, VectorRow up, int first, int last)
@@ -578,13 +585,15 @@ void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int 
         }
     }
     constexpr int Step = Dir * VectorParts::Stride;
-    int changes = SignChange(own.values[first], row.values[first - Dir], EdgeSquare);
+    // The first cell follows the row's cell before it, which `own` may not hold.
+    int changes = SignChange(own.values[first], row.values[first - Dir], EdgeSquare) -
+                  SignChange(own.values[first], own.values[first - Dir], EdgeSquare);
     for (int blockLow = low; blockLow <= high; blockLow += BlockCells)
     {
         int* block = m_blocks.get() + (blockLow - low) / BlockCells * BlockSize;
         changes += prepare(own.values, own.values - Dir, ownParts.xs, ownParts.ys, beside.values, besideParts.xs,
                            besideParts.ys, besideParts.xs - Step, besideParts.ys - Step, besideParts.xs + Step,
-                           besideParts.ys + Step, block, first, blockLow,
+                           besideParts.ys + Step, block, blockLow,
                            std::min(high, blockLow + BlockCells - 1));
     }
     if (changes)

@@ -231,15 +231,15 @@ DERVANEL_VECTOR_CLONES void SeedColumns(const int* __restrict up, const int* __r
 // In key form (a value times its cell's sign) both sides minimise. A cell's
 // key is the smallest of its own and its candidates; all but the chained one,
 // from the cell just scanned, are worked out here for columns low..high in one
-// loop without dependencies, which vectorises. Returns how many cells after
-// the first break the sign rule of SignChange. The loop runs in scan order:
+// loop without dependencies, which vectorises. Returns how many cells break
+// the sign rule of SignChange against the cell before them in `own`. The loop
+// runs in scan order:
 // then the cell before is the one the previous iteration read, which clang
 // carries over as a vector (against scan order it gives up).
 template <int Dir, bool Chamfer>
 DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict own, const int* __restrict other,
                                           int* __restrict maskOut, int* __restrict limitOut,
-                                          int* __restrict fallbackOut, int* __restrict nextOut, int first, int low,
-                                          int high)
+                                          int* __restrict fallbackOut, int* __restrict nextOut, int low, int high)
 {
     int changes = 0;
     for (int x = Dir > 0 ? low : high; Dir > 0 ? x <= high : x >= low; x += Dir)
@@ -257,9 +257,9 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict own, const int* 
         limitOut[x] = Pick(edge, INT_MIN, best);
         fallbackOut[x] = best;
         nextOut[x] = best + DirectWeight;
-        changes += SignChange(own[x], own[x - Dir], EdgeValue) & static_cast<int>(x != first);
+        changes += NegatedSignChange(mask, SignMask(own[x - Dir]), edge);
     }
-    return changes;
+    return -changes;
 }
 } // namespace
 
@@ -291,8 +291,10 @@ void WeightedRowScan::Scan(int* row, const int* own, const int* other, int first
     const int low = std::min(first, first + Dir * (count - 1));
     const int high = std::max(first, first + Dir * (count - 1));
     auto prepare = m_chamfer ? PrepareColumns<Dir, true> : PrepareColumns<Dir, false>;
+    // The first cell follows the row's cell before it, which `own` may not hold.
     const int changes = prepare(own, other, m_mask.data(), m_limit.data(), m_fallback.data(), m_fallbackNext.data(),
-                                first, low, high) +
+                                low, high) -
+                        SignChange(own[first], own[first - Dir], EdgeValue) +
                         SignChange(own[first], row[first - Dir], EdgeValue);
     if (changes)
     {
