@@ -188,8 +188,13 @@ void FillBorder(int* map, int W, int H, int cornerWeight);
 // 0 for a positive cell, -1 (all bits) for a cell of 0 or less.
 inline int SignMask(int d) { return -static_cast<int>(d <= 0); }
 
-// n times the sign that `mask` stands for: n itself, or -n.
-inline int ApplySign(int n, int mask) { return (n ^ mask) - mask; }
+// n times the sign that `mask` stands for: n itself, or -n. For ints, or
+// lane by lane for vectors of them.
+template <typename Int>
+inline Int ApplySign(Int n, Int mask)
+{
+    return (n ^ mask) - mask;
+}
 
 // a where `mask` has all bits set, b where it is 0; a select that compilers
 // keep free of branches and can vectorise.
