@@ -415,15 +415,12 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const
         const int edge = -static_cast<int>(ownKey == EdgeSquare);
         key = Pick(edge, ownKey, key);
         vx = Pick(edge, ownX, vx);
-        const int increment = Increment(-Dir, 0, vx, 0);
         int* cell = block + at;
         cell[Scan::MaskField * Scan::BlockCells] = mask;
         cell[Scan::LimitField * Scan::BlockCells] = Pick(edge, INT_MIN, limit);
         cell[Scan::KeyField * Scan::BlockCells] = key;
         cell[Scan::XField * Scan::BlockCells] = vx;
         cell[Scan::YField * Scan::BlockCells] = Pick(edge, ownY, vy);
-        cell[Scan::IncrementField * Scan::BlockCells] = increment;
-        cell[Scan::NextField * Scan::BlockCells] = key + increment;
         changes += NegatedSignChange(mask, SignMask(valuesBefore[x]), edge);
     }
     return -changes;
@@ -614,7 +611,8 @@ void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int 
 
 // The chained candidate's key, vector and increment stay in registers along
 // the row. `next` is the chained key for the coming cell; carrying it rather
-// than the cell's key keeps the dependency to a compare and a select. The
+// than the cell's key keeps the dependency from cell to cell to a compare. A
+// cell that keeps its own candidate starts the chain afresh from it. The
 // blocks are walked in scan order, each from its end where the pass enters it.
 template <int Dir>
 void EuclideanRowScan::Chain(VectorRow row, int first, int count)
@@ -635,13 +633,22 @@ void EuclideanRowScan::Chain(VectorRow row, int first, int count)
         for (int x = Dir > 0 ? blockLow : blockHigh; x >= blockLow && x <= blockHigh; x += Dir)
         {
             const int* cell = block + (x - blockLow);
-            const bool take = next < cell[LimitField * BlockCells];
-            const int advanced = next + increment + ChainIncrementGrowth;
-            row.values[x] = take ? next : cell[KeyField * BlockCells];
-            chainX = take ? chainX + PixelStep * Dir : cell[XField * BlockCells];
-            chainY = take ? chainY : cell[YField * BlockCells];
-            increment = take ? increment + ChainIncrementGrowth : cell[IncrementField * BlockCells];
-            next = take ? advanced : cell[NextField * BlockCells];
+            if (next < cell[LimitField * BlockCells])
+            {
+                row.values[x] = next;
+                chainX += PixelStep * Dir;
+                increment += ChainIncrementGrowth;
+                next += increment;
+            }
+            else
+            {
+                const int key = cell[KeyField * BlockCells];
+                row.values[x] = key;
+                chainX = cell[XField * BlockCells];
+                chainY = cell[YField * BlockCells];
+                increment = Increment(-Dir, 0, chainX, 0);
+                next = key + increment;
+            }
             row.vectors[2 * x] = chainX;
             row.vectors[2 * x + 1] = chainY;
         }

@@ -146,8 +146,8 @@ public:
     void BackwardReturn(VectorRow row, int first, int last);
 
     // Per column: the sign mask of the cell; the key below which the chained
-    // candidate wins; the key, vector, chained increment and next chained
-    // candidate of what the cell keeps otherwise. They are kept in blocks of
+    // candidate wins; the key and vector of what the cell keeps otherwise.
+    // They are kept in blocks of
     // BlockCells columns from the pass's lowest, each block holding one field
     // after the other, so that the chain finds a column's fields at fixed
     // distances from one pointer: one register, where a WebAssembly engine
@@ -161,8 +161,6 @@ public:
         KeyField,
         XField,
         YField,
-        IncrementField,
-        NextField,
         FieldCount
     };
     static constexpr int BlockCells = 4096;
