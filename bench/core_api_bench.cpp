@@ -2,8 +2,10 @@
 // median time of a complete transform through its C API, to set beside the
 // same calls in WebAssembly (bench/web_bench.mjs runs both).
 // The grid is a disc of grey 100 on 0, radius 0.35 x its side, threshold 70
-// (loaded as grey levels: the size slider stops at 400).
-// Usage: core_api_bench SIZE REPETITIONS -> one line per transform: "TYPE MILLISECONDS"
+// (loaded as grey levels: the size slider stops at 400). Untimed runs come
+// first, for at least WARMUP_MS milliseconds and WARMUP_RUNS runs.
+// Usage: core_api_bench SIZE REPETITIONS [WARMUP_MS WARMUP_RUNS]
+//   -> one line per transform: "TYPE MILLISECONDS"
 #include "dervanel_core.h"
 
 #include <algorithm>
@@ -14,13 +16,15 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (argc != 3 && argc != 5)
     {
-        std::fprintf(stderr, "usage: core_api_bench SIZE REPETITIONS\n");
+        std::fprintf(stderr, "usage: core_api_bench SIZE REPETITIONS [WARMUP_MS WARMUP_RUNS]\n");
         return 2;
     }
     const int size = std::atoi(argv[1]);
     const int repetitions = std::max(1, std::atoi(argv[2]));
+    const int warmupMs = argc == 5 ? std::atoi(argv[3]) : 0;
+    const int warmupRuns = argc == 5 ? std::atoi(argv[4]) : 0;
     std::vector<int> disc(static_cast<size_t>(size) * size, 0);
     const double centre = (size - 1) / 2.0, radius = 0.35 * size;
     for (int y = 1; y < size - 1; ++y)
@@ -35,6 +39,9 @@ int main(int argc, char** argv)
         dervanel_set(DervanelTransform, transform);
         dervanel_load_grey(disc.data(), size, size, 70);
         dervanel_set(DervanelMode, 0);
+        const auto warmupEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(warmupMs);
+        for (int i = 0; i < warmupRuns || std::chrono::steady_clock::now() < warmupEnd; ++i)
+            dervanel_reset();
         std::vector<double> times;
         for (int i = 0; i < repetitions; ++i)
         {

@@ -210,7 +210,7 @@ void SeedAndScanForwardHalf(DemoState& s, bool diagonals)
     {
         const VectorRow row = Row(s, y);
         SeedBorderCell(row, 0, W);
-        SeedEuclideanRow(above.data(), row.values, row.values + W, seeded, W);
+        scan.Seed(above.data(), row.values, row.values + W, seeded);
         SeedBorderCell(row, W - 1, W);
         ForwardRow(s, scan, y, seeded, 1, W - 2);
         std::copy(seededValues.begin() + 1, seededValues.end() - 1, above.begin() + 1);
@@ -355,7 +355,8 @@ void ExactPass(VectorRow row, VectorRow own, VectorRow beside, int first, int co
 // keep the first smallest key), written to `block` (laid out as
 // EuclideanRowScan's blocks) from its first column for column low.
 // Branch-free, with restrict pointers, so that it vectorises. Returns how
-// many cells after the first break the sign rule of SignChange. Vectors are
+// many cells break the sign rule of SignChange against the cell before them
+// in `ownValues` (read through `valuesBefore`). Vectors are
 // read as VectorParts; the row beside's one column before and one after the
 // cell in scan order through pointers of their own,
 // as is the own row's value one cell back, so that the compiler loads them as
@@ -368,8 +369,8 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const
                                           const int* __restrict besideValues, const int* __restrict besideXs,
                                           const int* __restrict besideYs, const int* __restrict beforeXs,
                                           const int* __restrict beforeYs, const int* __restrict afterXs,
-                                          const int* __restrict afterYs, int* __restrict block,
-                                          int first, int low, int high)
+                                          const int* __restrict afterYs, int* __restrict block, int low,
+                                          int high)
 {
     constexpr int Dy = -Dir;
     constexpr int S = VectorParts::Stride;
@@ -414,22 +415,19 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const
         const int edge = -static_cast<int>(ownKey == EdgeSquare);
         key = Pick(edge, ownKey, key);
         vx = Pick(edge, ownX, vx);
-        const int increment = Increment(-Dir, 0, vx, 0);
         int* cell = block + at;
         cell[Scan::MaskField * Scan::BlockCells] = mask;
         cell[Scan::LimitField * Scan::BlockCells] = Pick(edge, INT_MIN, limit);
         cell[Scan::KeyField * Scan::BlockCells] = key;
         cell[Scan::XField * Scan::BlockCells] = vx;
         cell[Scan::YField * Scan::BlockCells] = Pick(edge, ownY, vy);
-        cell[Scan::IncrementField * Scan::BlockCells] = increment;
-        cell[Scan::NextField * Scan::BlockCells] = key + increment;
-        changes += SignChange(ownValues[x], valuesBefore[x], EdgeSquare) & static_cast<int>(x != first);
+        changes += NegatedSignChange(mask, SignMask(valuesBefore[x]), edge);
     }
-    return changes;
+    return -changes;
 }
 
 // Copies the x and y parts of the vectors of columns low..high into rows of
-// their own, four pairs at a time.
+// their own, four pairs at a time, and back.
 void SplitVectors(const int* __restrict vectors, int* __restrict xs, int* __restrict ys, int low, int high)
 {
     int x = low;
@@ -449,10 +447,33 @@ void SplitVectors(const int* __restrict vectors, int* __restrict xs, int* __rest
     }
 }
 
-DERVANEL_VECTOR_CLONES void SeedColumns(const int* __restrict up, const int* __restrict row,
-                                        const int* __restrict down, int* __restrict values, int* __restrict vectors,
-                                        int width)
+void JoinVectors(const int* __restrict xs, const int* __restrict ys, int* __restrict vectors, int low, int high)
 {
+    int x = low;
+#ifdef __wasm_simd128__
+    for (; x + 3 <= high; x += 4)
+    {
+        const v128_t a = wasm_v128_load(xs + x);
+        const v128_t b = wasm_v128_load(ys + x);
+        wasm_v128_store(vectors + 2 * x, wasm_i32x4_shuffle(a, b, 0, 4, 1, 5));
+        wasm_v128_store(vectors + 2 * x + 4, wasm_i32x4_shuffle(a, b, 2, 6, 3, 7));
+    }
+#endif
+    for (; x <= high; ++x)
+    {
+        vectors[2 * x] = xs[x];
+        vectors[2 * x + 1] = ys[x];
+    }
+}
+
+// Vectors are written as VectorParts are read: x parts at xs[Stride * x], y
+// parts in `ys`, or where pairs are interleaved, right after the x parts
+// through the same pointer (GCC then stores them as whole vectors).
+DERVANEL_VECTOR_CLONES void SeedColumns(const int* __restrict up, const int* __restrict row,
+                                        const int* __restrict down, int* __restrict values, int* __restrict xs,
+                                        int* __restrict ys, int width)
+{
+    constexpr int S = VectorParts::Stride;
     // Far cells point at an edge far off to their own side of the grid.
     const int half = width / 2;
     for (int x = 1; x <= width - 2; ++x)
@@ -468,8 +489,12 @@ DERVANEL_VECTOR_CLONES void SeedColumns(const int* __restrict up, const int* __r
         values[x] = ApplySign(LargeValue ^ ((LargeValue ^ EdgeSquare) & any), c >> 31);
         // The first neighbour on the other side, in the order left, right,
         // upper, lower, decides the vector.
-        vectors[2 * x] = (left & EdgeDistance) | (~left & right & -EdgeDistance) | (~any & farX);
-        vectors[2 * x + 1] = (~horizontal & upper & EdgeDistance) | (~horizontal & ~upper & lower & -EdgeDistance);
+        const int vy = (~horizontal & upper & EdgeDistance) | (~horizontal & ~upper & lower & -EdgeDistance);
+        xs[S * x] = (left & EdgeDistance) | (~left & right & -EdgeDistance) | (~any & farX);
+        if (S == 1)
+            ys[x] = vy;
+        else
+            xs[S * x + 1] = vy;
     }
 }
 
@@ -492,17 +517,24 @@ DERVANEL_VECTOR_CLONES void RootColumns(int* __restrict values, int width)
 }
 } // namespace
 
-void SeedEuclideanRow(const int* up, const int* row, const int* down, VectorRow out, int width)
-{
-    SeedColumns(up, row, down, out.values, out.vectors, width);
-}
-
 void RootEuclideanRow(int* values, int width) { RootColumns(values, width); }
 
 EuclideanRowScan::EuclideanRowScan(int width, bool diagonals)
-    : m_diagonals(diagonals), m_ownX(width), m_ownY(width), m_besideX(width), m_besideY(width),
+    : m_diagonals(diagonals), m_width(width), m_ownX(width), m_ownY(width), m_besideX(width), m_besideY(width),
       m_blocks(new int[(width + BlockCells - 1) / BlockCells * BlockSize])
 {
+}
+
+void EuclideanRowScan::Seed(const int* up, const int* row, const int* down, VectorRow out)
+{
+    if (VectorParts::Stride == 1)
+    {
+        SeedColumns(up, row, down, out.values, m_ownX.data(), m_ownY.data(), m_width);
+        JoinVectors(m_ownX.data(), m_ownY.data(), out.vectors, 1, m_width - 2);
+        m_ownSplitFrom = out.vectors;
+    }
+    else
+        SeedColumns(up, row, down, out.values, out.vectors, nullptr, m_width);
 }
 
 void EuclideanRowScan::Forward(VectorRow row, VectorRow own, VectorRow up, int first, int last)
@@ -538,7 +570,10 @@ void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int 
     VectorParts besideParts{beside.vectors, beside.vectors + 1};
     if (VectorParts::Stride == 1)
     {
-        SplitVectors(own.vectors, m_ownX.data(), m_ownY.data(), low, high);
+        // Seeding leaves the parts of all the columns a pass can read.
+        if (own.vectors != m_ownSplitFrom)
+            SplitVectors(own.vectors, m_ownX.data(), m_ownY.data(), low, high);
+        m_ownSplitFrom = nullptr;
         ownParts = {m_ownX.data(), m_ownY.data()};
         if (Beside)
         {
@@ -547,13 +582,15 @@ void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int 
         }
     }
     constexpr int Step = Dir * VectorParts::Stride;
-    int changes = SignChange(own.values[first], row.values[first - Dir], EdgeSquare);
+    // The first cell follows the row's cell before it, which `own` may not hold.
+    int changes = SignChange(own.values[first], row.values[first - Dir], EdgeSquare) -
+                  SignChange(own.values[first], own.values[first - Dir], EdgeSquare);
     for (int blockLow = low; blockLow <= high; blockLow += BlockCells)
     {
         int* block = m_blocks.get() + (blockLow - low) / BlockCells * BlockSize;
         changes += prepare(own.values, own.values - Dir, ownParts.xs, ownParts.ys, beside.values, besideParts.xs,
                            besideParts.ys, besideParts.xs - Step, besideParts.ys - Step, besideParts.xs + Step,
-                           besideParts.ys + Step, block, first, blockLow,
+                           besideParts.ys + Step, block, blockLow,
                            std::min(high, blockLow + BlockCells - 1));
     }
     if (changes)
@@ -574,7 +611,8 @@ void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int 
 
 // The chained candidate's key, vector and increment stay in registers along
 // the row. `next` is the chained key for the coming cell; carrying it rather
-// than the cell's key keeps the dependency to a compare and a select. The
+// than the cell's key keeps the dependency from cell to cell to a compare. A
+// cell that keeps its own candidate starts the chain afresh from it. The
 // blocks are walked in scan order, each from its end where the pass enters it.
 template <int Dir>
 void EuclideanRowScan::Chain(VectorRow row, int first, int count)
@@ -595,13 +633,22 @@ void EuclideanRowScan::Chain(VectorRow row, int first, int count)
         for (int x = Dir > 0 ? blockLow : blockHigh; x >= blockLow && x <= blockHigh; x += Dir)
         {
             const int* cell = block + (x - blockLow);
-            const bool take = next < cell[LimitField * BlockCells];
-            const int advanced = next + increment + ChainIncrementGrowth;
-            row.values[x] = take ? next : cell[KeyField * BlockCells];
-            chainX = take ? chainX + PixelStep * Dir : cell[XField * BlockCells];
-            chainY = take ? chainY : cell[YField * BlockCells];
-            increment = take ? increment + ChainIncrementGrowth : cell[IncrementField * BlockCells];
-            next = take ? advanced : cell[NextField * BlockCells];
+            if (next < cell[LimitField * BlockCells])
+            {
+                row.values[x] = next;
+                chainX += PixelStep * Dir;
+                increment += ChainIncrementGrowth;
+                next += increment;
+            }
+            else
+            {
+                const int key = cell[KeyField * BlockCells];
+                row.values[x] = key;
+                chainX = cell[XField * BlockCells];
+                chainY = cell[YField * BlockCells];
+                increment = Increment(-Dir, 0, chainX, 0);
+                next = key + increment;
+            }
             row.vectors[2 * x] = chainX;
             row.vectors[2 * x + 1] = chainY;
         }

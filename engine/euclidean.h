@@ -115,10 +115,6 @@ struct VectorRow
     int* vectors;
 };
 
-// Seeds columns 1..W-2 of an interior row into `out`. `row[0]` must already be
-// seeded and `up` holds the seeded row above; `row` and `down` are unseeded.
-void SeedEuclideanRow(const int* up, const int* row, const int* down, VectorRow out, int width);
-
 // Signed squared lengths to signed rounded lengths, columns 1..W-2.
 void RootEuclideanRow(int* values, int width);
 
@@ -127,6 +123,12 @@ class EuclideanRowScan
 {
 public:
     EuclideanRowScan(int width, bool diagonals);
+
+    // Seeds columns 1..W-2 of an interior row into `out`. `row[0]` must
+    // already be seeded and `up` holds the seeded row above; `row` and `down`
+    // are unseeded. A Forward pass that comes next with `out` as its own row
+    // finds the vectors already in the form it reads.
+    void Seed(const int* up, const int* row, const int* down, VectorRow out);
 
     // Forward pass of cells first..last, left to right: left, upper and, for
     // the 8-point transform, upper-left and upper-right. `own` holds the cells'
@@ -144,8 +146,8 @@ public:
     void BackwardReturn(VectorRow row, int first, int last);
 
     // Per column: the sign mask of the cell; the key below which the chained
-    // candidate wins; the key, vector, chained increment and next chained
-    // candidate of what the cell keeps otherwise. They are kept in blocks of
+    // candidate wins; the key and vector of what the cell keeps otherwise.
+    // They are kept in blocks of
     // BlockCells columns from the pass's lowest, each block holding one field
     // after the other, so that the chain finds a column's fields at fixed
     // distances from one pointer: one register, where a WebAssembly engine
@@ -159,8 +161,6 @@ public:
         KeyField,
         XField,
         YField,
-        IncrementField,
-        NextField,
         FieldCount
     };
     static constexpr int BlockCells = 4096;
@@ -173,9 +173,12 @@ private:
     void Chain(VectorRow row, int first, int count);
 
     bool m_diagonals;
+    int m_width;
     // Where VectorParts::Stride is 1: the vectors of the pass's own row and
-    // of the row beside, split into their x and y parts.
+    // of the row beside, split into their x and y parts. `m_ownSplitFrom` is
+    // the row whose vectors m_ownX and m_ownY hold already, if any.
     std::vector<int> m_ownX, m_ownY, m_besideX, m_besideY;
+    const int* m_ownSplitFrom = nullptr;
     // Written by each pass before it is read, so left uninitialised: the
     // blocks are larger than a small grid's rows.
     std::unique_ptr<int[]> m_blocks;

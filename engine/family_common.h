@@ -188,8 +188,13 @@ void FillBorder(int* map, int W, int H, int cornerWeight);
 // 0 for a positive cell, -1 (all bits) for a cell of 0 or less.
 inline int SignMask(int d) { return -static_cast<int>(d <= 0); }
 
-// n times the sign that `mask` stands for: n itself, or -n.
-inline int ApplySign(int n, int mask) { return (n ^ mask) - mask; }
+// n times the sign that `mask` stands for: n itself, or -n. For ints, or
+// lane by lane for vectors of them.
+template <typename Int>
+inline Int ApplySign(Int n, Int mask)
+{
+    return (n ^ mask) - mask;
+}
 
 // a where `mask` has all bits set, b where it is 0; a select that compilers
 // keep free of branches and can vectorise.
@@ -204,12 +209,18 @@ inline int SignBitsDiffer(int a, int b) { return (a ^ b) >> 31; }
 // with a direct neighbour on the other side an edge cell, so in the states the
 // engine produces this never happens; the fast row loops rely on that to carry
 // the previous cell's key without changing its sign, and fall back to
-// stepping cell by cell when a row breaks it. The row loops count these, as
-// clang vectorises a sum of 0s and 1s but not an or of masks.
+// stepping cell by cell when a row breaks it.
 inline int SignChange(int d, int before, int edge)
 {
     return static_cast<int>((d <= 0) != (before <= 0)) & static_cast<int>(d != edge) & static_cast<int>(d != -edge);
 }
+
+// -SignChange, from what the row loops have at hand: the sign masks of the
+// cell and of the one before, and `edgeMask`, all bits set for an edge cell.
+// The loops sum these, as clang vectorises a sum but not an or of masks, and
+// a few bitwise operations cost 128-bit WebAssembly less than compares for
+// inequality.
+inline int NegatedSignChange(int mask, int maskBefore, int edgeMask) { return (mask ^ maskBefore) & ~edgeMask; }
 
 // The row kernels of both families work on values in key form (see
 // SignMask above) and give each cell its sign back when a row is done.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <climits>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -185,6 +186,10 @@ using Weighted::DiagonalWeight;
 using Weighted::DirectWeight;
 using Weighted::EdgeValue;
 
+// The least key the fast chain takes (see Chain below): one step less than an
+// edge cell's, so that no chained candidate beats an edge cell.
+constexpr int LowestChainedKey = EdgeValue - DirectWeight;
+
 // Cell by cell, as the single step does it: for any state.
 template <int Dir>
 void ExactScan(int* row, const int* own, const int* other, int first, int count, bool chamfer)
@@ -231,17 +236,17 @@ DERVANEL_VECTOR_CLONES void SeedColumns(const int* __restrict up, const int* __r
 // In key form (a value times its cell's sign) both sides minimise. A cell's
 // key is the smallest of its own and its candidates; all but the chained one,
 // from the cell just scanned, are worked out here for columns low..high in one
-// loop without dependencies, which vectorises. Returns how many cells after
-// the first break the sign rule of SignChange. The loop runs in scan order:
-// then the cell before is the one the previous iteration read, which clang
-// carries over as a vector (against scan order it gives up).
+// loop without dependencies, which vectorises. Returns how many cells the
+// chain below cannot take: those that break the sign rule of SignChange
+// against the cell before them in `own`, and those whose key is below
+// LowestChainedKey. The loop runs in scan order: then the cell before is the
+// one the previous iteration read, which clang carries over as a vector
+// (against scan order it gives up).
 template <int Dir, bool Chamfer>
 DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict own, const int* __restrict other,
-                                          int* __restrict maskOut, int* __restrict limitOut,
-                                          int* __restrict fallbackOut, int* __restrict nextOut, int first, int low,
-                                          int high)
+                                          int* __restrict maskOut, int* __restrict keyOut, int low, int high)
 {
-    int changes = 0;
+    int unfit = 0;
     for (int x = Dir > 0 ? low : high; Dir > 0 ? x <= high : x >= low; x += Dir)
     {
         const int mask = SignMask(own[x]);
@@ -254,12 +259,73 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict own, const int* 
         const int edge = -static_cast<int>(ownKey == EdgeValue);
         best = Pick(edge, EdgeValue, best);
         maskOut[x] = mask;
-        limitOut[x] = Pick(edge, INT_MIN, best);
-        fallbackOut[x] = best;
-        nextOut[x] = best + DirectWeight;
-        changes += SignChange(own[x], own[x - Dir], EdgeValue) & static_cast<int>(x != first);
+        keyOut[x] = best;
+        unfit += NegatedSignChange(mask, SignMask(own[x - Dir]), edge) - static_cast<int>(best < LowestChainedKey);
     }
-    return changes;
+    return -unfit;
+}
+
+// The chained candidate of a cell is the key of the cell before plus one
+// step, so along the row each key is the smallest of the cell's own and the
+// keys before it plus a step per cell between: a running minimum. An edge
+// cell must keep its key; with every key at LowestChainedKey or above, the
+// chained candidate never beats it, so the running minimum needs no
+// exception for edges. Four cells at a time in scan order: the minimum
+// within the four in two shifts, then the carry from the cells before. The
+// only dependency from one four to the next is the carry (an add, a minimum
+// and a shuffle), and nothing branches. Writes the keys with their signs.
+using Lanes = int __attribute__((vector_size(16)));
+
+inline Lanes LeastOf(Lanes a, Lanes b) { return a < b ? a : b; }
+
+// `v` moved `Shift` cells on in scan order, with `far` in the lanes that no
+// cell reaches.
+template <int Dir, int Shift>
+Lanes Later(Lanes v, Lanes far)
+{
+    if constexpr (Dir > 0 && Shift == 1)
+        return __builtin_shufflevector(v, far, 4, 0, 1, 2);
+    else if constexpr (Dir > 0)
+        return __builtin_shufflevector(v, far, 4, 5, 0, 1);
+    else if constexpr (Shift == 1)
+        return __builtin_shufflevector(v, far, 1, 2, 3, 4);
+    else
+        return __builtin_shufflevector(v, far, 2, 3, 4, 5);
+}
+
+template <int Dir>
+DERVANEL_VECTOR_CLONES void Chain(int* __restrict row, const int* __restrict keys, const int* __restrict masks,
+                                  int first, int count)
+{
+    constexpr int W = DirectWeight;
+    constexpr int Far = INT_MAX / 2;
+    const Lanes far = {Far, Far, Far, Far};
+    // Steps from the cell before the four to each of them, lane by lane.
+    const Lanes steps = Dir > 0 ? Lanes{W, 2 * W, 3 * W, 4 * W} : Lanes{4 * W, 3 * W, 2 * W, W};
+    const int before = row[first - Dir];
+    const int beforeKey = ApplySign(before, SignMask(before));
+    Lanes carry = {beforeKey, beforeKey, beforeKey, beforeKey};
+    int i = 0;
+    int x = first;
+    for (; i + 4 <= count; i += 4, x += 4 * Dir)
+    {
+        const int at = Dir > 0 ? x : x - 3;
+        Lanes key, mask;
+        std::memcpy(&key, keys + at, sizeof key);
+        std::memcpy(&mask, masks + at, sizeof mask);
+        key = LeastOf(key, Later<Dir, 1>(key, far) + W);
+        key = LeastOf(key, Later<Dir, 2>(key, far) + 2 * W);
+        key = LeastOf(key, carry + steps);
+        const Lanes signedKey = ApplySign(key, mask);
+        std::memcpy(row + at, &signedKey, sizeof signedKey);
+        carry = Dir > 0 ? __builtin_shufflevector(key, key, 3, 3, 3, 3) : __builtin_shufflevector(key, key, 0, 0, 0, 0);
+    }
+    int key = carry[0];
+    for (; i < count; ++i, x += Dir)
+    {
+        key = std::min(keys[x], key + W);
+        row[x] = ApplySign(key, masks[x]);
+    }
 }
 } // namespace
 
@@ -268,10 +334,7 @@ void SeedWeightedRow(const int* up, const int* row, const int* down, int* out, i
     SeedColumns(up, row, down, out, width);
 }
 
-WeightedRowScan::WeightedRowScan(int width, bool chamfer)
-    : m_chamfer(chamfer), m_mask(width), m_limit(width), m_fallback(width), m_fallbackNext(width)
-{
-}
+WeightedRowScan::WeightedRowScan(int width, bool chamfer) : m_chamfer(chamfer), m_mask(width), m_key(width) {}
 
 void WeightedRowScan::Forward(int* row, const int* own, const int* up, int first, int last)
 {
@@ -291,33 +354,15 @@ void WeightedRowScan::Scan(int* row, const int* own, const int* other, int first
     const int low = std::min(first, first + Dir * (count - 1));
     const int high = std::max(first, first + Dir * (count - 1));
     auto prepare = m_chamfer ? PrepareColumns<Dir, true> : PrepareColumns<Dir, false>;
-    const int changes = prepare(own, other, m_mask.data(), m_limit.data(), m_fallback.data(), m_fallbackNext.data(),
-                                first, low, high) +
-                        SignChange(own[first], row[first - Dir], EdgeValue);
-    if (changes)
+    // The first cell follows the row's cell before it, which `own` may not
+    // hold. That cell's key, a magnitude, is never below LowestChainedKey.
+    const int unfit = prepare(own, other, m_mask.data(), m_key.data(), low, high) -
+                      SignChange(own[first], own[first - Dir], EdgeValue) +
+                      SignChange(own[first], row[first - Dir], EdgeValue);
+    if (unfit)
     {
         ExactScan<Dir>(row, own, other, first, count, m_chamfer);
         return;
     }
-    Chain<Dir>(row, first, count);
-    RestoreSigns(row, m_mask.data(), low, high);
-}
-
-// The chain writes keys; `next` is the chained candidate for the coming cell,
-// the previous key plus one step. Carrying it rather than the key keeps the
-// dependency from cell to cell to a compare and a select.
-template <int Dir>
-void WeightedRowScan::Chain(int* row, int first, int count)
-{
-    const int* limit = m_limit.data();
-    const int* fallback = m_fallback.data();
-    const int* fallbackNext = m_fallbackNext.data();
-    const int before = row[first - Dir];
-    int next = ApplySign(before, SignMask(before)) + DirectWeight;
-    for (int i = 0, x = first; i < count; ++i, x += Dir)
-    {
-        const bool take = next < limit[x];
-        row[x] = take ? next : fallback[x];
-        next = take ? next + DirectWeight : fallbackNext[x];
-    }
+    Chain<Dir>(row, m_key.data(), m_mask.data(), first, count);
 }

@@ -97,13 +97,11 @@ public:
 private:
     template <int Dir>
     void Scan(int* row, const int* own, const int* other, int first, int count);
-    template <int Dir>
-    void Chain(int* row, int first, int count);
 
     bool m_chamfer;
-    // Per column: the sign mask of the cell, the key below which the chained
-    // candidate wins, and the key the cell keeps otherwise (plus one step).
-    std::vector<int> m_mask, m_limit, m_fallback, m_fallbackNext;
+    // Per column: the sign mask of the cell, and its key from all but the
+    // chained candidate.
+    std::vector<int> m_mask, m_key;
 };
 
 inline constexpr TransformFamily WeightedFamily{false,

@@ -19,7 +19,12 @@ import { openBrowser, openPage, settled } from '../tests/chromium.mjs';
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const pageFolder = `${top}/build/web`;
 const names = ['city block', 'chamfer', 'Euclidean 4', 'Euclidean 8'];
-const Warmup = 5;
+// Untimed runs before the timed ones, for at least this long and this many:
+// WebAssembly starts on V8's baseline compiler and moves to the optimising one
+// only once a function has run hot for a while; five runs of a 400 x 400 grid
+// were not always enough. The native benchmark is given the same warm-up.
+const WarmupMs = 500;
+const WarmupRuns = 5;
 const parts = process.argv.slice(2);
 const want = (part) => parts.length === 0 || parts.includes(part);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -39,12 +44,13 @@ async function wasmTimes(size, repetitions) {
         core.set(Field.Transform, transform);
         core.loadGrey(disc, size, size, 70);
         core.set(Field.Mode, 0);
-        // The first runs leave the engine's tiers time to compile the module fully.
+        const warmupEnd = performance.now() + WarmupMs;
+        for (let i = 0; i < WarmupRuns || performance.now() < warmupEnd; ++i) core.reset();
         const runs = [];
-        for (let i = 0; i < repetitions + Warmup; ++i) {
+        for (let i = 0; i < repetitions; ++i) {
             const start = performance.now();
             core.reset();
-            if (i >= Warmup) runs.push(performance.now() - start);
+            runs.push(performance.now() - start);
         }
         times.push(median(runs));
     }
@@ -52,12 +58,12 @@ async function wasmTimes(size, repetitions) {
 }
 
 function nativeTimes(size, repetitions) {
-    const out = execFileSync(`${top}/build/bench/core_api_bench`, [String(size), String(repetitions)]).toString();
+    const out = execFileSync(`${top}/build/bench/core_api_bench`, [size, repetitions, WarmupMs, WarmupRuns].map(String)).toString();
     return out.trim().split('\n').map((line) => Number(line.split(' ')[1]));
 }
 
 if (want('core')) console.log('Complete transform of a disc (median ms; wasm under Node against native)');
-for (const [size, repetitions] of want('core') ? [[400, 15], [2000, 3]] : []) {
+for (const [size, repetitions] of want('core') ? [[400, 31], [2000, 7]] : []) {
     const wasm = await wasmTimes(size, repetitions);
     const native = nativeTimes(size, repetitions);
     for (let t = 0; t < 4; ++t)
