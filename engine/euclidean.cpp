@@ -609,6 +609,14 @@ void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int 
     }
 }
 
+// clang unrolls the chain's loop twice; four times saves a WebAssembly engine
+// half its per-iteration stack checks and reloads of spilled registers.
+#if defined(__clang__)
+#define CHAIN_UNROLL _Pragma("clang loop unroll_count(4)")
+#else
+#define CHAIN_UNROLL
+#endif
+
 // The chained candidate's key, vector and increment stay in registers along
 // the row. `next` is the chained key for the coming cell; carrying it rather
 // than the cell's key keeps the dependency from cell to cell to a compare. A
@@ -630,6 +638,7 @@ void EuclideanRowScan::Chain(VectorRow row, int first, int count)
         const int blockLow = low + b * BlockCells;
         const int blockHigh = std::min(high, blockLow + BlockCells - 1);
         const int* block = m_blocks.get() + b * BlockSize;
+        CHAIN_UNROLL
         for (int x = Dir > 0 ? blockLow : blockHigh; x >= blockLow && x <= blockHigh; x += Dir)
         {
             const int* cell = block + (x - blockLow);
