@@ -84,6 +84,7 @@ void InstallGreyGrid(int width, int height, int* levels)
     s.inputPattern = BlankInput;
     delete[] s.greyImage;
     s.greyImage = levels;
+    ++s.gridRevision;
 }
 
 void InstallGreyGrid(int width, int height, const std::vector<int>& levels)

@@ -28,6 +28,9 @@ struct DemoState
     int demoMode;      // a DemoModeValue
     int inputPattern;  // an InputPatternValue
     int transformType; // a TransformTypeValue
+    // Counts changes of greyImage and of the grid's size, so that a reader
+    // holding a copy of the grid can tell it is stale without comparing cells.
+    int gridRevision;
 };
 
 extern DemoState theDemo;

@@ -120,6 +120,7 @@ int dervanel_get(int field)
     case DervanelGreyMax: return s.greyMax;
     case DervanelCompleteStage: return CompleteStage(s.transformType);
     case DervanelShownStage: return ShownStage;
+    case DervanelGridRevision: return s.gridRevision;
     default: return 0;
     }
 }
@@ -198,7 +199,14 @@ int dervanel_paint(int x, int y, int viewWidth, int viewHeight, int set)
     const CellPosition cell = CellUnderPointer(x, y, s);
     if (!IsEditableCell(cell, s))
         return 0;
-    s.greyImage[CellIndex(cell.x, cell.y)] = set ? s.greyMax : s.greyMin;
+    // A drag paints the same cells again and again; only a new level is a new grid.
+    int& level = s.greyImage[CellIndex(cell.x, cell.y)];
+    const int painted = set ? s.greyMax : s.greyMin;
+    if (level != painted)
+    {
+        level = painted;
+        ++s.gridRevision;
+    }
     ResetTransform();
     return 1;
 }
