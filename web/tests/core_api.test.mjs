@@ -327,6 +327,35 @@ test('the story, the candidates and the next change agree with the engine', () =
     lessons.close();
 });
 
+test('the end and the candidates are known without recording a timeline, and match a recorded one', () => {
+    for (const [transform, size] of [[0, 15], [1, 9], [2, 15], [3, 11]]) {
+        core.start();
+        lessons.close();
+        core.set(Field.Mode, 1);
+        core.set(Field.Transform, transform);
+        core.set(Field.Size, size);
+        const end = lessons.stepsToEnd();
+        // Off the scans the rest of the record does not matter.
+        const scanOnly = (c) => (c.scanStep ? c : { scanStep: false });
+        const plain = [];
+        for (let k = 0; k <= end; ++k) {
+            plain.push(scanOnly(lessons.candidates()));
+            core.step();
+        }
+        assert.equal(core.get(Field.Stage), core.get(Field.CompleteStage), `transform ${transform}: done at the end`);
+        assert.equal(lessons.isOpen, false);
+        assert.equal(lessons.open(0), end, `transform ${transform}`);
+        for (const k of [0, 1, 2, size + 4, Math.floor(end / 2), end - 1, end]) {
+            lessons.go(k);
+            assert.deepEqual(scanOnly(lessons.candidates()), plain[k], `transform ${transform}, step ${k}`);
+        }
+        lessons.close();
+    }
+    core.set(Field.Mode, 0);
+    assert.equal(lessons.stepsToEnd(), null);
+    assert.equal(lessons.candidates(), null);
+});
+
 test('the grid revision moves with every change of the grey levels or the size, and only then', () => {
     core.start();
     assert.equal(errors.readLab(labText), 5);
