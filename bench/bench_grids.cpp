@@ -2,6 +2,8 @@
 
 #include "engine.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -93,4 +95,25 @@ long long SumInsideIndices()
         if (theDemo.greyImage[i] > theDemo.threshold)
             sum += i;
     return sum;
+}
+
+void SetTimePerCell(benchmark::State& state, const BenchGrid& grid)
+{
+    const double cells = static_cast<double>(grid.width) * grid.height;
+    state.counters["time_per_cell"] =
+        benchmark::Counter(cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void TimeCompleteRun(benchmark::State& state, int type, const BenchGrid& grid)
+{
+    BuildGrid(grid);
+    theDemo.transformType = type;
+    theDemo.demoMode = CompleteTransform;
+    for (auto _ : state)
+    {
+        ResetTransform();
+        benchmark::DoNotOptimize(theDemo.distanceMap);
+        benchmark::ClobberMemory();
+    }
+    SetTimePerCell(state, grid);
 }

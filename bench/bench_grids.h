@@ -2,6 +2,11 @@
 
 #include <string>
 
+namespace benchmark
+{
+class State;
+}
+
 // The inputs the benchmarks time the engine on. Each builder sets the grid
 // size, `greyImage` and `threshold` of `theDemo`; bench/compare.py builds the
 // same thresholded grids for the reference transforms.
@@ -28,3 +33,14 @@ void BuildGrid(const BenchGrid& grid);
 // indices, for checking that another program built the same grid.
 long long CountInsideCells();
 long long SumInsideIndices();
+
+// The counter "time_per_cell": seconds of CPU time per cell of `grid` and
+// iteration, shown as ns and read by compare.py. CPU time rather than wall
+// time, so that other work on the machine counts less.
+void SetTimePerCell(benchmark::State& state, const BenchGrid& grid);
+
+// Times ResetTransform of transform `type` in "Complete transform" mode:
+// thresholding, allocation and the whole transform, which is what a user
+// waits for after a change. The grid is built once, outside the timed loop;
+// sets time_per_cell.
+void TimeCompleteRun(benchmark::State& state, int type, const BenchGrid& grid);

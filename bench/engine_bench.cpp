@@ -18,26 +18,14 @@ const BenchGrid Grids[] = {
     {"noise", 400, 400},  {"disc", 4000, 3000},
 };
 
-void TimeCompleteRun(benchmark::State& state, int type, const BenchGrid& grid)
+// What compare.py checks against the grids it builds itself.
+void SetGridCounters(benchmark::State& state, const BenchGrid& grid)
 {
-    BuildGrid(grid);
-    theDemo.transformType = type;
-    theDemo.demoMode = CompleteTransform;
-    for (auto _ : state)
-    {
-        ResetTransform();
-        benchmark::DoNotOptimize(theDemo.distanceMap);
-        benchmark::ClobberMemory();
-    }
-    const double cells = static_cast<double>(grid.width) * grid.height;
-    // Seconds of CPU time per cell; shown as ns, read by compare.py. CPU time
-    // rather than wall time, so that other work on the machine counts less.
-    state.counters["time_per_cell"] =
-        benchmark::Counter(cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["cells"] = cells;
+    state.counters["cells"] = static_cast<double>(grid.width) * grid.height;
     state.counters["inside"] = static_cast<double>(CountInsideCells());
     state.counters["inside_index_sum"] = static_cast<double>(SumInsideIndices());
 }
+
 // The machine's copy bandwidth over as many bytes as a picture-sized
 // Euclidean transform keeps (grey levels, distances and two offsets per cell),
 // the floor against which its time per cell is read.
@@ -65,6 +53,7 @@ int main(int argc, char** argv)
                                      std::to_string(grid.width) + "x" + std::to_string(grid.height);
             benchmark::RegisterBenchmark(name.c_str(), [type, grid](benchmark::State& state) {
                 TimeCompleteRun(state, type, grid);
+                SetGridCounters(state, grid);
             })
                 ->Unit(grid.width * grid.height > 1000000 ? benchmark::kMillisecond : benchmark::kMicrosecond);
         }

@@ -15,13 +15,6 @@ namespace
 {
 const BenchGrid Grids[] = {{"disc", 4000, 3000}, {"noise", 4000, 3000}, {"circular", 400, 400}};
 
-void SetCounters(benchmark::State& state, const BenchGrid& grid)
-{
-    const double cells = static_cast<double>(grid.width) * grid.height;
-    state.counters["time_per_cell"] =
-        benchmark::Counter(cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 void TimeExact(benchmark::State& state, const BenchGrid& grid)
 {
     BuildGrid(grid);
@@ -34,22 +27,9 @@ void TimeExact(benchmark::State& state, const BenchGrid& grid)
                             InsideCells(grid.width, grid.height, theDemo.greyImage, theDemo.threshold), map);
         benchmark::DoNotOptimize(map.tenths.data());
     }
-    SetCounters(state, grid);
+    SetTimePerCell(state, grid);
 }
 
-void TimeTransform(benchmark::State& state, const BenchGrid& grid, int type)
-{
-    BuildGrid(grid);
-    theDemo.transformType = type;
-    theDemo.demoMode = CompleteTransform;
-    for (auto _ : state)
-    {
-        ResetTransform();
-        benchmark::DoNotOptimize(theDemo.distanceMap);
-        benchmark::ClobberMemory();
-    }
-    SetCounters(state, grid);
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -63,7 +43,7 @@ int main(int argc, char** argv)
         })->Unit(benchmark::kMillisecond);
         for (const auto& [type, name] : {std::pair{ChamferTransform, "chamfer"}, {EuclideanChamfer, "euclidean8"}})
             benchmark::RegisterBenchmark(("complete/" + std::string(name) + size).c_str(),
-                                         [grid, t = type](benchmark::State& state) { TimeTransform(state, grid, t); })
+                                         [grid, t = type](benchmark::State& state) { TimeCompleteRun(state, t, grid); })
                 ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

@@ -49,7 +49,7 @@ void PreferHugePages([[maybe_unused]] int* array, [[maybe_unused]] size_t bytes)
 
 int* TryAllocateGridArray(long long count)
 {
-    if (count < 0 || count > static_cast<long long>(UINT32_MAX / sizeof(int)))
+    if (count < 0 || count > MaxGridArrayCount)
         return nullptr;
     int* array = new (std::nothrow) int[static_cast<size_t>(count)];
     if (array)
@@ -84,6 +84,7 @@ void InstallGreyGrid(int width, int height, int* levels)
     s.inputPattern = BlankInput;
     delete[] s.greyImage;
     s.greyImage = levels;
+    ++s.gridRevision;
 }
 
 void InstallGreyGrid(int width, int height, const std::vector<int>& levels)

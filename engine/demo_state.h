@@ -2,6 +2,7 @@
 
 #include "choices.h"
 
+#include <cstdint>
 #include <vector>
 
 // The one record of everything the demonstration knows: drawing-area size,
@@ -28,6 +29,9 @@ struct DemoState
     int demoMode;      // a DemoModeValue
     int inputPattern;  // an InputPatternValue
     int transformType; // a TransformTypeValue
+    // Counts changes of greyImage and of the grid's size, so that a reader
+    // holding a copy of the grid can tell it is stale without comparing cells.
+    int gridRevision;
 };
 
 extern DemoState theDemo;
@@ -39,6 +43,7 @@ void ApplyStartupValues();
 
 // Allocation of the grid arrays. The byte count must fit in 32 bits; that also
 // keeps every index of the arrays within a signed 32-bit int.
+constexpr long long MaxGridArrayCount = UINT32_MAX / sizeof(int);
 
 // Returns a new array of `count` ints, or null when the byte count does not fit
 // in 32 bits or the memory is not there.

@@ -34,6 +34,7 @@ void MakeInputImage()
     const int W = s.gridWidth;
     const int H = s.gridHeight;
     ReplaceGridArray(s.greyImage, static_cast<long long>(W) * H);
+    ++s.gridRevision;
     const auto value = Inputs[s.inputPattern].value;
 
     for (int y = 0; y < H; ++y)

@@ -51,6 +51,18 @@ bool CellDiffers(std::size_t cell, bool euclidean, int value, int vx, int vy)
 }
 } // namespace
 
+long TimelineEnd(int transformType, int width, int height)
+{
+    // Each scan stage steps once per cell inside the border ring; the seeding,
+    // the scan's start and the border pass are one step each.
+    const TransformFamily& family = FamilyOf(transformType);
+    long scanStages = 0;
+    while (family.isScanStage(FirstScanStage + static_cast<int>(scanStages)))
+        ++scanStages;
+    const long innerCells = static_cast<long>(width - 2) * (height - 2);
+    return scanStages * innerCells + 3;
+}
+
 Timeline::Timeline(std::string statusAtStart, int checkpoints)
     : m_euclidean(IsEuclidean(theDemo.transformType)),
       m_cells(static_cast<std::size_t>(theDemo.gridWidth) * theDemo.gridHeight), m_status(std::move(statusAtStart))

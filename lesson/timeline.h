@@ -22,6 +22,11 @@ struct Breakpoint
     int y = 0;
 };
 
+// The end a timeline of the transform `transformType` over a width x height
+// grid has, known without recording it: the step count is the same whatever
+// the grey levels.
+long TimelineEnd(int transformType, int width, int height);
+
 // The demo of the transform that theDemo holds, as a timeline of step counts
 // from 0 (the reset) to End() (the complete stage), any of which it can put
 // back into theDemo exactly as a fresh run of that many steps leaves it: the

@@ -13,6 +13,7 @@ void MyGLCanvas::OnMouse(wxMouseEvent& event)
     {
         // The left button paints the object's grey level, any other the background's.
         s.greyImage[cell.y * s.gridWidth + cell.x] = event.LeftIsDown() ? s.greyMax : s.greyMin;
+        ++s.gridRevision;
         theFrame->RestartDemo();
         Refresh(false);
         Update();

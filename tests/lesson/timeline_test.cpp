@@ -61,6 +61,12 @@ int WorkOf(int stage)
                                                                                                          : stage;
 }
 
+TEST_P(TimelineTest, ItsEndIsKnownBeforeRecording)
+{
+    const long end = static_cast<long>(m_fresh.size()) - 1;
+    EXPECT_EQ(TimelineEnd(theDemo.transformType, theDemo.gridWidth, theDemo.gridHeight), end);
+}
+
 TEST_P(TimelineTest, EveryMoveReachesTheStateOfAFreshRun)
 {
     const long end = static_cast<long>(m_fresh.size()) - 1;

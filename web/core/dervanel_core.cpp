@@ -6,6 +6,7 @@
 #include "demo_button_labels.h"
 #include "engine.h"
 #include "family_common.h"
+#include "grid_fit.h"
 #include "render_rules.h"
 #include "view_picture.h"
 
@@ -44,26 +45,6 @@ bool SettingAccepts(int field, int value)
 }
 
 long long CellIndex(int x, int y) { return x + static_cast<long long>(theDemo.gridWidth) * y; }
-
-// As "Load data": the new grid must fit before anything of the old one is given up.
-int* AllocateGridFor(int width, int height)
-{
-    if (width < 3 || height < 3)
-        return nullptr;
-    const long long cells = static_cast<long long>(width) * height;
-    int* grey = TryAllocateGridArray(cells);
-    int* distances = grey ? TryAllocateGridArray(cells) : nullptr;
-    int* offsets = distances ? TryAllocateGridArray(2 * cells) : nullptr;
-    const bool fits = offsets != nullptr;
-    delete[] offsets;
-    delete[] distances;
-    if (!fits)
-    {
-        delete[] grey;
-        return nullptr;
-    }
-    return grey;
-}
 } // namespace
 
 void dervanel_start(void)
@@ -120,6 +101,7 @@ int dervanel_get(int field)
     case DervanelGreyMax: return s.greyMax;
     case DervanelCompleteStage: return CompleteStage(s.transformType);
     case DervanelShownStage: return ShownStage;
+    case DervanelGridRevision: return s.gridRevision;
     default: return 0;
     }
 }
@@ -166,7 +148,7 @@ unsigned char* dervanel_buffer(int bytes)
 
 int dervanel_load_pixels(const unsigned char* rgba, int width, int height)
 {
-    int* grey = AllocateGridFor(width, height);
+    int* grey = AllocateGreyGridThatFits(width, height);
     if (!grey)
         return 0;
     GreyLevelsOfPixels(rgba, width, height, 4, grey);
@@ -178,7 +160,7 @@ int dervanel_load_pixels(const unsigned char* rgba, int width, int height)
 
 int dervanel_load_grey(const int* levels, int width, int height, int threshold)
 {
-    int* grey = AllocateGridFor(width, height);
+    int* grey = AllocateGreyGridThatFits(width, height);
     if (!grey)
         return 0;
     std::copy(levels, levels + static_cast<long long>(width) * height, grey);
@@ -198,7 +180,14 @@ int dervanel_paint(int x, int y, int viewWidth, int viewHeight, int set)
     const CellPosition cell = CellUnderPointer(x, y, s);
     if (!IsEditableCell(cell, s))
         return 0;
-    s.greyImage[CellIndex(cell.x, cell.y)] = set ? s.greyMax : s.greyMin;
+    // A drag paints the same cells again and again; only a new level is a new grid.
+    int& level = s.greyImage[CellIndex(cell.x, cell.y)];
+    const int painted = set ? s.greyMax : s.greyMin;
+    if (level != painted)
+    {
+        level = painted;
+        ++s.gridRevision;
+    }
     ResetTransform();
     return 1;
 }

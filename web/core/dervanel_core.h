@@ -25,7 +25,8 @@ enum DervanelField
     DervanelGreyMin = 11,
     DervanelGreyMax = 12,
     DervanelCompleteStage = 13, // the stage at which the selected transform is complete
-    DervanelShownStage = 14     // the stage of a finished demo once it has been painted
+    DervanelShownStage = 14,    // the stage of a finished demo once it has been painted
+    DervanelGridRevision = 15   // changes whenever the grey levels or the grid's size do
 };
 
 // The start-up state: start-up settings, the input pattern's grid, the reset.

@@ -79,6 +79,14 @@ void dervanel_timeline_close(void)
 int dervanel_timeline_position(void) { return Open() ? static_cast<int>(timeline->Position()) : -1; }
 int dervanel_timeline_end(void) { return Open() ? static_cast<int>(timeline->End()) : -1; }
 
+int dervanel_steps_to_end(void)
+{
+    const DemoState& s = theDemo;
+    if (s.demoMode == CompleteTransform)
+        return -1;
+    return static_cast<int>(TimelineEnd(s.transformType, s.gridWidth, s.gridHeight));
+}
+
 int dervanel_timeline_go(int step) { return Open() && timeline->GoTo(step) ? 1 : 0; }
 
 int dervanel_timeline_run(int span)
@@ -111,7 +119,7 @@ int dervanel_cell_under(int x, int y, int viewWidth, int viewHeight, int compone
 
 const int* dervanel_candidates(void)
 {
-    if (!Open())
+    if (theDemo.demoMode == CompleteTransform)
         return nullptr;
     RecordCandidates(FindScanCandidates(theDemo));
     return record.data();

@@ -22,6 +22,9 @@ void dervanel_timeline_close(void);
 // -1 while no timeline is open.
 int dervanel_timeline_position(void);
 int dervanel_timeline_end(void);
+// The end the timeline would have, known without recording it; -1 in
+// "Complete transform" mode.
+int dervanel_steps_to_end(void);
 
 // Each returns 0, with nothing changed, when it cannot: no timeline, a step
 // outside 0 to the end, a stop that never comes before the end.
@@ -46,7 +49,8 @@ int dervanel_cell_under(int x, int y, int viewWidth, int viewHeight, int compone
 //   x, y, diagonal, neighbour value, step (signed as applied), value,
 //   neighbour vx, vy, delta x, y, vx, vy, best before, verdict (0 better,
 //   1 tie, 2 worse).
-// Null while no timeline is open.
+// They need no timeline: they are read from the demo as it stands. Null in
+// "Complete transform" mode.
 const int* dervanel_candidates(void);
 
 // The story of cell (x, y) over the whole timeline, as ints (valid until the

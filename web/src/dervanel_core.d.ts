@@ -16,6 +16,7 @@ export declare const Field: Readonly<{
     GreyMax: 12;
     CompleteStage: 13;
     ShownStage: 14;
+    GridRevision: 15;
 }>;
 export type FieldId = (typeof Field)[keyof typeof Field];
 

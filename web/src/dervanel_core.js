@@ -18,6 +18,7 @@ export const Field = Object.freeze({
     GreyMax: 12,
     CompleteStage: 13,
     ShownStage: 14,
+    GridRevision: 15,
 });
 
 export const LabelList = Object.freeze({ Transforms: 0, Inputs: 1, Modes: 2, DemoButton: 3, Captions: 4 });

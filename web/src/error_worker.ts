@@ -14,7 +14,7 @@ interface Follower {
     core: Core;
     error: ErrorCore;
     steps: number;
-    grey: Int32Array | null; // the grid it last took from the main core
+    revision: number; // of the main core's grid it last took, -1 before the first
     threshold: number;
 }
 
@@ -26,7 +26,7 @@ export class ErrorSide {
     private spare: Core[] = []; // instances no panel uses now, kept for the next
     private pair: [number, number] | null = null;
     private labShown: number | null = null;
-    private labGrey: Int32Array | null = null;
+    private labRevision = -1; // of the main core's grid when the preset was loaded
     private lab: ErrorAnswer['lab'] = [];
 
     constructor(private module: Promise<WebAssembly.Module>) {}
@@ -63,7 +63,7 @@ export class ErrorSide {
             case 'lab':
                 if (!this.mainError.loadLab(request.index)) return 'That preset could not be loaded.';
                 this.labShown = request.index;
-                this.labGrey = this.mainError.greyLevels();
+                this.labRevision = this.main.get(Field.GridRevision);
                 this.layer = 'error';
                 return null;
         }
@@ -94,9 +94,9 @@ export class ErrorSide {
             const core = this.spare.pop() ?? (await loadCore(this.module));
             core.start();
             core.set(Field.Mode, 1);
-            const follower = { transform, core, error: errorCore(core), steps: 0, grey: null, threshold: -1 };
+            const follower = { transform, core, error: errorCore(core), steps: 0, revision: -1, threshold: -1 };
             added.push(follower);
-            if (!this.takeGrid(follower, this.mainError.greyLevels())) {
+            if (!this.takeGrid(follower)) {
                 this.spare.push(...added.map((f) => f.core));
                 return TooBigToCompare;
             }
@@ -108,16 +108,16 @@ export class ErrorSide {
         return null;
     }
 
-    // Gives a follower the main core's grid (`grey`, its levels) unless it has
-    // it already; false when it does not fit in memory.
-    private takeGrid(f: Follower, grey: Int32Array): boolean {
+    // Gives a follower the main core's grid unless it has it already; false
+    // when it does not fit in memory.
+    private takeGrid(f: Follower): boolean {
         const m = this.main;
         const threshold = m.get(Field.Threshold);
-        const sameGrid = f.grey !== null && f.threshold === threshold && f.grey.length === grey.length &&
-            f.core.get(Field.GridWidth) === m.get(Field.GridWidth) && f.grey.every((v, i) => v === grey[i]);
-        if (sameGrid) return true;
+        const revision = m.get(Field.GridRevision);
+        if (f.revision === revision && f.threshold === threshold) return true;
+        const grey = this.mainError.greyLevels();
         if (!f.core.loadGrey(grey, m.get(Field.GridWidth), m.get(Field.GridHeight), threshold)) return false;
-        f.grey = grey;
+        f.revision = revision;
         f.threshold = threshold;
         f.steps = 0;
         return true;
@@ -141,11 +141,7 @@ export class ErrorSide {
     // What the answer adds, once the main core has done the request and been
     // painted; `frame` is the main view as the core draws it.
     extend(width: number, height: number, frame: Picture | null): { frame: Picture | null; error: ErrorAnswer } {
-        const grey = this.labShown !== null || this.followers.length > 0 ? this.mainError.greyLevels() : null;
-        if (grey && this.labShown !== null) {
-            if (!this.labGrey || grey.length !== this.labGrey.length || !grey.every((v, i) => v === this.labGrey![i]))
-                this.labShown = null;
-        }
+        if (this.labShown !== null && this.main.get(Field.GridRevision) !== this.labRevision) this.labShown = null;
         const error: ErrorAnswer = {
             layer: 'distances', figures: null, legendHeight: this.mainError.legendHeight(), worst: null, panels: [],
             difference: null, labShown: this.labShown, notice: null,
@@ -165,7 +161,7 @@ export class ErrorSide {
         const panelWidth = Math.max(1, Math.round(width / 2));
         const panelHeight = Math.max(1, Math.round(height / 2));
         // A grid too big for every instance leaves the side by side.
-        const dropped = this.followers.filter((f) => !this.takeGrid(f, grey!));
+        const dropped = this.followers.filter((f) => !this.takeGrid(f));
         if (dropped.length > 0) {
             this.followers = this.followers.filter((f) => !dropped.includes(f));
             this.spare.push(...dropped.map((f) => f.core));

@@ -94,6 +94,8 @@ export declare class Lessons {
     readonly isOpen: boolean;
     position(): number;
     end(): number;
+    /** The end a timeline would have, without recording it; null in "Complete transform" mode. */
+    stepsToEnd(): number | null;
     /** False, with nothing changed, for a step outside 0 to the end or no timeline. */
     go(step: number): boolean;
     /** False, with nothing changed, when the stop never comes. */
@@ -102,6 +104,7 @@ export declare class Lessons {
     cellUnder(x: number, y: number, viewWidth: number, viewHeight: number): [number, number];
     stageName(stage: number): string;
     neighbourName(dx: number, dy: number): string;
+    /** Of the demo as it stands, timeline or not; null in "Complete transform" mode. */
     candidates(): Candidates | null;
     story(x: number, y: number): CellStory | null;
     nextChange(): NextChange | null;

@@ -35,6 +35,11 @@ export class Lessons {
     get isOpen() { return this.c.dervanel_timeline_end() >= 0; }
     position() { return this.c.dervanel_timeline_position(); }
     end() { return this.c.dervanel_timeline_end(); }
+    // The end a timeline would have, or null in "Complete transform" mode; nothing is recorded.
+    stepsToEnd() {
+        const end = this.c.dervanel_steps_to_end();
+        return end < 0 ? null : end;
+    }
     go(step) { return this.c.dervanel_timeline_go(step) !== 0; }
     run(span) { return this.c.dervanel_timeline_run(span) !== 0; }
     breakAt(kind, x = 0, y = 0) { return this.c.dervanel_timeline_break(kind, x, y) !== 0; }

@@ -30,7 +30,7 @@ export interface Inspection {
 export interface LessonView {
     moved: boolean; // the request answered moved the demo along the timeline
     position: number; // the step count reached
-    end: number | null; // null while no timeline is recorded: in "Complete transform" mode, or a big grid's before a lesson
+    end: number | null; // null in "Complete transform" mode
     next: Candidates | null; // the candidates of the next step
     inspected: Inspection | null;
     prediction: NextChange | null; // while predicting: the change to predict

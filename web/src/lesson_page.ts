@@ -12,7 +12,6 @@ import { timelineKey } from './timeline_keys';
 import { cursorKey, keepOnGrid, moveCursor, type Cell } from './cell_cursor';
 import type { Views } from './link_views';
 
-const CompleteTransform = 0;
 const AnimatedDemo = 2;
 
 export interface LessonHooks {
@@ -229,11 +228,9 @@ export class LessonPage {
         this.view = v;
         if (v.moved && v.end !== null) this.hooks.moved(afterMove(v.position, v.end, answer.state.mode === AnimatedDemo));
         if (!this.hooks.busy()) {
-            // "Complete transform" shows the end, and a move back starts the
-            // steps; a big grid's timeline is recorded on the first move.
-            const complete = answer.state.mode === CompleteTransform;
-            this.slider.max = String(v.end ?? (complete ? 1 : v.position + 1));
-            this.slider.value = String(v.end === null && complete ? 1 : v.position);
+            // "Complete transform" shows the end, and a move back starts the steps.
+            this.slider.max = String(v.end ?? 1);
+            this.slider.value = String(v.end === null ? 1 : v.position);
         }
         const scan = v.next?.scanStep ? v.next : null;
         this.position.textContent = positionText(v.position, v.end, v.next?.stageName ?? '', scan ? scan.y : null);

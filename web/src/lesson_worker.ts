@@ -1,15 +1,11 @@
-// The lessons' side of the core's worker: the timeline, kept open in the demo
-// modes and closed whenever the grid, the settings or the reset change the
-// demo another way; the cell inspected; the change to predict.
+// The lessons' side of the core's worker: the timeline, recorded when a lesson
+// first needs it and closed whenever the grid, the settings or the reset
+// change the demo another way; the cell inspected; the change to predict.
 import { Field, type Core } from './dervanel_core.js';
 import { BreakKind, Lessons, type Candidates } from './lesson_core.js';
 import type { LessonRequest, LessonView, TimelineMove } from './lesson_messages';
 
 const SingleStepDemo = 1;
-// Recording a timeline runs the transform about twice: up to the size
-// slider's largest grid (a tenth of a second or so) each reset records it,
-// and a bigger picture's waits until a lesson is asked for.
-const RecordAtOnce = 400 * 400;
 
 export class LessonWorker {
     private lessons: Lessons;
@@ -17,7 +13,6 @@ export class LessonWorker {
     private predicting = false;
     private revealed: Candidates | null = null;
     private moved = false;
-    private asked = false; // a lesson has been asked for
 
     constructor(private core: Core, private view: () => { width: number; height: number }) {
         this.lessons = new Lessons(core);
@@ -45,7 +40,6 @@ export class LessonWorker {
     handle(request: LessonRequest, steps: number): { steps: number; refused: string | null } {
         this.revealed = null;
         this.moved = request.op === 'timeline' || request.op === 'reveal';
-        this.asked = true;
         let refused: string | null = null;
         switch (request.op) {
             case 'timeline':
@@ -64,19 +58,22 @@ export class LessonWorker {
         return { steps: this.lessons.isOpen ? this.lessons.position() : steps, refused };
     }
 
-    // What the answer tells of the lessons; opens the timeline in a demo mode.
-    // Call it before the paint that may mark a finished demo shown.
+    // What the answer tells of the lessons. Recording a timeline runs the
+    // transform about twice (a tenth of a second or so at 400 x 400), so only
+    // a cell inspected or a prediction asked for records it here; the end and
+    // the candidates at the scan cell need none. Call it before the paint that
+    // may mark a finished demo shown.
     show(steps: number): LessonView {
         const grid = { width: this.core.get(Field.GridWidth), height: this.core.get(Field.GridHeight) };
-        const record = this.asked || grid.width * grid.height <= RecordAtOnce;
-        const end = record ? this.ensureOpen(steps) : null;
         if (this.inspected && (this.inspected.x >= grid.width || this.inspected.y >= grid.height)) this.inspected = null;
+        const needed = this.inspected !== null || this.predicting;
+        const end = needed ? this.ensureOpen(steps) : this.lessons.isOpen ? this.lessons.end() : this.lessons.stepsToEnd();
         const inspected = this.inspected && end !== null ? this.inspection(this.inspected.x, this.inspected.y) : null;
         const moved = this.moved;
         this.moved = false;
         return {
             moved,
-            position: end === null ? steps : this.lessons.position(),
+            position: this.lessons.isOpen ? this.lessons.position() : steps,
             end,
             next: end === null ? null : this.lessons.candidates(),
             inspected,

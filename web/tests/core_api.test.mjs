@@ -326,3 +326,81 @@ test('the story, the candidates and the next change agree with the engine', () =
     assert.deepEqual(lessons.cellUnder(45, 85, 600, 600), [1, 2]);
     lessons.close();
 });
+
+test('the end and the candidates are known without recording a timeline, and match a recorded one', () => {
+    for (const [transform, size] of [[0, 15], [1, 9], [2, 15], [3, 11]]) {
+        core.start();
+        lessons.close();
+        core.set(Field.Mode, 1);
+        core.set(Field.Transform, transform);
+        core.set(Field.Size, size);
+        const end = lessons.stepsToEnd();
+        // Off the scans the rest of the record does not matter.
+        const scanOnly = (c) => (c.scanStep ? c : { scanStep: false });
+        const plain = [];
+        for (let k = 0; k <= end; ++k) {
+            plain.push(scanOnly(lessons.candidates()));
+            core.step();
+        }
+        assert.equal(core.get(Field.Stage), core.get(Field.CompleteStage), `transform ${transform}: done at the end`);
+        assert.equal(lessons.isOpen, false);
+        assert.equal(lessons.open(0), end, `transform ${transform}`);
+        for (const k of [0, 1, 2, size + 4, Math.floor(end / 2), end - 1, end]) {
+            lessons.go(k);
+            assert.deepEqual(scanOnly(lessons.candidates()), plain[k], `transform ${transform}, step ${k}`);
+        }
+        lessons.close();
+    }
+    core.set(Field.Mode, 0);
+    assert.equal(lessons.stepsToEnd(), null);
+    assert.equal(lessons.candidates(), null);
+});
+
+test('the grid revision moves with every change of the grey levels or the size, and only then', () => {
+    core.start();
+    assert.equal(errors.readLab(labText), 5);
+    const revision = () => core.get(Field.GridRevision);
+    const levels = [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 90, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0];
+    const newGrid = [
+        ['start', () => core.start()],
+        ['input', () => core.set(Field.Input, 2)],
+        ['size', () => core.set(Field.Size, 12)],
+        ['grey levels', () => core.loadGrey(levels, 5, 5, 40)],
+        ['the same grey levels again', () => core.loadGrey(levels, 5, 5, 40)],
+        ['pixels', () => core.loadPixels(new Uint8Array(4 * 4 * 3).fill(200), 4, 3)],
+        ['PNM', () => core.loadPnm(Buffer.from('P2\n3 4\n9\n' + '5 '.repeat(12)), 100)],
+        ['failure lab preset', () => errors.loadLab(1)],
+        ['a painted cell', () => core.paint(300, 300, 600, 600, true)],
+    ];
+    for (const [name, change] of newGrid) {
+        const before = revision();
+        change();
+        assert.notEqual(revision(), before, name);
+    }
+    const sameGrid = [
+        ['steps', () => { core.step(); core.step(); }],
+        ['reset', () => core.reset()],
+        ['complete', () => core.complete()],
+        ['finish paint', () => core.finishPaint()],
+        ['transform, mode and speed', () => { core.set(Field.Transform, 3); core.set(Field.Mode, 0); core.set(Field.Speed, 5); }],
+        ['threshold, which keeps the levels', () => core.set(Field.Threshold, 10)],
+        ['the same cell painted again', () => core.paint(300, 300, 600, 600, true)],
+        ['a press on the border', () => core.paint(1, 1, 600, 600, false)],
+        ['a refused size and grids that do not fit', () => {
+            core.set(Field.Size, 9);
+            core.loadGrey([0, 0, 0, 0], 2, 2, 0);
+            core.loadPixels(new Uint8Array(4), 20000, 20000);
+        }],
+        ['a timeline recorded and moved along', () => {
+            core.set(Field.Mode, 1);
+            assert.notEqual(lessons.open(0), null);
+            assert.equal(lessons.go(3), true);
+            lessons.close();
+        }],
+    ];
+    for (const [name, keep] of sameGrid) {
+        const before = revision();
+        keep();
+        assert.equal(revision(), before, name);
+    }
+});
