@@ -29,15 +29,17 @@ const parts = process.argv.slice(2);
 const want = (part) => parts.length === 0 || parts.includes(part);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-async function wasmTimes(size, repetitions) {
-    const core = await loadCore(readFileSync(`${top}/build-wasm/web/dervanel_core.wasm`));
+// The machine's speed drifts (other work, clock changes), so the two builds
+// take turns: each round times both, and each keeps its best round.
+const Rounds = 5;
+
+function wasmTimes(core, size, repetitions) {
     const disc = new Int32Array(size * size);
     const centre = (size - 1) / 2;
     const radius = 0.35 * size;
     for (let y = 1; y < size - 1; ++y)
         for (let x = 1; x < size - 1; ++x)
             if ((x - centre) ** 2 + (y - centre) ** 2 <= radius * radius) disc[y * size + x] = 100;
-    core.start();
     const times = [];
     for (let transform = 0; transform < 4; ++transform) {
         core.set(Field.Mode, 1);
@@ -62,10 +64,19 @@ function nativeTimes(size, repetitions) {
     return out.trim().split('\n').map((line) => Number(line.split(' ')[1]));
 }
 
-if (want('core')) console.log('Complete transform of a disc (median ms; wasm under Node against native)');
-for (const [size, repetitions] of want('core') ? [[400, 31], [2000, 7]] : []) {
-    const wasm = await wasmTimes(size, repetitions);
-    const native = nativeTimes(size, repetitions);
+const core = want('core') ? await loadCore(readFileSync(`${top}/build-wasm/web/dervanel_core.wasm`)) : null;
+if (core) {
+    core.start();
+    console.log(`Complete transform of a disc (ms, the best of ${Rounds} rounds of a median each; wasm under Node against native)`);
+}
+for (const [size, repetitions] of core ? [[400, 31], [2000, 7]] : []) {
+    const best = (a, b) => a.map((value, t) => Math.min(value, b[t]));
+    let wasm = Array(4).fill(Infinity);
+    let native = Array(4).fill(Infinity);
+    for (let round = 0; round < Rounds; ++round) {
+        wasm = best(wasm, wasmTimes(core, size, repetitions));
+        native = best(native, nativeTimes(size, repetitions));
+    }
     for (let t = 0; t < 4; ++t)
         console.log(`  ${size} x ${size} ${names[t].padEnd(12)} wasm ${wasm[t].toFixed(2).padStart(8)}  native ${native[t].toFixed(2).padStart(8)}  ratio ${(wasm[t] / native[t]).toFixed(2)}`);
 }
