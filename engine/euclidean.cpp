@@ -350,8 +350,8 @@ void ExactPass(VectorRow row, VectorRow own, VectorRow beside, int first, int co
     }
 }
 
-// Everything of columns low..high that does not depend on the chained
-// candidate, in key form (a value times its cell's sign, so that both sides
+// Everything of columns low..high of a forward or backward pass that does not
+// depend on the chained candidate, in key form (a value times its cell's sign, so that both sides
 // keep the first smallest key), written to `block` (laid out as
 // EuclideanRowScan's blocks) from its first column for column low.
 // Branch-free, with restrict pointers, so that it vectorises. Returns how
@@ -363,7 +363,7 @@ void ExactPass(VectorRow row, VectorRow own, VectorRow beside, int first, int co
 // whole vectors rather than carrying them from one iteration to the next.
 using Scan = EuclideanRowScan;
 
-template <int Dir, bool Beside, bool Diagonals>
+template <int Dir, bool Diagonals>
 DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const int* __restrict valuesBefore,
                                           const int* __restrict ownXs, const int* __restrict ownYs,
                                           const int* __restrict besideValues, const int* __restrict besideXs,
@@ -382,35 +382,31 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const
         const int ownKey = ApplySign(ownValues[x], mask);
         const int ownX = ownXs[S * x];
         const int ownY = ownYs[S * x];
-        int key = ownKey, vx = ownX, vy = ownY, limit = ownKey;
-        if (Beside)
+        int sideKey = ApplySign(besideValues[x], mask) + Increment(0, Dy, besideXs[S * x], besideYs[S * x]);
+        int sideX = besideXs[S * x];
+        int sideY = besideYs[S * x] - PixelStep * Dy;
+        if (Diagonals)
         {
-            int sideKey = ApplySign(besideValues[x], mask) + Increment(0, Dy, besideXs[S * x], besideYs[S * x]);
-            int sideX = besideXs[S * x];
-            int sideY = besideYs[S * x] - PixelStep * Dy;
-            if (Diagonals)
-            {
-                const int a = x - Dir, ax = beforeXs[S * x], ay = beforeYs[S * x];
-                const int keyA = ApplySign(besideValues[a], mask) + Increment(-Dir, Dy, ax, ay);
-                const int winsA = -static_cast<int>(keyA < sideKey);
-                sideKey = Pick(winsA, keyA, sideKey);
-                sideX = Pick(winsA, ax + PixelStep * Dir, sideX);
-                sideY = Pick(winsA, ay - PixelStep * Dy, sideY);
-                const int b = x + Dir, bx = afterXs[S * x], by = afterYs[S * x];
-                const int keyB = ApplySign(besideValues[b], mask) + Increment(Dir, Dy, bx, by);
-                const int winsB = -static_cast<int>(keyB < sideKey);
-                sideKey = Pick(winsB, keyB, sideKey);
-                sideX = Pick(winsB, bx - PixelStep * Dir, sideX);
-                sideY = Pick(winsB, by - PixelStep * Dy, sideY);
-            }
-            // Own first: the row beside must beat it strictly, and the chained
-            // candidate, tried before the row beside, wins a tie with it.
-            const int sideWins = -static_cast<int>(sideKey < ownKey);
-            key = Pick(sideWins, sideKey, key);
-            vx = Pick(sideWins, sideX, vx);
-            vy = Pick(sideWins, sideY, vy);
-            limit = Pick(sideWins, sideKey + 1, limit);
+            const int a = x - Dir, ax = beforeXs[S * x], ay = beforeYs[S * x];
+            const int keyA = ApplySign(besideValues[a], mask) + Increment(-Dir, Dy, ax, ay);
+            const int winsA = -static_cast<int>(keyA < sideKey);
+            sideKey = Pick(winsA, keyA, sideKey);
+            sideX = Pick(winsA, ax + PixelStep * Dir, sideX);
+            sideY = Pick(winsA, ay - PixelStep * Dy, sideY);
+            const int b = x + Dir, bx = afterXs[S * x], by = afterYs[S * x];
+            const int keyB = ApplySign(besideValues[b], mask) + Increment(Dir, Dy, bx, by);
+            const int winsB = -static_cast<int>(keyB < sideKey);
+            sideKey = Pick(winsB, keyB, sideKey);
+            sideX = Pick(winsB, bx - PixelStep * Dir, sideX);
+            sideY = Pick(winsB, by - PixelStep * Dy, sideY);
         }
+        // Own first: the row beside must beat it strictly, and the chained
+        // candidate, tried before the row beside, wins a tie with it.
+        const int sideWins = -static_cast<int>(sideKey < ownKey);
+        int key = Pick(sideWins, sideKey, ownKey);
+        int vx = Pick(sideWins, sideX, ownX);
+        const int vy = Pick(sideWins, sideY, ownY);
+        const int limit = Pick(sideWins, sideKey + 1, ownKey);
         // An edge cell keeps its seed: nothing may beat it.
         const int edge = -static_cast<int>(ownKey == EdgeSquare);
         key = Pick(edge, ownKey, key);
@@ -422,6 +418,21 @@ DERVANEL_VECTOR_CLONES int PrepareColumns(const int* __restrict ownValues, const
         cell[Scan::XField * Scan::BlockCells] = vx;
         cell[Scan::YField * Scan::BlockCells] = Pick(edge, ownY, vy);
         changes += NegatedSignChange(mask, SignMask(valuesBefore[x]), edge);
+    }
+    return -changes;
+}
+
+// How many cells of columns low..high break the sign rule of SignChange
+// against the cell before them in scan order, read through `before`.
+DERVANEL_VECTOR_CLONES int CountSignChanges(const int* __restrict values, const int* __restrict before, int low,
+                                            int high)
+{
+    int changes = 0;
+    for (int x = low; x <= high; ++x)
+    {
+        const int mask = SignMask(values[x]);
+        const int edge = -static_cast<int>(ApplySign(values[x], mask) == EdgeSquare);
+        changes += NegatedSignChange(mask, SignMask(before[x]), edge);
     }
     return -changes;
 }
@@ -539,33 +550,32 @@ void EuclideanRowScan::Seed(const int* up, const int* row, const int* down, Vect
 
 void EuclideanRowScan::Forward(VectorRow row, VectorRow own, VectorRow up, int first, int last)
 {
-    Pass<1, true>(row, own, up, first, last - first + 1);
+    Pass<1>(row, own, up, first, last - first + 1);
 }
 
 void EuclideanRowScan::ForwardReturn(VectorRow row, int first, int last)
 {
-    Pass<-1, false>(row, row, row, first, first - last + 1);
+    Return<-1>(row, first, first - last + 1);
 }
 
 void EuclideanRowScan::Backward(VectorRow row, VectorRow down, int first, int last)
 {
-    Pass<-1, true>(row, row, down, first, first - last + 1);
+    Pass<-1>(row, row, down, first, first - last + 1);
 }
 
 void EuclideanRowScan::BackwardReturn(VectorRow row, int first, int last)
 {
-    Pass<1, false>(row, row, row, first, last - first + 1);
+    Return<1>(row, first, last - first + 1);
 }
 
-template <int Dir, bool Beside>
+template <int Dir>
 void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int first, int count)
 {
     if (count <= 0)
         return;
     const int low = std::min(first, first + Dir * (count - 1));
     const int high = std::max(first, first + Dir * (count - 1));
-    const bool diagonals = Beside && m_diagonals;
-    auto prepare = diagonals ? PrepareColumns<Dir, Beside, true> : PrepareColumns<Dir, Beside, false>;
+    auto prepare = m_diagonals ? PrepareColumns<Dir, true> : PrepareColumns<Dir, false>;
     VectorParts ownParts{own.vectors, own.vectors + 1};
     VectorParts besideParts{beside.vectors, beside.vectors + 1};
     if (VectorParts::Stride == 1)
@@ -575,11 +585,8 @@ void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int 
             SplitVectors(own.vectors, m_ownX.data(), m_ownY.data(), low, high);
         m_ownSplitFrom = nullptr;
         ownParts = {m_ownX.data(), m_ownY.data()};
-        if (Beside)
-        {
-            SplitVectors(beside.vectors, m_besideX.data(), m_besideY.data(), low - 1, high + 1);
-            besideParts = {m_besideX.data(), m_besideY.data()};
-        }
+        SplitVectors(beside.vectors, m_besideX.data(), m_besideY.data(), low - 1, high + 1);
+        besideParts = {m_besideX.data(), m_besideY.data()};
     }
     constexpr int Step = Dir * VectorParts::Stride;
     // The first cell follows the row's cell before it, which `own` may not hold.
@@ -595,10 +602,10 @@ void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int 
     }
     if (changes)
     {
-        if (diagonals)
-            ExactPass<Dir, Beside, true>(row, own, beside, first, count);
+        if (m_diagonals)
+            ExactPass<Dir, true, true>(row, own, beside, first, count);
         else
-            ExactPass<Dir, Beside, false>(row, own, beside, first, count);
+            ExactPass<Dir, true, false>(row, own, beside, first, count);
         return;
     }
     Chain<Dir>(row, first, count);
@@ -617,21 +624,53 @@ void EuclideanRowScan::Pass(VectorRow row, VectorRow own, VectorRow beside, int 
 #define CHAIN_UNROLL
 #endif
 
-// The chained candidate's key, vector and increment stay in registers along
-// the row. `next` is the chained key for the coming cell; carrying it rather
-// than the cell's key keeps the dependency from cell to cell to a compare. A
-// cell that keeps its own candidate starts the chain afresh from it. The
-// blocks are walked in scan order, each from its end where the pass enters it.
+// The chained candidate of a row pass: the key it offers the coming cell,
+// its vector there, and the increment that brought it. Along the row it stays
+// in registers; carrying the next key rather than the cell's keeps the
+// dependency from cell to cell to a compare.
+namespace
+{
+template <int Dir>
+struct ChainedCandidate
+{
+    int next, x, y, increment;
+
+    // Afresh from a cell that keeps its own key and vector.
+    void RestartFrom(int key, int vx, int vy)
+    {
+        x = vx;
+        y = vy;
+        increment = Increment(-Dir, 0, vx, 0);
+        next = key + increment;
+    }
+
+    // On through a cell that took it.
+    void Advance()
+    {
+        x += PixelStep * Dir;
+        increment += ChainIncrementGrowth;
+        next += increment;
+    }
+
+    // From the cell at `at`, the one before the pass's first.
+    static ChainedCandidate From(VectorRow row, int at)
+    {
+        ChainedCandidate chained;
+        const int value = row.values[at];
+        chained.RestartFrom(ApplySign(value, SignMask(value)), row.vectors[2 * at], row.vectors[2 * at + 1]);
+        return chained;
+    }
+};
+} // namespace
+
+// The blocks are walked in scan order, each from its end where the pass
+// enters it.
 template <int Dir>
 void EuclideanRowScan::Chain(VectorRow row, int first, int count)
 {
     const int low = std::min(first, first + Dir * (count - 1));
     const int high = std::max(first, first + Dir * (count - 1));
-    const int start = first - Dir;
-    int chainX = row.vectors[2 * start];
-    int chainY = row.vectors[2 * start + 1];
-    int increment = Increment(-Dir, 0, chainX, chainY);
-    int next = ApplySign(row.values[start], SignMask(row.values[start])) + increment;
+    auto chained = ChainedCandidate<Dir>::From(row, first - Dir);
     const int blocks = (count + BlockCells - 1) / BlockCells;
     for (int b = Dir > 0 ? 0 : blocks - 1; b >= 0 && b < blocks; b += Dir)
     {
@@ -642,24 +681,53 @@ void EuclideanRowScan::Chain(VectorRow row, int first, int count)
         for (int x = Dir > 0 ? blockLow : blockHigh; x >= blockLow && x <= blockHigh; x += Dir)
         {
             const int* cell = block + (x - blockLow);
-            if (next < cell[LimitField * BlockCells])
+            if (chained.next < cell[LimitField * BlockCells])
             {
-                row.values[x] = next;
-                chainX += PixelStep * Dir;
-                increment += ChainIncrementGrowth;
-                next += increment;
+                row.values[x] = chained.next;
+                chained.Advance();
             }
             else
             {
                 const int key = cell[KeyField * BlockCells];
                 row.values[x] = key;
-                chainX = cell[XField * BlockCells];
-                chainY = cell[YField * BlockCells];
-                increment = Increment(-Dir, 0, chainX, 0);
-                next = key + increment;
+                chained.RestartFrom(key, cell[XField * BlockCells], cell[YField * BlockCells]);
             }
-            row.vectors[2 * x] = chainX;
-            row.vectors[2 * x + 1] = chainY;
+            row.vectors[2 * x] = chained.x;
+            row.vectors[2 * x + 1] = chained.y;
         }
+    }
+}
+
+// A return pass tries only the chained candidate, so each cell's own
+// candidate is the cell as it stands: the chain reads the row itself, with no
+// preparation, and writes only the cells it changes.
+template <int Dir>
+void EuclideanRowScan::Return(VectorRow row, int first, int count)
+{
+    if (count <= 0)
+        return;
+    const int low = std::min(first, first + Dir * (count - 1));
+    const int high = std::max(first, first + Dir * (count - 1));
+    if (CountSignChanges(row.values, row.values - Dir, low, high))
+    {
+        ExactPass<Dir, false, false>(row, row, row, first, count);
+        return;
+    }
+    auto chained = ChainedCandidate<Dir>::From(row, first - Dir);
+    CHAIN_UNROLL
+    for (int i = 0, x = first; i < count; ++i, x += Dir)
+    {
+        const int mask = SignMask(row.values[x]);
+        const int key = ApplySign(row.values[x], mask);
+        // An edge cell keeps its seed.
+        if (chained.next < key && key != EdgeSquare)
+        {
+            row.values[x] = ApplySign(chained.next, mask);
+            chained.Advance();
+            row.vectors[2 * x] = chained.x;
+            row.vectors[2 * x + 1] = chained.y;
+        }
+        else
+            chained.RestartFrom(key, row.vectors[2 * x], row.vectors[2 * x + 1]);
     }
 }

@@ -167,10 +167,12 @@ public:
     static constexpr int BlockSize = FieldCount * BlockCells;
 
 private:
-    template <int Dir, bool Beside>
+    template <int Dir>
     void Pass(VectorRow row, VectorRow own, VectorRow beside, int first, int count);
     template <int Dir>
     void Chain(VectorRow row, int first, int count);
+    template <int Dir>
+    void Return(VectorRow row, int first, int count);
 
     bool m_diagonals;
     int m_width;
