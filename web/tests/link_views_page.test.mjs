@@ -40,6 +40,16 @@ async function viewsOf(page) {
     };
 }
 
+// A fresh page with the transform complete and the error layer shown.
+async function openOnErrorLayer() {
+    const page = await openPage(session);
+    await page.selectOption('#mode', { label: 'Complete transform' });
+    await settled(page);
+    await page.selectOption('#layer', 'error');
+    await settled(page);
+    return page;
+}
+
 // Where the middle of cell (x, y) of the view is on the screen.
 async function cellPoint(page, x, y) {
     const { width, cellsHeight, box, grid } = await page.evaluate(() => {
@@ -96,11 +106,7 @@ test('a link with the error layer, the side by side, a preset and an inspected c
 });
 
 test('a tampered view takes its default with a short message; the rest of the link holds', async () => {
-    const page = await openPage(session);
-    await page.selectOption('#mode', { label: 'Complete transform' });
-    await settled(page);
-    await page.selectOption('#layer', 'error');
-    await settled(page);
+    const page = await openOnErrorLayer();
     await page.check('#compare input[value="0"]');
     await page.waitForFunction(() => document.querySelectorAll('#panels canvas').length === 1);
     const link = await fragment(page, 'c');
@@ -132,11 +138,7 @@ test('a tampered view takes its default with a short message; the rest of the li
 });
 
 test('"Go to worst cell" opens it in the inspector with its chain; the error layer and the frame stay', async () => {
-    const page = await openPage(session);
-    await page.selectOption('#mode', { label: 'Complete transform' });
-    await settled(page);
-    await page.selectOption('#layer', 'error');
-    await settled(page);
+    const page = await openOnErrorLayer();
     await page.click('#worst-cell');
     await page.waitForFunction(() => !document.getElementById('inspector').hidden);
     await settled(page);
