@@ -1,5 +1,7 @@
 #include "engine_fixture.h"
 
+#include "complete_run_grids.h"
+
 #include "euclidean.h"
 #include "transform_texts.h"
 
@@ -15,29 +17,6 @@ namespace
 // leave exactly what a demo stepped to its end leaves, from the start and from
 // any point of a demo where the user switches to "Complete transform".
 
-enum class Grey
-{
-    Pattern,
-    Noise, // random levels 0 to 100 inside a zero border
-    // Random levels 0 to 255 everywhere: a bright border cell breaks the rule
-    // that the border is outside, which the complete run must follow too.
-    PictureNoise,
-};
-
-struct GridCase
-{
-    int width, height, pattern, threshold;
-    Grey grey = Grey::Pattern;
-    // Set as the slider does, after the pattern, so that 100 stays 100.
-    bool thresholdAfterPattern = false;
-};
-
-void PrintTo(const GridCase& c, std::ostream* os)
-{
-    *os << c.width << "x" << c.height << " pattern " << c.pattern << " threshold " << c.threshold << " grey "
-        << static_cast<int>(c.grey) << (c.thresholdAfterPattern ? " (set after)" : "");
-}
-
 const char* const BorderText = "The border (which must be outside the object) can be calculated last";
 
 class CompleteRunTest : public EngineTest, public ::testing::WithParamInterface<GridCase>
@@ -49,6 +28,8 @@ protected:
         Start(c.width, c.height, c.pattern, type, SingleStepDemo, c.threshold);
         if (c.grey != Grey::Pattern)
             FillWithNoise(c);
+        else // the levels the browser edition's table loads
+            ASSERT_EQ(std::vector<int>(theDemo.greyImage, theDemo.greyImage + c.width * c.height), GreyLevels(c));
         if (c.thresholdAfterPattern)
             theDemo.threshold = c.threshold;
         theDemo.demoMode = mode;
@@ -58,15 +39,8 @@ protected:
 
     static void FillWithNoise(const GridCase& c)
     {
-        std::mt19937 random(c.width * 1000 + c.height);
-        const bool picture = c.grey == Grey::PictureNoise;
-        std::uniform_int_distribution<int> level(0, picture ? 255 : 100);
-        for (int y = 0; y < c.height; ++y)
-            for (int x = 0; x < c.width; ++x)
-            {
-                const bool border = x == 0 || y == 0 || x == c.width - 1 || y == c.height - 1;
-                theDemo.greyImage[x + c.width * y] = border && !picture ? 0 : level(random);
-            }
+        const std::vector<int> grey = GreyLevels(c);
+        std::copy(grey.begin(), grey.end(), theDemo.greyImage);
     }
 
     // Steps a demo to its end; returns the stage before each call.
@@ -81,29 +55,6 @@ protected:
         return stages;
     }
 };
-
-// Numbers of steps after which to switch to a complete run: the first, second,
-// middle and last call of every stage, and the start of a stage's first rows.
-std::set<int> SwitchPoints(const std::vector<int>& stages)
-{
-    std::map<int, std::vector<int>> callsOfStage, runStarts;
-    for (int k = 0; k < static_cast<int>(stages.size()); ++k)
-    {
-        callsOfStage[stages[k]].push_back(k);
-        if (k == 0 || stages[k] != stages[k - 1])
-            runStarts[stages[k]].push_back(k);
-    }
-    std::set<int> points;
-    for (const auto& [stage, calls] : callsOfStage)
-    {
-        const int n = static_cast<int>(calls.size());
-        for (int i : {0, std::min(1, n - 1), n / 2, n - 1})
-            points.insert(calls[i]);
-        const std::vector<int>& starts = runStarts[stage];
-        points.insert(starts.begin(), starts.begin() + std::min<size_t>(3, starts.size()));
-    }
-    return points;
-}
 
 TEST_P(CompleteRunTest, CompleteRunLeavesTheSteppedDemoState)
 {
@@ -223,22 +174,5 @@ TEST(CompleteRunRootsTest, RowRootsRoundAsSingleRoots)
     EXPECT_EQ(row, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grids, CompleteRunTest,
-    ::testing::Values(GridCase{15, 15, CircularInput, 70}, GridCase{16, 16, CircularInput, 70},
-                      GridCase{15, 15, RectangularInput, 0}, GridCase{16, 16, RectangularInput, 99},
-                      GridCase{15, 15, CircularInput, 99, Grey::Pattern, true},
-                      GridCase{15, 15, CircularInput, 100, Grey::Pattern, true},
-                      GridCase{15, 15, SinglePixelInput, 99, Grey::Pattern, true},
-                      GridCase{9, 9, SinglePixelInput, 70}, GridCase{14, 14, BlankInput, 70},
-                      GridCase{3, 3, SinglePixelInput, 70}, GridCase{3, 3, BlankInput, 70},
-                      GridCase{3, 9, CircularInput, 40}, GridCase{9, 3, CircularInput, 40},
-                      GridCase{3, 17, CircularInput, 50, Grey::Noise}, GridCase{17, 3, CircularInput, 50, Grey::Noise},
-                      GridCase{23, 11, RectangularInput, 80}, GridCase{12, 19, SinglePixelInput, 99},
-                      GridCase{31, 17, CircularInput, 50, Grey::Noise}, GridCase{40, 40, CircularInput, 30, Grey::Noise},
-                      GridCase{9, 25, CircularInput, 70, Grey::Noise},
-                      GridCase{20, 13, BlankInput, 128, Grey::PictureNoise},
-                      GridCase{4, 5, BlankInput, 100, Grey::PictureNoise},
-                      // Rows long enough that the row passes work through them in blocks.
-                      GridCase{4300, 4, CircularInput, 70}, GridCase{8400, 5, CircularInput, 50, Grey::Noise}));
+INSTANTIATE_TEST_SUITE_P(Grids, CompleteRunTest, ::testing::ValuesIn(CompleteRunGrids()));
 } // namespace

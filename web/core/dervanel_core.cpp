@@ -128,12 +128,29 @@ int dervanel_cell_value(int x, int y) { return InsideGrid(x, y) ? theDemo.distan
 
 int dervanel_cell_vector(int x, int y, int component)
 {
-    if (!InsideGrid(x, y) || !theDemo.offsetMap || component < 0 || component > 1)
+    // A weighted transform, or a reset before the seeding, keeps no vectors:
+    // the array holds what the last Euclidean run left in it.
+    const bool keepsVectors = IsEuclidean(theDemo.transformType) && theDemo.stage >= SeededStage;
+    if (!InsideGrid(x, y) || !theDemo.offsetMap || !keepsVectors || component < 0 || component > 1)
         return 0;
     return theDemo.offsetMap[2 * CellIndex(x, y) + component];
 }
 
 int dervanel_cell_grey(int x, int y) { return InsideGrid(x, y) ? theDemo.greyImage[CellIndex(x, y)] : 0; }
+
+int dervanel_set_cell_value(int x, int y, int value)
+{
+    if (!InsideGrid(x, y))
+        return 0;
+    theDemo.distanceMap[CellIndex(x, y)] = value;
+    return 1;
+}
+
+void dervanel_switch_to_complete(void)
+{
+    theDemo.demoMode = CompleteTransform;
+    RunTransformToCompletion();
+}
 
 const char* dervanel_status(void) { return statusText.c_str(); }
 

@@ -58,6 +58,15 @@ int dervanel_cell_value(int x, int y);
 int dervanel_cell_vector(int x, int y, int component);
 int dervanel_cell_grey(int x, int y);
 
+// Puts `value` into cell (x, y)'s signed distance, a state no transform
+// leaves, so that the tests can check that a complete run finishes any state
+// as single steps do. 0, with nothing changed, for a cell outside the grid.
+int dervanel_set_cell_value(int x, int y, int value);
+// Switches to "Complete transform" without the reset a mode change makes, and
+// completes the transform from where the demo stands, in whole rows, as a
+// paint in that mode does: for the same tests, from any point of a demo.
+void dervanel_switch_to_complete(void);
+
 // The text last written to the status line (UTF-8).
 const char* dervanel_status(void);
 

@@ -42,6 +42,10 @@ export interface Core {
     cellValue(x: number, y: number): number;
     cellVector(x: number, y: number): [number, number];
     cellGrey(x: number, y: number): number;
+    /** For the tests: puts a value no transform leaves into a cell; false outside the grid. */
+    setCellValue(x: number, y: number, value: number): boolean;
+    /** For the tests: "Complete transform" from where the demo stands, without a reset. */
+    switchToComplete(): void;
     status(): string;
     /** False, with nothing changed, when the grid would not fit in memory. */
     loadPixels(rgba: Uint8Array | Uint8ClampedArray, width: number, height: number): boolean;

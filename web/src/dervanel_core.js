@@ -107,6 +107,9 @@ class Core {
     cellValue(x, y) { return this.c.dervanel_cell_value(x, y); }
     cellVector(x, y) { return [this.c.dervanel_cell_vector(x, y, 0), this.c.dervanel_cell_vector(x, y, 1)]; }
     cellGrey(x, y) { return this.c.dervanel_cell_grey(x, y); }
+    // For the tests: a value no transform leaves, to finish from.
+    setCellValue(x, y, value) { return this.c.dervanel_set_cell_value(x, y, value) !== 0; }
+    switchToComplete() { this.c.dervanel_switch_to_complete(); }
     status() { return this.text(this.c.dervanel_status()); }
 
     // Copies `data` into the core's buffer and returns its address, or 0.

@@ -404,3 +404,96 @@ test('the grid revision moves with every change of the grey levels or the size, 
         assert.equal(revision(), before, name);
     }
 });
+
+// ---- requests just outside their range: the table the native tests read too ----
+// (tests/data/core_api_edges.txt says what each line asks and in which state.)
+const NoCell = -2147483648;
+
+function edgeState() {
+    lessons.close();
+    core.start();
+    core.set(Field.Mode, 1);
+    assert.ok(errors.readLab(labText) > 0);
+    assert.ok(lessons.open(40) > 40);
+    assert.equal(errors.measure(), Measured.Unfinished);
+}
+
+// Everything a request could change: the settings and the rest of the state but
+// the grid revision, every cell, the status line and the timeline's position.
+function apiState() {
+    const fields = [];
+    for (let field = 0; field < Field.GridRevision; ++field) fields.push(core.get(field));
+    const w = core.get(Field.GridWidth);
+    const h = core.get(Field.GridHeight);
+    const cells = [];
+    for (let y = 0; y < h; ++y) for (let x = 0; x < w; ++x) cells.push(core.cellValue(x, y), ...core.cellVector(x, y), core.cellGrey(x, y));
+    return { fields, cells, status: core.status(), position: core.c.dervanel_timeline_position() };
+}
+
+function edgeNumber(word) {
+    const count = (has) => {
+        let n = 0;
+        while (has(n)) ++n;
+        return n;
+    };
+    const bounds = {
+        transforms: core.labels(LabelList.Transforms).length,
+        inputs: core.labels(LabelList.Inputs).length,
+        modes: core.labels(LabelList.Modes).length,
+        buttons: core.labels(LabelList.DemoButton).length,
+        captions: core.labels(LabelList.Captions).length,
+        sizeMin: core.range(Field.Size, 0),
+        sizeMax: core.range(Field.Size, 1),
+        speedMin: core.range(Field.Speed, 0),
+        speedMax: core.range(Field.Speed, 1),
+        width: core.get(Field.GridWidth),
+        height: core.get(Field.GridHeight),
+        end: core.c.dervanel_timeline_end(),
+        layouts: count((n) => errors.labText(n, 0) !== null),
+        figures: Object.keys(Figure).length,
+    };
+    const [, name, offset] = word.match(/^(-?\w+?)([+-]\d+)?$/);
+    return (name in bounds ? bounds[name] : Number(name)) + Number(offset ?? 0);
+}
+
+// Makes the request through the exported functions themselves; true when it
+// was refused as the API says.
+function refused(op, n) {
+    const c = core.c;
+    switch (op) {
+        case 'set': return c.dervanel_set(n[0], n[1]) === 0;
+        case 'cell':
+            return c.dervanel_cell_value(n[0], n[1]) === 0 && c.dervanel_cell_vector(n[0], n[1], 0) === 0 &&
+                c.dervanel_cell_vector(n[0], n[1], 1) === 0 && c.dervanel_cell_grey(n[0], n[1]) === 0 &&
+                c.dervanel_exact_cell(n[0], n[1]) === NoCell && c.dervanel_error_cell(n[0], n[1]) === NoCell &&
+                c.dervanel_set_cell_value(n[0], n[1], 7) === 0;
+        case 'vector': return c.dervanel_cell_vector(n[0], n[1], n[2]) === 0;
+        case 'follow': return c.dervanel_follow(n[0], n[1], n[2], n[3], 40) === 40;
+        case 'go': return c.dervanel_timeline_go(n[0]) === 0;
+        case 'run': return c.dervanel_timeline_run(n[0]) === 0;
+        case 'break': return c.dervanel_timeline_break(n[0], n[1], n[2]) === 0;
+        case 'story': return c.dervanel_cell_story(n[0], n[1]) === 0;
+        case 'label': return c.dervanel_label(n[0], n[1]) === 0;
+        case 'range': return c.dervanel_range(n[0], n[1]) === 0;
+        case 'figure': return c.dervanel_error_figure(n[0]) === 0;
+        case 'labtext': return c.dervanel_lab_text(n[0], n[1]) === 0;
+        case 'labload': return c.dervanel_lab_load(n[0]) === 0;
+        case 'stagename': return c.dervanel_stage_name(n[0]) === 0;
+        default: throw new Error(`unknown request "${op}"`);
+    }
+}
+
+test('requests with a number just outside their range are refused and change nothing (the native table)', () => {
+    const lines = readFileSync(`${top}/tests/data/core_api_edges.txt`, 'utf8').split('\n')
+        .filter((l) => l.length > 0 && !l.startsWith('#'));
+    assert.ok(lines.length > 50);
+    for (const line of lines) {
+        edgeState();
+        const [op, ...words] = line.split(/\s+/);
+        const numbers = words.map(edgeNumber);
+        const before = apiState();
+        assert.equal(refused(op, numbers), true, line);
+        assert.deepEqual(apiState(), before, line);
+    }
+    lessons.close();
+});

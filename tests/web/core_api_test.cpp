@@ -1,0 +1,326 @@
+// The browser edition's C API (web/core/) built natively: requests with a
+// number just outside what they take (tests/data/core_api_edges.txt, which
+// the WebAssembly build's tests read too), and settings changed in the middle
+// of a demo.
+#include "dervanel_core.h"
+#include "error_api.h"
+#include "lesson_api.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+const int SingleStepDemo = 1;
+const int AnimatedDemo = 2;
+
+int LabelCount(int list)
+{
+    int n = 0;
+    while (dervanel_label(list, n))
+        ++n;
+    return n;
+}
+
+std::string LabLayoutsText()
+{
+    std::ifstream in(DERVANEL_LAB_LAYOUTS);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Everything a request could change, read through the API.
+struct ApiState
+{
+    std::vector<int> fields;
+    std::vector<int> cells; // value, vector x, vector y, grey per cell
+    std::string status;
+    int position = -1;
+
+    static ApiState Read()
+    {
+        ApiState s;
+        // The grid revision counts every grid made since the program started: not part of a state.
+        for (int field = DervanelTransform; field < DervanelGridRevision; ++field)
+            s.fields.push_back(dervanel_get(field));
+        const int w = dervanel_get(DervanelGridWidth), h = dervanel_get(DervanelGridHeight);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                s.cells.insert(s.cells.end(), {dervanel_cell_value(x, y), dervanel_cell_vector(x, y, 0),
+                                               dervanel_cell_vector(x, y, 1), dervanel_cell_grey(x, y)});
+        s.status = dervanel_status();
+        s.position = dervanel_timeline_position();
+        return s;
+    }
+    bool operator==(const ApiState& o) const
+    {
+        return fields == o.fields && cells == o.cells && status == o.status && position == o.position;
+    }
+};
+
+void PrintTo(const ApiState& s, std::ostream* os)
+{
+    *os << "stage " << s.fields[DervanelStage] << " scan " << s.fields[DervanelScanX] << "," << s.fields[DervanelScanY]
+        << " position " << s.position << " status \"" << s.status << "\"";
+}
+
+// The state every request of the table is made in.
+void SetUpEdgeState()
+{
+    dervanel_timeline_close();
+    dervanel_start();
+    dervanel_set(DervanelMode, SingleStepDemo);
+    ASSERT_GT(dervanel_lab_read(LabLayoutsText().c_str()), 0);
+    ASSERT_GT(dervanel_timeline_open(40), 40);
+    ASSERT_EQ(dervanel_error_measure(), DervanelUnfinished);
+}
+
+// A number of the table: an integer or a bound read from the API, with an
+// optional +1 or -1.
+int Number(const std::string& word)
+{
+    const std::map<std::string, int> bounds{
+        {"transforms", LabelCount(0)},
+        {"inputs", LabelCount(1)},
+        {"modes", LabelCount(2)},
+        {"buttons", LabelCount(3)},
+        {"captions", LabelCount(4)},
+        {"sizeMin", dervanel_range(DervanelSize, 0)},
+        {"sizeMax", dervanel_range(DervanelSize, 1)},
+        {"speedMin", dervanel_range(DervanelSpeed, 0)},
+        {"speedMax", dervanel_range(DervanelSpeed, 1)},
+        {"width", dervanel_get(DervanelGridWidth)},
+        {"height", dervanel_get(DervanelGridHeight)},
+        {"end", dervanel_timeline_end()},
+        {"layouts", [] {
+             int n = 0;
+             while (dervanel_lab_text(n, 0))
+                 ++n;
+             return n;
+         }()},
+        {"figures", DervanelFigureWorstTenths + 1},
+    };
+    const size_t sign = word.find_first_of("+-", 1);
+    const std::string name = word.substr(0, sign);
+    const int offset = sign == std::string::npos ? 0 : std::stoi(word.substr(sign));
+    const auto bound = bounds.find(name);
+    return (bound != bounds.end() ? bound->second : std::stoi(name)) + offset;
+}
+
+struct Request
+{
+    std::string line;
+    std::string op;
+    std::vector<int> numbers;
+};
+
+std::vector<Request> ReadRequests()
+{
+    std::ifstream in(DERVANEL_CORE_API_EDGES);
+    EXPECT_TRUE(in) << DERVANEL_CORE_API_EDGES;
+    std::vector<Request> requests;
+    for (std::string line; std::getline(in, line);)
+    {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        Request r{line, {}, {}};
+        words >> r.op;
+        for (std::string word; words >> word;)
+            r.numbers.push_back(Number(word));
+        requests.push_back(r);
+    }
+    return requests;
+}
+
+// Makes the request; true when the API refused it as it says it does.
+bool Refused(const Request& r)
+{
+    const std::vector<int>& n = r.numbers;
+    auto needs = [&](size_t count) {
+        if (n.size() != count)
+            ADD_FAILURE() << r.line << ": expected " << count << " numbers";
+        return n.size() == count;
+    };
+    if (r.op == "set")
+        return needs(2) && dervanel_set(n[0], n[1]) == 0;
+    if (r.op == "cell")
+        return needs(2) && dervanel_cell_value(n[0], n[1]) == 0 && dervanel_cell_vector(n[0], n[1], 0) == 0 &&
+               dervanel_cell_vector(n[0], n[1], 1) == 0 && dervanel_cell_grey(n[0], n[1]) == 0 &&
+               dervanel_exact_cell(n[0], n[1]) == INT_MIN && dervanel_error_cell(n[0], n[1]) == INT_MIN &&
+               dervanel_set_cell_value(n[0], n[1], 7) == 0;
+    if (r.op == "vector")
+        return needs(3) && dervanel_cell_vector(n[0], n[1], n[2]) == 0;
+    if (r.op == "follow")
+        return needs(4) && dervanel_follow(n[0], n[1], n[2], n[3], 40) == 40;
+    if (r.op == "go")
+        return needs(1) && dervanel_timeline_go(n[0]) == 0;
+    if (r.op == "run")
+        return needs(1) && dervanel_timeline_run(n[0]) == 0;
+    if (r.op == "break")
+        return needs(3) && dervanel_timeline_break(n[0], n[1], n[2]) == 0;
+    if (r.op == "story")
+        return needs(2) && dervanel_cell_story(n[0], n[1]) == nullptr;
+    if (r.op == "label")
+        return needs(2) && dervanel_label(n[0], n[1]) == nullptr;
+    if (r.op == "range")
+        return needs(2) && dervanel_range(n[0], n[1]) == 0;
+    if (r.op == "figure")
+        return needs(1) && dervanel_error_figure(n[0]) == 0.0;
+    if (r.op == "labtext")
+        return needs(2) && dervanel_lab_text(n[0], n[1]) == nullptr;
+    if (r.op == "labload")
+        return needs(1) && dervanel_lab_load(n[0]) == 0;
+    if (r.op == "stagename")
+        return needs(1) && dervanel_stage_name(n[0]) == nullptr;
+    ADD_FAILURE() << "unknown request: " << r.line;
+    return false;
+}
+
+TEST(CoreApiEdgesTest, RequestsJustOutsideTheirRangeAreRefusedAndChangeNothing)
+{
+    SetUpEdgeState();
+    const std::vector<Request> requests = ReadRequests();
+    ASSERT_GT(requests.size(), 50u);
+    for (const Request& r : requests)
+    {
+        SCOPED_TRACE(r.line);
+        SetUpEdgeState();
+        const ApiState before = ApiState::Read();
+        EXPECT_TRUE(Refused(r));
+        EXPECT_EQ(ApiState::Read(), before);
+    }
+    dervanel_timeline_close();
+}
+
+// The same bounds from the inside: the last cell and entry each answer.
+TEST(CoreApiEdgesTest, TheLastCellAndEntryOfEachRangeAnswer)
+{
+    SetUpEdgeState();
+    const int w = dervanel_get(DervanelGridWidth), h = dervanel_get(DervanelGridHeight);
+    EXPECT_NE(dervanel_cell_story(w - 1, h - 1), nullptr);
+    EXPECT_NE(dervanel_label(0, LabelCount(0) - 1), nullptr);
+    EXPECT_EQ(dervanel_timeline_go(dervanel_timeline_end()), 1);
+    EXPECT_NE(dervanel_cell_value(w - 1, h - 1), 0); // the border pass fills every border cell
+    ASSERT_EQ(dervanel_set(DervanelMode, 0), 1);
+    ASSERT_EQ(dervanel_error_measure(), DervanelMeasured);
+    EXPECT_NE(dervanel_exact_cell(w - 1, h - 1), INT_MIN);
+    EXPECT_NE(dervanel_exact_cell(0, 0), INT_MIN);
+    EXPECT_EQ(dervanel_set_cell_value(w - 1, h - 1, 7), 1);
+    EXPECT_EQ(dervanel_cell_value(w - 1, h - 1), 7);
+    EXPECT_EQ(dervanel_set(DervanelSize, dervanel_range(DervanelSize, 1)), 1);
+    EXPECT_EQ(dervanel_set(DervanelSpeed, dervanel_range(DervanelSpeed, 0)), 1);
+}
+
+// ---- settings changed in the middle of a demo ----
+
+struct MiddleCase
+{
+    int mode, transform, steps; // the demo changed after `steps` single steps
+};
+
+// The demo's state as the page reads it, without the setting changed.
+ApiState DemoAt(const MiddleCase& c, int extraSteps = 0)
+{
+    dervanel_timeline_close();
+    dervanel_start();
+    dervanel_set(DervanelMode, c.mode);
+    dervanel_set(DervanelTransform, c.transform);
+    for (int i = 0; i < c.steps + extraSteps; ++i)
+        dervanel_step();
+    return ApiState::Read();
+}
+
+std::vector<MiddleCase> MiddleCases()
+{
+    std::vector<MiddleCase> cases;
+    for (int mode : {SingleStepDemo, AnimatedDemo})
+        for (int transform = 0; transform < LabelCount(0); ++transform)
+            for (int steps : {1, 40, 200}) // seeded; the first scan; well into the scans
+                cases.push_back({mode, transform, steps});
+    return cases;
+}
+
+// A speed change leaves the demo where it was, and it goes on exactly as it
+// would have: the same stage, scan, cells and status, step after step.
+TEST(CoreApiMiddleOfDemoTest, SpeedChangeLeavesTheDemoWhereItWas)
+{
+    for (const MiddleCase& c : MiddleCases())
+    {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + " transform " + std::to_string(c.transform) + " after " +
+                     std::to_string(c.steps) + " steps");
+        for (int speed : {dervanel_range(DervanelSpeed, 0), dervanel_range(DervanelSpeed, 1), 37})
+        {
+            const ApiState later = DemoAt(c, 5);
+            ApiState expected = DemoAt(c);
+            ASSERT_EQ(dervanel_set(DervanelSpeed, speed), 1);
+            expected.fields[DervanelSpeed] = speed;
+            EXPECT_EQ(ApiState::Read(), expected) << "speed " << speed;
+            for (int i = 0; i < 5; ++i)
+                dervanel_step();
+            ApiState went = ApiState::Read();
+            went.fields[DervanelSpeed] = later.fields[DervanelSpeed];
+            EXPECT_EQ(went, later) << "five steps after the speed " << speed;
+        }
+    }
+}
+
+// What a reset sets: the stage and the thresholded cells (the scan, the
+// vectors and the status line are the seeding's to set).
+ApiState ResetPart(ApiState s)
+{
+    s.fields[DervanelScanX] = s.fields[DervanelScanY] = 0;
+    for (size_t i = 0; i < s.cells.size(); i += 4)
+        s.cells[i + 1] = s.cells[i + 2] = 0;
+    s.status.clear();
+    return s;
+}
+
+// Every other setting restarts the demo: what a fresh start with the new
+// setting leaves at its reset, and the same steps from there.
+TEST(CoreApiMiddleOfDemoTest, OtherSettingsRestartTheDemoAtItsReset)
+{
+    const struct
+    {
+        int field, value;
+    } changes[] = {{DervanelTransform, 3}, {DervanelTransform, 0}, {DervanelInput, 0}, {DervanelInput, 2},
+                   {DervanelSize, 12},     {DervanelThreshold, 40}, {DervanelMode, AnimatedDemo},
+                   {DervanelMode, SingleStepDemo}};
+    for (const MiddleCase& c : MiddleCases())
+        for (const auto& change : changes)
+        {
+            dervanel_timeline_close();
+            SCOPED_TRACE("mode " + std::to_string(c.mode) + " transform " + std::to_string(c.transform) + " after " +
+                         std::to_string(c.steps) + " steps: field " + std::to_string(change.field) + " = " +
+                         std::to_string(change.value));
+            dervanel_start();
+            dervanel_set(DervanelMode, c.mode);
+            dervanel_set(DervanelTransform, c.transform);
+            dervanel_set(change.field, change.value);
+            const ApiState fresh = ApiState::Read();
+            ASSERT_EQ(fresh.fields[DervanelStage], 1);
+            std::vector<ApiState> freshSteps;
+            for (int i = 0; i < 3; ++i)
+            {
+                dervanel_step();
+                freshSteps.push_back(ApiState::Read());
+            }
+
+            DemoAt(c);
+            ASSERT_EQ(dervanel_set(change.field, change.value), 1);
+            EXPECT_EQ(ResetPart(ApiState::Read()), ResetPart(fresh));
+            for (int i = 0; i < 3; ++i)
+            {
+                dervanel_step();
+                EXPECT_EQ(ApiState::Read(), freshSteps[i]) << i + 1 << " steps after the change";
+            }
+        }
+}
+} // namespace
