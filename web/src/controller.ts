@@ -61,6 +61,11 @@ export function buttonLabel(state: DemoState): ButtonLabel {
     }
 }
 
+// The button does nothing in "Complete transform" mode, and shows it.
+export function buttonEnabled(state: DemoState): boolean {
+    return state !== 'complete';
+}
+
 // Where a move along the timeline leaves the controller: at the reset as if
 // just reset, at the end finished, elsewhere stepping, or paused when animated.
 export function afterMove(position: number, end: number, animated: boolean): DemoState {

@@ -1,7 +1,7 @@
 // The page: the window's controls as the browser's own, the view as a canvas
 // of the core's pixels, and the demo's controller between them.
 import { CoreBridge } from './bridge';
-import { buttonLabel, next, type ButtonLabel, type DemoState } from './controller';
+import { buttonEnabled, buttonLabel, next, type ButtonLabel, type DemoState } from './controller';
 import { Field, type FieldId } from './dervanel_core.js';
 import { LessonPage } from './lesson_page';
 import { drawnLevels, readLesson, writeLesson, type Lesson } from './link';
@@ -102,7 +102,7 @@ function showLabels(l: Labels): void {
 function showButton(): void {
     const order: ButtonLabel[] = ['start', 'nextStep', 'pause', 'continue', 'reset'];
     demoButton.textContent = labels.demoButton[order.indexOf(buttonLabel(demo))];
-    demoButton.disabled = demo === 'complete';
+    demoButton.disabled = !buttonEnabled(demo);
 }
 
 function showSlider(input: HTMLInputElement, low: number, high: number, value: number): void {
