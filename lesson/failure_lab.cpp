@@ -3,6 +3,8 @@
 #include "choices.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -40,11 +42,15 @@ std::vector<std::string> SplitWords(const std::string& text)
 bool ParseClaim(const std::string& rest, LabLayout& layout)
 {
     const std::vector<std::string> words = SplitWords(rest);
-    if (words.size() < 3)
+    if (words.size() != 3)
+        return false;
+    // A plain number as ClaimText writes it: no sign, no "nan" or "inf", no hexadecimal.
+    const std::string& number = words[1];
+    if (!std::isdigit(static_cast<unsigned char>(number[0])) || number.find_first_of("xX") != std::string::npos)
         return false;
     char* end = nullptr;
-    const double amount = std::strtod(words[1].c_str(), &end);
-    if (end == words[1].c_str() || *end != '\0')
+    const double amount = std::strtod(number.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(amount))
         return false;
     for (const ClaimWord& word : ClaimWords)
         if (words[0] == word.direction && words[2] == word.unit)
@@ -111,6 +117,10 @@ bool ParseLabLayouts(const std::string& text, std::vector<LabLayout>& layouts, s
         const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
         if (key == "layout")
         {
+            if (!layouts.empty() && layouts.back().height == 0)
+                return fail("layout '" + layouts.back().name + "' has no grid");
+            if (SplitWords(rest).size() != 1)
+                return fail("expected 'layout NAME', the name one word");
             layouts.emplace_back();
             layouts.back().name = rest;
             continue;
@@ -141,6 +151,8 @@ bool ParseLabLayouts(const std::string& text, std::vector<LabLayout>& layouts, s
     }
     if (inGrid)
         return fail("a grid without 'end'");
+    if (!layouts.empty() && layouts.back().height == 0)
+        return fail("layout '" + layouts.back().name + "' has no grid");
     return true;
 }
 

@@ -80,12 +80,18 @@ TEST(FailureLabTest, LayoutsRoundTripAndAClaimTooFarFails)
     }
 }
 
+std::string ClaimError(int line)
+{
+    return "line " + std::to_string(line) +
+           ": expected 'claim over N %', 'claim over N pixels' or 'claim under N pixels'";
+}
+
 TEST(FailureLabTest, MalformedLayoutsNameTheLine)
 {
     const struct
     {
         const char* text;
-        const char* error;
+        std::string error;
     } cases[] = {
         {"transform chamfer\n", "line 1: expected 'layout NAME' first"},
         {"layout a\ntransform 3\n", "line 2: expected cityblock, chamfer, euclidean4 or euclidean8"},
@@ -95,6 +101,23 @@ TEST(FailureLabTest, MalformedLayoutsNameTheLine)
         {"layout a\ngrid\n...\n...\nend\n", "line 5: a grid needs at least 3 x 3 cells"},
         {"layout a\ngrid\n...\n", "line 3: a grid without 'end'"},
         {"layout a\ncolour red\n", "line 2: unknown key 'colour'"},
+        // A claim's number is a plain number, and nothing follows its unit.
+        {"layout a\nclaim over nan %\n", ClaimError(2)},
+        {"layout a\nclaim over inf pixels\n", ClaimError(2)},
+        {"layout a\nclaim over -3 %\n", ClaimError(2)},
+        {"layout a\nclaim under +3 pixels\n", ClaimError(2)},
+        {"layout a\nclaim over 0x29 %\n", ClaimError(2)},
+        {"layout a\nclaim over 4,1 %\n", ClaimError(2)},
+        {"layout a\nclaim over 41. 5 %\n", ClaimError(2)},
+        {"layout a\nclaim over 41 % or so\n", ClaimError(2)},
+        {"layout a\nclaim over 41%\n", ClaimError(2)},
+        {"layout a\nclaim over 1e999 %\n", ClaimError(2)},
+        {"layout a\nclaim over %\n", ClaimError(2)},
+        // A layout has a name of one word, and a grid.
+        {"layout\ntransform chamfer\n", "line 1: expected 'layout NAME', the name one word"},
+        {"layout two words\n", "line 1: expected 'layout NAME', the name one word"},
+        {"layout a\ntransform chamfer\nlayout b\ngrid\n...\n...\n...\nend\n", "line 3: layout 'a' has no grid"},
+        {"layout a\ngrid\n...\n...\n...\nend\nlayout b\nclaim over 3 %\n", "line 8: layout 'b' has no grid"},
     };
     for (const auto& c : cases)
     {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 
@@ -65,6 +66,30 @@ TEST_P(TimelineTest, ItsEndIsKnownBeforeRecording)
 {
     const long end = static_cast<long>(m_fresh.size()) - 1;
     EXPECT_EQ(TimelineEnd(theDemo.transformType, theDemo.gridWidth, theDemo.gridHeight), end);
+}
+
+// However many checkpoints it is given, a timeline keeps no more copies of the
+// transform's arrays than that (at least the reset's), and still reaches every
+// state.
+TEST_P(TimelineTest, CheckpointMemoryStaysWithinItsStatedBound)
+{
+    const std::size_t cells = static_cast<std::size_t>(theDemo.gridWidth) * theDemo.gridHeight;
+    // The distance map, and in the Euclidean family the two parts of each vector.
+    const std::size_t copy = cells * sizeof(int) * (IsEuclidean(theDemo.transformType) ? 3 : 1);
+    const long end = static_cast<long>(m_fresh.size()) - 1;
+    for (int checkpoints : {0, 1, 2, 3, 4, 5, 7, 16, static_cast<int>(end), static_cast<int>(end) + 5})
+    {
+        SCOPED_TRACE(std::to_string(checkpoints) + " checkpoints");
+        Timeline timeline(m_shown, checkpoints);
+        EXPECT_LE(timeline.CheckpointBytes(), static_cast<std::size_t>(std::max(1, checkpoints)) * copy);
+        EXPECT_GE(timeline.CheckpointBytes(), copy);
+        for (long step : {end, end / 2, 1L, end - 1})
+        {
+            ASSERT_TRUE(timeline.GoTo(step));
+            ExpectFreshState(timeline, "a jump");
+        }
+        ASSERT_TRUE(timeline.GoTo(0));
+    }
 }
 
 TEST_P(TimelineTest, EveryMoveReachesTheStateOfAFreshRun)
