@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -322,5 +323,61 @@ TEST(CoreApiMiddleOfDemoTest, OtherSettingsRestartTheDemoAtItsReset)
                 EXPECT_EQ(ApiState::Read(), freshSteps[i]) << i + 1 << " steps after the change";
             }
         }
+}
+} // namespace
+
+namespace
+{
+// ---- a cell's story through the API ----
+
+// Every scan change the API tells of every cell is the engine's arithmetic:
+// the neighbour's value the step before, plus the step it added, which has the
+// cell's sign (taken away outside the object).
+TEST(CoreApiStoryTest, EveryScanChangeAddsAStepOfTheCellsSign)
+{
+    const int changeInts = 13, headerInts = 8, scanKind = 1;
+    for (int transform = 0; transform < LabelCount(0); ++transform)
+    {
+        SCOPED_TRACE("transform " + std::to_string(transform));
+        dervanel_timeline_close();
+        dervanel_start();
+        dervanel_set(DervanelMode, SingleStepDemo);
+        dervanel_set(DervanelTransform, transform);
+        dervanel_set(DervanelSize, 11);
+        ASSERT_GT(dervanel_timeline_open(0), 0);
+        const int w = dervanel_get(DervanelGridWidth), h = dervanel_get(DervanelGridHeight);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                const int* story = dervanel_cell_story(x, y);
+                ASSERT_NE(story, nullptr);
+                const bool euclidean = story[2] != 0;
+                const std::vector<int> changes(story + headerInts, story + headerInts + changeInts * story[6]);
+                for (size_t at = 0; at < changes.size(); at += changeInts)
+                {
+                    const int* c = changes.data() + at;
+                    if (c[2] != scanKind)
+                        continue;
+                    SCOPED_TRACE("cell " + std::to_string(x) + "," + std::to_string(y) + " step " +
+                                 std::to_string(c[0]));
+                    const int after = c[4], fromX = c[9], fromY = c[10], neighbourValue = c[11], added = c[12];
+                    ASSERT_EQ(dervanel_timeline_go(c[0] - 1), 1);
+                    EXPECT_EQ(dervanel_cell_value(fromX, fromY), neighbourValue);
+                    const long nx = dervanel_cell_vector(fromX, fromY, 0), ny = dervanel_cell_vector(fromX, fromY, 1);
+                    ASSERT_EQ(dervanel_timeline_go(c[0]), 1);
+                    EXPECT_EQ(dervanel_cell_value(x, y), after);
+                    EXPECT_EQ(neighbourValue + added, after);
+                    // The weight, or the growth of the squared length from the neighbour's vector to the cell's.
+                    const long vx = dervanel_cell_vector(x, y, 0), vy = dervanel_cell_vector(x, y, 1);
+                    const long step = euclidean ? vx * vx + vy * vy - nx * nx - ny * ny : std::abs(added);
+                    EXPECT_EQ(added, after > 0 ? step : -step) << "added " << added << " to reach " << after;
+                    ++(after > 0 ? inside : outside);
+                }
+            }
+        EXPECT_GT(inside, 10);
+        EXPECT_GT(outside, 10);
+    }
+    dervanel_timeline_close();
 }
 } // namespace
