@@ -497,3 +497,43 @@ test('requests with a number just outside their range are refused and change not
     }
     lessons.close();
 });
+
+test("every scan change of every cell's story adds a step of the cell's sign to the neighbour's value (as natively)", () => {
+    const ChangeInts = 13;
+    const HeaderInts = 8;
+    const ScanKind = 1;
+    for (let transform = 0; transform < core.labels(LabelList.Transforms).length; ++transform) {
+        lessons.close();
+        core.start();
+        core.set(Field.Mode, 1);
+        core.set(Field.Transform, transform);
+        core.set(Field.Size, 11);
+        assert.ok(lessons.open(0) > 0);
+        const counts = { inside: 0, outside: 0 };
+        for (let y = 0; y < 11; ++y)
+            for (let x = 0; x < 11; ++x) {
+                const pointer = core.c.dervanel_cell_story(x, y);
+                const header = new Int32Array(core.c.memory.buffer, pointer, HeaderInts);
+                const euclidean = header[2] !== 0;
+                const changes = Array.from(new Int32Array(core.c.memory.buffer, pointer + 4 * HeaderInts, ChangeInts * header[6]));
+                for (let at = 0; at < changes.length; at += ChangeInts) {
+                    const [step, , kind, , after, , , , , fromX, fromY, neighbourValue, added] = changes.slice(at, at + ChangeInts);
+                    if (kind !== ScanKind) continue;
+                    const where = `transform ${transform}, cell ${x}, ${y}, step ${step}`;
+                    assert.ok(lessons.go(step - 1));
+                    assert.equal(core.cellValue(fromX, fromY), neighbourValue, where);
+                    const [nx, ny] = core.cellVector(fromX, fromY);
+                    assert.ok(lessons.go(step));
+                    assert.equal(core.cellValue(x, y), after, where);
+                    const [vx, vy] = core.cellVector(x, y);
+                    // The weight, or the growth of the squared length from the neighbour's vector to the cell's.
+                    const grown = euclidean ? vx * vx + vy * vy - nx * nx - ny * ny : Math.abs(added);
+                    assert.equal(added, after > 0 ? grown : 0 - grown, where); // 0 - grown, never -0
+                    assert.equal(neighbourValue + added, after, where);
+                    ++counts[after > 0 ? 'inside' : 'outside'];
+                }
+            }
+        assert.ok(counts.inside > 10 && counts.outside > 10, `transform ${transform}: ${JSON.stringify(counts)}`);
+    }
+    lessons.close();
+});
