@@ -178,3 +178,70 @@ test('a link holds the settings, the steps and a drawn grid; a damaged one gives
         await damaged.close();
     }
 });
+
+// The step count the address holds, which the page writes once no request is on its way.
+function stepsInLink(page) {
+    return Number(new URL(page.url()).hash.match(/[#&]n=(\d+)/)[1]);
+}
+
+test('a speed change leaves the animated demo where it was, paused or running, and it goes on from there', async () => {
+    const page = await openPage(session);
+    await page.selectOption('#mode', { label: 'Animated demo' });
+    await settled(page);
+    await page.fill('#speed', '20');
+    await page.click('#demo-button');
+    await page.waitForTimeout(400);
+    await page.click('#demo-button');
+    await settled(page);
+    const paused = await canvasRgb(page);
+    // Paused: a slower pace keeps the demo, its view and its button.
+    await page.fill('#speed', '300');
+    await settled(page);
+    assert.equal(await label(page), 'Continue demo');
+    assert.equal(await page.inputValue('#speed'), '300');
+    const reached = stepsInLink(page);
+    assert.ok(reached > 5, `the demo ran before the pause: ${reached} steps`);
+    assertSamePicture(await canvasRgb(page), paused, 'view after the speed change');
+    assertSamePicture(paused, toolRender(['--mode', 'step', '--steps', String(reached)]), `view at step ${reached}`);
+    // Running: a change of pace keeps it running, on from where it was.
+    await page.click('#demo-button');
+    await page.waitForTimeout(100);
+    await page.fill('#speed', '250');
+    assert.equal(await label(page), 'Pause demo');
+    await page.waitForTimeout(700);
+    await page.click('#demo-button');
+    await page.fill('#speed', '251');
+    await settled(page);
+    const later = stepsInLink(page);
+    // A restart would be back near the reset; the old pace of 20 ms would have gone some 40 steps on.
+    assert.ok(later > reached && later <= reached + 25, `went on from step ${reached} to ${later}`);
+    assertSamePicture(await canvasRgb(page), toolRender(['--mode', 'step', '--steps', String(later)]), `view at step ${later}`);
+    await page.close();
+});
+
+test('a link sends its settings in a burst: each control and the view are what the tool makes of them', async () => {
+    const transforms = ['cityblock', 'chamfer', 'euclidean4', 'euclidean8'];
+    const inputs = ['blank', 'circular', 'rectangular', 'pixel'];
+    const modes = ['complete', 'step', 'animated'];
+    const cases = [
+        { t: 3, i: 2, w: 21, th: 44, m: 1, sp: 250, n: 37, label: 'Next demo step' },
+        { t: 2, i: 1, w: 12, th: 90, m: 2, sp: 7, n: 100, label: 'Continue demo' },
+        { t: 0, i: 3, w: 30, th: 10, m: 0, sp: 999, n: 0, label: 'Start demo' },
+        { t: 1, i: 1, w: 15, th: 70, m: 1, sp: 1, n: 0, label: 'Start demo' },
+    ];
+    for (const c of cases) {
+        const fragment = `#t=${c.t}&i=${c.i}&w=${c.w}&h=${c.w}&th=${c.th}&m=${c.m}&sp=${c.sp}&n=${c.n}`;
+        const page = await openPage(session, fragment);
+        const controls = { '#transform': c.t, '#input': c.i, '#size': c.w, '#threshold': c.th, '#mode': c.m, '#speed': c.sp };
+        for (const [control, value] of Object.entries(controls))
+            assert.equal(await page.inputValue(control), String(value), `${fragment}: ${control}`);
+        assert.equal(await label(page), c.label, fragment);
+        assert.equal(await page.locator('#message').textContent(), '', fragment);
+        const args = ['--transform', transforms[c.t], '--input', inputs[c.i], '--size', String(c.w), '--threshold', String(c.th),
+            '--mode', modes[c.m], ...(c.m === 0 ? [] : ['--steps', String(c.n)])];
+        assertSamePicture(await canvasRgb(page), toolRender(args), `view for ${fragment}`);
+        const status = JSON.parse(execFileSync(tool, [...args, '--format', 'json']).toString()).status ?? ''; // null before any text
+        assert.equal(await page.locator('#status').textContent(), status, `status for ${fragment}`);
+        await page.close();
+    }
+});
