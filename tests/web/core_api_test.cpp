@@ -83,6 +83,15 @@ void SetUpEdgeState()
     ASSERT_EQ(dervanel_error_measure(), DervanelUnfinished);
 }
 
+// The finished transform, measured: the exact and error maps are there.
+void SetUpMeasuredState()
+{
+    dervanel_timeline_close();
+    dervanel_start();
+    dervanel_set(DervanelMode, 0);
+    ASSERT_EQ(dervanel_error_measure(), DervanelMeasured);
+}
+
 // A number of the table: an integer or a bound read from the API, with an
 // optional +1 or -1.
 int Number(const std::string& word)
@@ -181,6 +190,17 @@ bool Refused(const Request& r)
         return needs(1) && dervanel_lab_load(n[0]) == 0;
     if (r.op == "stagename")
         return needs(1) && dervanel_stage_name(n[0]) == nullptr;
+    if (r.op == "render")
+        return needs(2) && dervanel_render(n[0], n[1]) == nullptr;
+    if (r.op == "errorrender")
+        return needs(2) && dervanel_error_render(n[0], n[1]) == nullptr;
+    if (r.op == "paint")
+        return needs(4) && dervanel_paint(n[0], n[1], n[2], n[3], 1) == 0;
+    if (r.op == "cellunder")
+        return needs(4) && dervanel_cell_under(n[0], n[1], n[2], n[3], 0) == -1 &&
+               dervanel_cell_under(n[0], n[1], n[2], n[3], 1) == -1;
+    if (r.op == "buffer")
+        return needs(1) && dervanel_buffer(n[0]) == nullptr;
     ADD_FAILURE() << "unknown request: " << r.line;
     return false;
 }
@@ -197,6 +217,13 @@ TEST(CoreApiEdgesTest, RequestsJustOutsideTheirRangeAreRefusedAndChangeNothing)
         const ApiState before = ApiState::Read();
         EXPECT_TRUE(Refused(r));
         EXPECT_EQ(ApiState::Read(), before);
+        if (r.op == "cell")
+        {
+            SetUpMeasuredState();
+            const ApiState measured = ApiState::Read();
+            EXPECT_TRUE(Refused(r)) << "measured";
+            EXPECT_EQ(ApiState::Read(), measured) << "measured";
+        }
     }
     dervanel_timeline_close();
 }

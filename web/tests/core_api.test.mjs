@@ -479,6 +479,12 @@ function refused(op, n) {
         case 'labtext': return c.dervanel_lab_text(n[0], n[1]) === 0;
         case 'labload': return c.dervanel_lab_load(n[0]) === 0;
         case 'stagename': return c.dervanel_stage_name(n[0]) === 0;
+        case 'render': return c.dervanel_render(n[0], n[1]) === 0;
+        case 'errorrender': return c.dervanel_error_render(n[0], n[1]) === 0;
+        case 'paint': return c.dervanel_paint(n[0], n[1], n[2], n[3], 1) === 0;
+        case 'cellunder':
+            return c.dervanel_cell_under(n[0], n[1], n[2], n[3], 0) === -1 && c.dervanel_cell_under(n[0], n[1], n[2], n[3], 1) === -1;
+        case 'buffer': return c.dervanel_buffer(n[0]) === 0;
         default: throw new Error(`unknown request "${op}"`);
     }
 }
@@ -494,6 +500,16 @@ test('requests with a number just outside their range are refused and change not
         const before = apiState();
         assert.equal(refused(op, numbers), true, line);
         assert.deepEqual(apiState(), before, line);
+        if (op === 'cell') {
+            // Once more with the exact and error maps there to read past.
+            lessons.close();
+            core.start();
+            core.set(Field.Mode, 0);
+            assert.equal(errors.measure(), Measured.Done);
+            const measured = apiState();
+            assert.equal(refused(op, numbers), true, `${line}, measured`);
+            assert.deepEqual(apiState(), measured, `${line}, measured`);
+        }
     }
     lessons.close();
 });
