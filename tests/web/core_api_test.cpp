@@ -300,19 +300,10 @@ TEST(CoreApiMiddleOfDemoTest, SpeedChangeLeavesTheDemoWhereItWas)
     }
 }
 
-// What a reset sets: the stage and the thresholded cells (the scan, the
-// vectors and the status line are the seeding's to set).
-ApiState ResetPart(ApiState s)
-{
-    s.fields[DervanelScanX] = s.fields[DervanelScanY] = 0;
-    for (size_t i = 0; i < s.cells.size(); i += 4)
-        s.cells[i + 1] = s.cells[i + 2] = 0;
-    s.status.clear();
-    return s;
-}
-
 // Every other setting restarts the demo: what a fresh start with the new
-// setting leaves at its reset, and the same steps from there.
+// setting leaves at its reset (the scan and the status line stay as they
+// were until the seeding sets them, as in the window), and the same steps
+// from there.
 TEST(CoreApiMiddleOfDemoTest, OtherSettingsRestartTheDemoAtItsReset)
 {
     const struct
@@ -341,9 +332,13 @@ TEST(CoreApiMiddleOfDemoTest, OtherSettingsRestartTheDemoAtItsReset)
                 freshSteps.push_back(ApiState::Read());
             }
 
-            DemoAt(c);
+            const ApiState was = DemoAt(c);
             ASSERT_EQ(dervanel_set(change.field, change.value), 1);
-            EXPECT_EQ(ResetPart(ApiState::Read()), ResetPart(fresh));
+            ApiState expected = fresh;
+            expected.fields[DervanelScanX] = was.fields[DervanelScanX];
+            expected.fields[DervanelScanY] = was.fields[DervanelScanY];
+            expected.status = was.status;
+            EXPECT_EQ(ApiState::Read(), expected);
             for (int i = 0; i < 3; ++i)
             {
                 dervanel_step();
