@@ -118,9 +118,10 @@ void RootsAndBorder(DemoState& s)
 }
 } // namespace
 
-void StepEuclideanTransform()
+void StepEuclideanTransform() { StepEuclideanTransform(theDemo); }
+
+void StepEuclideanTransform(DemoState& s)
 {
-    DemoState& s = theDemo;
     const bool diagonals = UsesDiagonals(s.transformType);
 
     if (StepBeforeScans(s, Seed, ScanTexts, static_cast<int>(std::size(ScanTexts))))
@@ -281,7 +282,7 @@ void FinishEuclideanTransform(DemoState& s)
     s.scanX = W - 2;
     s.scanY = 0;
     s.stage = Euclidean::Complete;
-    ShowStatus(Transforms[s.transformType].summary);
+    ShowStatus(s, Transforms[s.transformType].summary);
 }
 
 // The row kernels of the complete run.

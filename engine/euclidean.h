@@ -95,7 +95,8 @@ inline int SignedRoot(int d)
 // Advances the signed Euclidean distance transform (4-point or 8-point vector
 // propagation, by `transformType`) by one step: seeding, scan start, one cell
 // of a row pass, or the roots and border. At stage 8 or above it does nothing.
-void StepEuclideanTransform();
+void StepEuclideanTransform(DemoState& s);
+void StepEuclideanTransform(); // of theDemo
 
 // Finishes the Euclidean transform of `s` from its current stage, scan position
 // and arrays in "Complete transform" mode, leaving exactly the state, and the
@@ -191,5 +192,5 @@ inline constexpr TransformFamily EuclideanFamily{true,
                                                  Euclidean::IsScanStage,
                                                  Euclidean::MaskOfStage,
                                                  Euclidean::StageName,
-                                                 StepEuclideanTransform,
+                                                 static_cast<void (*)(DemoState&)>(StepEuclideanTransform),
                                                  FinishEuclideanTransform};

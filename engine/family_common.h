@@ -86,7 +86,7 @@ struct TransformFamily
     bool (*isScanStage)(int stage);
     ScanMask (*maskOfStage)(int stage);
     const char* (*stageName)(int stage); // null for a stage the family never has
-    void (*step)();                      // one step of the demo's transform
+    void (*step)(DemoState& s);          // one step of the demo's transform
     // The rest of a run in "Complete transform" from any stage from the reset
     // to the last before complete, whole rows at a time, leaving exactly what
     // the steps would.
@@ -103,7 +103,7 @@ struct TransformFamily
 // In a demo mode, the text of what a step at `stage` does: the seeding, the
 // scan's start, one of the family's `scanCount` scan stages (their texts in
 // stage order), or the border pass after them.
-void ShowStageText(int demoMode, int stage, const char* const* scanTexts, int scanCount);
+void ShowStageText(DemoState& s, const char* const* scanTexts, int scanCount);
 
 // The start of every step: the stage's text in a demo mode, then, at the two
 // stages before the scans, the step itself: seeding, or the scan put on the
@@ -111,7 +111,7 @@ void ShowStageText(int demoMode, int stage, const char* const* scanTexts, int sc
 template <typename State>
 bool StepBeforeScans(State& s, void (*seed)(State& s), const char* const* scanTexts, int scanCount)
 {
-    ShowStageText(s.demoMode, s.stage, scanTexts, scanCount);
+    ShowStageText(s, scanTexts, scanCount);
     switch (s.stage)
     {
     case ResetStage:
@@ -132,7 +132,7 @@ bool StepBeforeScans(State& s, void (*seed)(State& s), const char* const* scanTe
 
 // The end of every step: in "Complete transform", once the transform has
 // reached `completeStage`, its summary on the status line.
-void ShowSummaryOnceComplete(const DemoState& s, int completeStage);
+void ShowSummaryOnceComplete(DemoState& s, int completeStage);
 
 // One cell right or left; true when that leaves the row's interior, the scan
 // then standing on the row's last interior cell in that direction.

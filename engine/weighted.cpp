@@ -65,9 +65,10 @@ void ScanCell(DemoState& s, int x, int y, ScanMask mask, bool chamfer)
 }
 } // namespace
 
-void StepWeightedTransform()
+void StepWeightedTransform() { StepWeightedTransform(theDemo); }
+
+void StepWeightedTransform(DemoState& s)
 {
-    DemoState& s = theDemo;
     const bool chamfer = UsesDiagonals(s.transformType);
 
     if (StepBeforeScans(s, Seed, ScanTexts, static_cast<int>(std::size(ScanTexts))))
@@ -176,7 +177,7 @@ void FinishWeightedTransform(DemoState& s)
     }
     FillBorder(s.distanceMap, W, H, Weighted::BorderCornerWeight(chamfer));
     s.stage = Weighted::Complete;
-    ShowStatus(Transforms[s.transformType].summary);
+    ShowStatus(s, Transforms[s.transformType].summary);
 }
 
 // The row kernels of the complete run.

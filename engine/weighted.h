@@ -62,7 +62,8 @@ constexpr const char* StageName(int stage)
 // Advances the signed weighted distance transform (city block or chamfer, by
 // `transformType`) by one step: seeding, scan start, one cell of the forward or
 // backward raster scan, or the border pass. At stage 6 or above it does nothing.
-void StepWeightedTransform();
+void StepWeightedTransform(DemoState& s);
+void StepWeightedTransform(); // of theDemo
 
 // Finishes the weighted transform of `s` from its current stage, scan position
 // and arrays in "Complete transform" mode, leaving exactly the state, and the
@@ -109,5 +110,5 @@ inline constexpr TransformFamily WeightedFamily{false,
                                                 Weighted::IsScanStage,
                                                 Weighted::MaskOfStage,
                                                 Weighted::StageName,
-                                                StepWeightedTransform,
+                                                static_cast<void (*)(DemoState&)>(StepWeightedTransform),
                                                 FinishWeightedTransform};

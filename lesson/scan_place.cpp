@@ -40,19 +40,20 @@ ScanPlace PlaceInStepWith(int transformType, const ScanPlace& leader, int width)
     return place;
 }
 
-long StepInStepWith(const ScanPlace& target, long stepsSoFar)
+long StepInStepWith(const ScanPlace& target, long stepsSoFar) { return StepInStepWith(theDemo, target, stepsSoFar); }
+
+long StepInStepWith(DemoState& s, const ScanPlace& target, long stepsSoFar)
 {
-    DemoState& s = theDemo;
     auto here = [&] { return PlaceOf(s.transformType, s.stage, s.scanX, s.scanY, s.gridWidth, s.gridHeight); };
     if (target < here())
     {
-        ResetTransform();
+        ResetTransform(s);
         stepsSoFar = 0;
     }
     const int complete = CompleteStage(s.transformType);
     while (here() < target && s.stage < complete)
     {
-        StepTransform();
+        StepTransform(s);
         ++stepsSoFar;
     }
     return stepsSoFar;
