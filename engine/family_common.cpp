@@ -48,9 +48,3 @@ void FillBorder(int* map, int W, int H, int cornerWeight)
     at(0, H - 1) = ClampToLarge(at(1, H - 2) - cornerWeight);
     at(W - 1, H - 1) = ClampToLarge(at(W - 2, H - 2) - cornerWeight);
 }
-
-DERVANEL_VECTOR_CLONES void RestoreSigns(int* __restrict values, const int* __restrict masks, int low, int high)
-{
-    for (int x = low; x <= high; ++x)
-        values[x] = ApplySign(values[x], masks[x]);
-}

@@ -1,6 +1,7 @@
 #include "engine_fixture.h"
 
 #include "euclidean.h"
+#include "fast/euclidean_rows.h"
 #include "transform_texts.h"
 
 #include <algorithm>
