@@ -41,11 +41,6 @@ constexpr int Increment(int dx, int dy, int vx, int vy)
     return PixelStep * PixelStep * (dx * dx + dy * dy) - 2 * PixelStep * (dx * vx + dy * vy);
 }
 
-// Along a row pass the chained candidate moves one step further from its edge
-// point each cell, so its increment grows by twice the squared step: the
-// difference of Increment for vx and vx + 10 Dir.
-constexpr int ChainIncrementGrowth = 2 * PixelStep * PixelStep;
-
 constexpr bool IsScanStage(int stage) { return stage >= ForwardRowScan && stage <= BackwardRowReturn; }
 
 // From seeding to the root stage the values are signed squared lengths and

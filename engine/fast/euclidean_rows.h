@@ -6,8 +6,18 @@
 // known_answers_test and the engine fuzzer) prove that the kernels leave
 // exactly the state the steps leave, cell for cell.
 
+#include "family_common.h"
+
 #include <memory>
 #include <vector>
+
+namespace Euclidean
+{
+// Along a row pass the chained candidate moves one step further from its edge
+// point each cell, so its increment grows by twice the squared step: the
+// difference of Increment for vx and vx + 10 Dir.
+constexpr int ChainIncrementGrowth = 2 * PixelStep * PixelStep;
+} // namespace Euclidean
 
 // Row kernels for finishing a Euclidean transform in one go. Each leaves a row
 // exactly as the single-step operation would, called cell by cell in scan
