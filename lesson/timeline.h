@@ -41,7 +41,7 @@ long TimelineEnd(int transformType, int width, int height);
 // and the offsets in the Euclidean family) and a jump replays at most
 // End() / checkpoints steps.
 //
-// While it lives, nothing else may step or reset the engine or change the
+// While it lives, nothing else may step or reset its demo or change the
 // settings the transform reads.
 class Timeline
 {
