@@ -40,7 +40,10 @@ ScanPlace PlaceInStepWith(int transformType, const ScanPlace& leader, int width)
     return place;
 }
 
-long StepInStepWith(const ScanPlace& target, long stepsSoFar) { return StepInStepWith(theDemo, target, stepsSoFar); }
+long StepInStepWith(const ScanPlace& target, long stepsSoFar)
+{
+    return StepInStepWith(theDemo, target, stepsSoFar);
+}
 
 long StepInStepWith(DemoState& s, const ScanPlace& target, long stepsSoFar)
 {

@@ -180,8 +180,9 @@ bool Timeline::RunToBreakpoint(const Breakpoint& b)
     const int value = s.distanceMap[cell];
     const int vx = euclidean ? s.offsetMap[2 * cell] : 0;
     const int vy = euclidean ? s.offsetMap[2 * cell + 1] : 0;
-    return RunForwardUntil(
-        [&s, cell, euclidean, value, vx, vy](const StepStart&) { return CellDiffers(s, cell, euclidean, value, vx, vy); });
+    return RunForwardUntil([&s, cell, euclidean, value, vx, vy](const StepStart&) {
+        return CellDiffers(s, cell, euclidean, value, vx, vy);
+    });
 }
 
 void Timeline::VisitEveryStep(const std::function<void(long step)>& visit)
