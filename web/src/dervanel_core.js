@@ -70,6 +70,16 @@ export async function loadCore(source) {
     return new Core(instance.exports);
 }
 
+// The view's RGBA bytes that a render left at `pointer`, copied (into `into`
+// when given); null for no picture.
+function viewPixels(c, pointer, width, height, into) {
+    if (pointer === 0) return null;
+    const bytes = 4 * width * height;
+    if (!into) return new Uint8ClampedArray(c.memory.buffer.slice(pointer, pointer + bytes));
+    into.set(new Uint8ClampedArray(c.memory.buffer, pointer, bytes));
+    return into;
+}
+
 class Core {
     constructor(exports) {
         this.c = exports;
@@ -97,12 +107,7 @@ class Core {
     finishPaint() { return this.c.dervanel_finish_paint() !== 0; }
 
     render(width, height, into) {
-        const pointer = this.c.dervanel_render(width, height);
-        if (pointer === 0) return null;
-        const bytes = 4 * width * height;
-        if (!into) return new Uint8ClampedArray(this.c.memory.buffer.slice(pointer, pointer + bytes));
-        into.set(new Uint8ClampedArray(this.c.memory.buffer, pointer, bytes));
-        return into;
+        return viewPixels(this.c, this.c.dervanel_render(width, height), width, height, into);
     }
 
     cellValue(x, y) { return this.c.dervanel_cell_value(x, y); }
@@ -176,12 +181,7 @@ class Demo {
     finishPaint() { return this.c.dervanel_demo_finish_paint(this.handle) !== 0; }
 
     render(width, height, into) {
-        const pointer = this.c.dervanel_demo_render(this.handle, width, height);
-        if (pointer === 0) return null;
-        const bytes = 4 * width * height;
-        if (!into) return new Uint8ClampedArray(this.c.memory.buffer.slice(pointer, pointer + bytes));
-        into.set(new Uint8ClampedArray(this.c.memory.buffer, pointer, bytes));
-        return into;
+        return viewPixels(this.c, this.c.dervanel_demo_render(this.handle, width, height), width, height, into);
     }
 
     cellValue(x, y) { return this.c.dervanel_demo_cell_value(this.handle, x, y); }
