@@ -12,20 +12,22 @@
 
 DemoState theDemo;
 
-void ApplyStartupValues()
+void ApplyStartupValues(DemoState& s)
 {
-    theDemo.canvasWidth = 600;
-    theDemo.canvasHeight = 600;
-    theDemo.gridWidth = 15;
-    theDemo.gridHeight = 15;
-    theDemo.scanX = 0;
-    theDemo.scanY = 0;
-    theDemo.threshold = 70;
-    theDemo.demoSpeed = 1;
-    theDemo.demoMode = SingleStepDemo;
-    theDemo.transformType = ChamferTransform;
-    theDemo.inputPattern = CircularInput;
+    s.canvasWidth = 600;
+    s.canvasHeight = 600;
+    s.gridWidth = 15;
+    s.gridHeight = 15;
+    s.scanX = 0;
+    s.scanY = 0;
+    s.threshold = 70;
+    s.demoSpeed = 1;
+    s.demoMode = SingleStepDemo;
+    s.transformType = ChamferTransform;
+    s.inputPattern = CircularInput;
 }
+
+void ApplyStartupValues() { ApplyStartupValues(theDemo); }
 
 namespace
 {
@@ -72,9 +74,8 @@ void ReplaceGridArray(int*& array, long long count)
     array = AllocateGridArray(count);
 }
 
-void InstallGreyGrid(int width, int height, int* levels)
+void InstallGreyGrid(DemoState& s, int width, int height, int* levels)
 {
-    DemoState& s = theDemo;
     const long long cells = static_cast<long long>(width) * height;
     const auto [lowest, highest] = std::minmax_element(levels, levels + cells);
     s.greyMin = *lowest;
@@ -87,24 +88,42 @@ void InstallGreyGrid(int width, int height, int* levels)
     ++s.gridRevision;
 }
 
-void InstallGreyGrid(int width, int height, const std::vector<int>& levels)
+void InstallGreyGrid(DemoState& s, int width, int height, const std::vector<int>& levels)
 {
     int* copy = AllocateGridArray(static_cast<long long>(levels.size()));
     std::copy(levels.begin(), levels.end(), copy);
-    InstallGreyGrid(width, height, copy);
+    InstallGreyGrid(s, width, height, copy);
 }
 
-EngineSnapshot TakeSnapshot(bool withOffsets)
+void InstallGreyGrid(int width, int height, int* levels) { InstallGreyGrid(theDemo, width, height, levels); }
+
+void InstallGreyGrid(int width, int height, const std::vector<int>& levels)
 {
-    const std::size_t cells = static_cast<size_t>(theDemo.gridWidth) * theDemo.gridHeight;
+    InstallGreyGrid(theDemo, width, height, levels);
+}
+
+EngineSnapshot TakeSnapshot(const DemoState& s, bool withOffsets)
+{
+    const std::size_t cells = static_cast<size_t>(s.gridWidth) * s.gridHeight;
     EngineSnapshot snapshot;
-    snapshot.distances.assign(theDemo.distanceMap, theDemo.distanceMap + cells);
+    snapshot.distances.assign(s.distanceMap, s.distanceMap + cells);
     if (withOffsets)
-        snapshot.offsets.assign(theDemo.offsetMap, theDemo.offsetMap + 2 * cells);
-    snapshot.scanX = theDemo.scanX;
-    snapshot.scanY = theDemo.scanY;
-    snapshot.stage = theDemo.stage;
+        snapshot.offsets.assign(s.offsetMap, s.offsetMap + 2 * cells);
+    snapshot.scanX = s.scanX;
+    snapshot.scanY = s.scanY;
+    snapshot.stage = s.stage;
     return snapshot;
+}
+
+EngineSnapshot TakeSnapshot(bool withOffsets) { return TakeSnapshot(theDemo, withOffsets); }
+
+void RestoreSnapshot(DemoState& s, const EngineSnapshot& snapshot)
+{
+    std::copy(snapshot.distances.begin(), snapshot.distances.end(), s.distanceMap);
+    std::copy(snapshot.offsets.begin(), snapshot.offsets.end(), s.offsetMap);
+    s.scanX = snapshot.scanX;
+    s.scanY = snapshot.scanY;
+    s.stage = snapshot.stage;
 }
 
 void GreyLevelsOfPixels(const unsigned char* pixels, int width, int height, int bytesPerPixel, int* grey)

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "choices.h"
+#include "status_line.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
-// The one record of everything the demonstration knows: drawing-area size,
-// grid size, the three grid arrays, the scan position and stage of the
-// transform in progress, and the user's settings. Every part of the program
-// reads and writes the fields of `theDemo` directly, on the GUI thread.
+// The record of everything a demonstration knows: drawing-area size, grid
+// size, the three grid arrays, the scan position and stage of the transform
+// in progress, the user's settings and the status line. The window's one demo
+// is `theDemo`, whose fields every part of the program reads and writes
+// directly, on the GUI thread; the engine's operations work on whichever
+// record they are given. A record owns its arrays by convention (the
+// operation that replaces one frees the old), but copying it copies only the
+// pointers: `Demo` (demo.h) is a demo that owns them and copies them whole.
 
 struct DemoState
 {
@@ -32,6 +38,22 @@ struct DemoState
     // Counts changes of greyImage and of the grid's size, so that a reader
     // holding a copy of the grid can tell it is stale without comparing cells.
     int gridRevision;
+
+    // The last text the engine wrote on this demo's status line, and who
+    // shows each text as it comes (the window's status bar), if anyone.
+    std::string statusText;
+    StatusSink statusSink;
+
+    // What ResetTransform keeps from one reset to the next: how many it has
+    // run, and the arrays it last gave the maps with their lengths.
+    struct KeptArray
+    {
+        const int* array = nullptr;
+        long long count = 0;
+    };
+    unsigned long resetCount = 0;
+    KeptArray keptDistances;
+    KeptArray keptOffsets;
 };
 
 extern DemoState theDemo;
@@ -39,7 +61,8 @@ extern DemoState theDemo;
 // Writes the start-up values of the settings and sizes; the arrays stay as they
 // are (null at start-up). `stage`, `greyMin` and `greyMax` are left for
 // MakeInputImage and ResetTransform.
-void ApplyStartupValues();
+void ApplyStartupValues(DemoState& s);
+void ApplyStartupValues(); // of theDemo
 
 // Allocation of the grid arrays. The byte count must fit in 32 bits; that also
 // keeps every index of the arrays within a signed 32-bit int.
@@ -63,9 +86,13 @@ void ReplaceGridArray(int*& array, long long count);
 // array (see AllocateGridArray) of width x height levels, row-major, with a zero
 // border; the state takes it in place of the old one. The transform is left
 // for ResetTransform.
-void InstallGreyGrid(int width, int height, int* levels);
+void InstallGreyGrid(DemoState& s, int width, int height, int* levels);
 
 // The same with a copy of `levels`.
+void InstallGreyGrid(DemoState& s, int width, int height, const std::vector<int>& levels);
+
+// Both into theDemo.
+void InstallGreyGrid(int width, int height, int* levels);
 void InstallGreyGrid(int width, int height, const std::vector<int>& levels);
 
 // The grey level "Load data" gives each pixel of a picture: the mean of its
@@ -77,8 +104,8 @@ void GreyLevelsOfPixels(const unsigned char* pixels, int width, int height, int 
 // The threshold "Load data" sets for a new picture: half way up its grey levels.
 int PictureThreshold(int greyMin, int greyMax);
 
-// A copy of what a transform leaves in theDemo: its maps, scan position and
-// stage, for comparing two ways of running it.
+// A copy of what a transform leaves in a demo: its maps, scan position and
+// stage, for comparing two ways of running it or for going back to it.
 struct EngineSnapshot
 {
     std::vector<int> distances;
@@ -94,4 +121,9 @@ struct EngineSnapshot
     }
 };
 
-EngineSnapshot TakeSnapshot(bool withOffsets);
+EngineSnapshot TakeSnapshot(const DemoState& s, bool withOffsets);
+EngineSnapshot TakeSnapshot(bool withOffsets); // of theDemo
+
+// Puts a snapshot of `s` back: its maps (the offsets when it holds them), scan
+// position and stage. The grid must have the size it had when taken.
+void RestoreSnapshot(DemoState& s, const EngineSnapshot& snapshot);

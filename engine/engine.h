@@ -2,6 +2,7 @@
 
 // Everything a caller of the engine needs.
 #include "choices.h"
+#include "demo.h"
 #include "demo_state.h"
 #include "input_patterns.h"
 #include "status_line.h"

@@ -3,24 +3,25 @@
 #include "demo_state.h"
 #include "status_line.h"
 
-void ShowStageText(int demoMode, int stage, const char* const* scanTexts, int scanCount)
+void ShowStageText(DemoState& s, const char* const* scanTexts, int scanCount)
 {
-    if (demoMode == CompleteTransform)
+    const int stage = s.stage;
+    if (s.demoMode == CompleteTransform)
         return;
     if (stage == ResetStage)
-        ShowStatus(StatusText::SeedingText());
+        ShowStatus(s, StatusText::SeedingText());
     else if (stage == SeededStage)
-        ShowStatus(StatusText::ScanStart);
+        ShowStatus(s, StatusText::ScanStart);
     else if (stage >= FirstScanStage && stage < FirstScanStage + scanCount)
-        ShowStatus(scanTexts[stage - FirstScanStage]);
+        ShowStatus(s, scanTexts[stage - FirstScanStage]);
     else if (stage == FirstScanStage + scanCount)
-        ShowStatus(StatusText::Border);
+        ShowStatus(s, StatusText::Border);
 }
 
-void ShowSummaryOnceComplete(const DemoState& s, int completeStage)
+void ShowSummaryOnceComplete(DemoState& s, int completeStage)
 {
     if (s.demoMode == CompleteTransform && s.stage == completeStage)
-        ShowStatus(Transforms[s.transformType].summary);
+        ShowStatus(s, Transforms[s.transformType].summary);
 }
 
 namespace
@@ -46,10 +47,4 @@ void FillBorder(int* map, int W, int H, int cornerWeight)
     }
     at(0, H - 1) = ClampToLarge(at(1, H - 2) - cornerWeight);
     at(W - 1, H - 1) = ClampToLarge(at(W - 2, H - 2) - cornerWeight);
-}
-
-DERVANEL_VECTOR_CLONES void RestoreSigns(int* __restrict values, const int* __restrict masks, int low, int high)
-{
-    for (int x = low; x <= high; ++x)
-        values[x] = ApplySign(values[x], masks[x]);
 }

@@ -28,9 +28,10 @@ int RectangularValue(int x, int y, int W, int H)
 
 int SinglePixelValue(int x, int y, int W, int H) { return (x == W / 2 && y == H / 2) ? 100 : 0; }
 
-void MakeInputImage()
+void MakeInputImage() { MakeInputImage(theDemo); }
+
+void MakeInputImage(DemoState& s)
 {
-    DemoState& s = theDemo;
     const int W = s.gridWidth;
     const int H = s.gridHeight;
     ReplaceGridArray(s.greyImage, static_cast<long long>(W) * H);

@@ -1,9 +1,12 @@
 #pragma once
 
-// Builds `greyImage` from the built-in pattern that `inputPattern` selects, at
-// the current grid size: border cells 0, interior cells 0 to 100. Sets
+struct DemoState;
+
+// Builds `greyImage` of `s` from the built-in pattern that `inputPattern`
+// selects, at its grid size: border cells 0, interior cells 0 to 100. Sets
 // `greyMin` 0 and `greyMax` 100, and brings a threshold outside 0 to 99 back to 70.
-void MakeInputImage();
+void MakeInputImage(DemoState& s);
+void MakeInputImage(); // of theDemo
 
 // Grey levels of interior cell (x, y) of a W x H grid, one function per
 // pattern (the rows of Inputs).

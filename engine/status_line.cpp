@@ -1,28 +1,27 @@
 #include "status_line.h"
 
+#include "demo_state.h"
 #include "family_common.h"
 
 #include <cstdio>
 #include <utility>
 
-namespace
+void ShowStatus(DemoState& s, const char* text)
 {
-StatusSink& Sink()
-{
-    static StatusSink sink;
-    return sink;
+    s.statusText = text;
+    if (s.statusSink)
+        s.statusSink(s.statusText);
 }
-} // namespace
 
-void SetStatusSink(StatusSink sink) { Sink() = std::move(sink); }
-
-StatusSink ReplaceStatusSink(StatusSink sink) { return std::exchange(Sink(), std::move(sink)); }
-
-void ShowStatus(const std::string& text)
+void ShowStatus(DemoState& s, const std::string& text)
 {
-    if (Sink())
-        Sink()(text);
+    if (&text != &s.statusText)
+        s.statusText = text;
+    if (s.statusSink)
+        s.statusSink(s.statusText);
 }
+
+void SetStatusSink(StatusSink sink) { theDemo.statusSink = std::move(sink); }
 
 namespace StatusText
 {

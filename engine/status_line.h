@@ -3,16 +3,21 @@
 #include <functional>
 #include <string>
 
-// The engine explains each stage on the main window's status line. It does not
-// know the window: the application installs a sink that forwards the text, and
-// until then texts go nowhere.
+// The engine explains each stage on the demo's status line. Each demo keeps
+// the last text written for it (`DemoState::statusText`); it does not know the
+// window: a demo's sink, when it has one, forwards each text as it comes.
 using StatusSink = std::function<void(const std::string& text)>;
 
+struct DemoState;
+
+// Writes `text` as the status line of `s`: kept in its statusText, and passed
+// to its sink.
+void ShowStatus(DemoState& s, const char* text);
+void ShowStatus(DemoState& s, const std::string& text);
+
+// The sink of theDemo, the window's demo; null lets texts go to its
+// statusText only.
 void SetStatusSink(StatusSink sink);
-// Puts `sink` in place of the current one and returns that one, so a caller
-// can catch the engine's texts for a while and then hand them back.
-StatusSink ReplaceStatusSink(StatusSink sink);
-void ShowStatus(const std::string& text);
 
 // Texts of the demo modes' steps; each transform's summary is in its row of
 // Transforms (choices.h).

@@ -4,40 +4,29 @@
 
 namespace
 {
-// An array the maps were last given, and its length.
-struct KeptArray
-{
-    const int* array = nullptr;
-    long long count = 0;
-};
-
 // While the grid keeps its size, a map keeps its array: a fresh one costs a
 // page fault and a cleared page per 4 KiB on the first pass, which on a
 // picture-sized grid takes as long as the transform. Each reset writes every
 // distance and the seeding every offset before they are read, so what the old
 // contents were never shows.
-void KeepOrReplace(int*& array, KeptArray& kept, long long count)
+void KeepOrReplace(int*& array, DemoState::KeptArray& kept, long long count)
 {
     if (array != nullptr && array == kept.array && count == kept.count)
         return;
     ReplaceGridArray(array, count);
     kept = {array, count};
 }
-
-KeptArray keptDistances;
-KeptArray keptOffsets;
-unsigned long resetCount = 0;
 } // namespace
 
-unsigned long ResetCount() { return resetCount; }
+unsigned long ResetCount(const DemoState& s) { return s.resetCount; }
+unsigned long ResetCount() { return ResetCount(theDemo); }
 
-void ResetTransform()
+void ResetTransform(DemoState& s)
 {
-    ++resetCount;
-    DemoState& s = theDemo;
+    ++s.resetCount;
     const long long cells = static_cast<long long>(s.gridWidth) * s.gridHeight;
-    KeepOrReplace(s.distanceMap, keptDistances, cells);
-    KeepOrReplace(s.offsetMap, keptOffsets, 2 * cells);
+    KeepOrReplace(s.distanceMap, s.keptDistances, cells);
+    KeepOrReplace(s.offsetMap, s.keptOffsets, 2 * cells);
 
     const int threshold = s.threshold;
     for (long long i = 0; i < cells; ++i)
@@ -45,14 +34,16 @@ void ResetTransform()
 
     s.stage = ResetStage;
     if (s.demoMode == CompleteTransform)
-        RunTransformToCompletion();
+        RunTransformToCompletion(s);
 }
 
-void StepTransform() { FamilyOf(theDemo.transformType).step(); }
+void ResetTransform() { ResetTransform(theDemo); }
 
-void RunTransformToCompletion()
+void StepTransform(DemoState& s) { FamilyOf(s.transformType).step(s); }
+void StepTransform() { StepTransform(theDemo); }
+
+void RunTransformToCompletion(DemoState& s)
 {
-    DemoState& s = theDemo;
     const TransformFamily& family = FamilyOf(s.transformType);
     // Whole rows at a time leave exactly what the steps would. A demo mode's
     // steps also write their stage texts, and outside stages 1 to the last
@@ -63,6 +54,8 @@ void RunTransformToCompletion()
         return;
     }
     do
-        family.step();
+        family.step(s);
     while (s.stage < family.completeStage);
 }
+
+void RunTransformToCompletion() { RunTransformToCompletion(theDemo); }

@@ -2,12 +2,10 @@
 
 #include "family_common.h"
 
-#include <vector>
-
 // The signed weighted distance transforms, city block and chamfer: their
-// stages, numbers and scan masks, the single step, and the complete run that
-// finishes a transform whole rows at a time. Distances are in tenths of a
-// pixel.
+// stages, numbers and scan masks, the single step (weighted.cpp, the rule),
+// and the complete run that finishes a transform whole rows at a time
+// (fast/). Distances are in tenths of a pixel.
 namespace Weighted
 {
 enum Stage : int
@@ -62,7 +60,8 @@ constexpr const char* StageName(int stage)
 // Advances the signed weighted distance transform (city block or chamfer, by
 // `transformType`) by one step: seeding, scan start, one cell of the forward or
 // backward raster scan, or the border pass. At stage 6 or above it does nothing.
-void StepWeightedTransform();
+void StepWeightedTransform(DemoState& s);
+void StepWeightedTransform(); // of theDemo
 
 // Finishes the weighted transform of `s` from its current stage, scan position
 // and arrays in "Complete transform" mode, leaving exactly the state, and the
@@ -71,43 +70,10 @@ void StepWeightedTransform();
 // `s.stage` must be between Weighted::Reset and Weighted::ScansDone.
 void FinishWeightedTransform(DemoState& s);
 
-// Row kernels for finishing a weighted transform in one go. Each leaves a row
-// exactly as the single-step operation would, called cell by cell in scan
-// order. Columns run from 1 to W - 2; `own` holds the cells' values from before
-// the pass (it may be the row itself).
-
-// Seeds columns 1..W-2 of an interior row into `out`. `row[0]` must already be
-// seeded and `up` holds the seeded row above; `row` and `down` are unseeded.
-void SeedWeightedRow(const int* up, const int* row, const int* down, int* out, int width);
-
-// The scans of one grid width, with their working rows.
-class WeightedRowScan
-{
-public:
-    WeightedRowScan(int width, bool chamfer);
-
-    // Forward scan of cells first..last, left to right: neighbours left,
-    // upper and, for the chamfer metric, upper-left and upper-right.
-    void Forward(int* row, const int* own, const int* up, int first, int last);
-
-    // Backward scan of cells first down to last, right to left: neighbours
-    // right, lower and, for the chamfer metric, lower-left and lower-right.
-    void Backward(int* row, const int* down, int first, int last);
-
-private:
-    template <int Dir>
-    void Scan(int* row, const int* own, const int* other, int first, int count);
-
-    bool m_chamfer;
-    // Per column: the sign mask of the cell, and its key from all but the
-    // chained candidate.
-    std::vector<int> m_mask, m_key;
-};
-
 inline constexpr TransformFamily WeightedFamily{false,
                                                 Weighted::Complete,
                                                 Weighted::IsScanStage,
                                                 Weighted::MaskOfStage,
                                                 Weighted::StageName,
-                                                StepWeightedTransform,
+                                                static_cast<void (*)(DemoState&)>(StepWeightedTransform),
                                                 FinishWeightedTransform};

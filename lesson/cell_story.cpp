@@ -24,16 +24,16 @@ struct Record
 class StoryRun
 {
 public:
-    StoryRun(CellStory& story, int x, int y)
-        : m_story(story), m_euclidean(IsEuclidean(theDemo.transformType)), m_width(theDemo.gridWidth),
-          m_height(theDemo.gridHeight), m_cell(Index(x, y)),
+    StoryRun(CellStory& story, const DemoState& demo, int x, int y)
+        : m_story(story), m_demo(demo), m_euclidean(IsEuclidean(demo.transformType)), m_width(demo.gridWidth),
+          m_height(demo.gridHeight), m_cell(Index(x, y)),
           m_latest(static_cast<std::size_t>(m_width) * m_height, -1)
     {
     }
 
     void Visit(long step)
     {
-        const DemoState& s = theDemo;
+        const DemoState& s = m_demo;
         if (step > 0)
             RecordStep(step);
         m_stageBefore = s.stage;
@@ -58,7 +58,7 @@ private:
 
     Sampled Sample(int cell) const
     {
-        const DemoState& s = theDemo;
+        const DemoState& s = m_demo;
         if (!m_euclidean)
             return {s.distanceMap[cell], 0, 0};
         return {s.distanceMap[cell], s.offsetMap[2 * cell], s.offsetMap[2 * cell + 1]};
@@ -89,14 +89,14 @@ private:
             const int cell = Index(m_scanX, m_scanY);
             if (Sample(cell) != m_scanCellBefore)
             {
-                FindCandidatesOfCell(theDemo, m_stageBefore, m_scanX, m_scanY, m_scanCellBefore.value,
+                FindCandidatesOfCell(m_demo, m_stageBefore, m_scanX, m_scanY, m_scanCellBefore.value,
                                      m_scanCellBefore.vx, m_scanCellBefore.vy, m_compared);
                 winner = m_compared.candidates[m_compared.winner];
                 from = Index(winner.x, winner.y);
                 Add(cell, m_latest[from], ChangeKind::Scan);
             }
         }
-        else if (m_stageBefore == CompleteStage(theDemo.transformType) - 1)
+        else if (m_stageBefore == CompleteStage(m_demo.transformType) - 1)
         {
             if (m_euclidean)
                 for (int y = 1; y < m_height - 1; ++y)
@@ -139,6 +139,7 @@ private:
     }
 
     CellStory& m_story;
+    const DemoState& m_demo;
     bool m_euclidean;
     int m_width, m_height;
     int m_cell;
@@ -196,8 +197,8 @@ CellStory TellCellStory(Timeline& timeline, int x, int y)
     CellStory story;
     story.x = x;
     story.y = y;
-    story.euclidean = IsEuclidean(theDemo.transformType);
-    StoryRun run(story, x, y);
+    story.euclidean = IsEuclidean(timeline.State().transformType);
+    StoryRun run(story, timeline.State(), x, y);
     timeline.VisitEveryStep([&run](long step) { run.Visit(step); });
     run.TellChain();
     return story;

@@ -42,17 +42,21 @@ ScanPlace PlaceInStepWith(int transformType, const ScanPlace& leader, int width)
 
 long StepInStepWith(const ScanPlace& target, long stepsSoFar)
 {
-    DemoState& s = theDemo;
+    return StepInStepWith(theDemo, target, stepsSoFar);
+}
+
+long StepInStepWith(DemoState& s, const ScanPlace& target, long stepsSoFar)
+{
     auto here = [&] { return PlaceOf(s.transformType, s.stage, s.scanX, s.scanY, s.gridWidth, s.gridHeight); };
     if (target < here())
     {
-        ResetTransform();
+        ResetTransform(s);
         stepsSoFar = 0;
     }
     const int complete = CompleteStage(s.transformType);
     while (here() < target && s.stage < complete)
     {
-        StepTransform();
+        StepTransform(s);
         ++stepsSoFar;
     }
     return stepsSoFar;

@@ -1,5 +1,7 @@
 #pragma once
 
+struct DemoState;
+
 // Where a transform stands in its scans, in terms every transform shares, so
 // that transforms shown side by side keep in step: the phase (reset, seeded,
 // the sweep down, the sweep up, scans done, complete), the row of the sweep
@@ -27,7 +29,8 @@ ScanPlace PlaceOf(int transformType, int stage, int scanX, int scanY, int width,
 // the end of the row while the leader works its way back.
 ScanPlace PlaceInStepWith(int transformType, const ScanPlace& leader, int width);
 
-// Steps theDemo (reset first when it is past `target`) until it stands at or
-// past `target`, or is complete; returns the steps taken since that reset,
-// counting from the given `stepsSoFar` when no reset was needed.
+// Steps a demo (theDemo unless given; reset first when it is past `target`)
+// until it stands at or past `target`, or is complete; returns the steps taken
+// since that reset, counting from the given `stepsSoFar` when no reset was needed.
+long StepInStepWith(DemoState& s, const ScanPlace& target, long stepsSoFar);
 long StepInStepWith(const ScanPlace& target, long stepsSoFar);

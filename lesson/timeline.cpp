@@ -1,7 +1,6 @@
 #include "timeline.h"
 
 #include "demo_state.h"
-#include "status_line.h"
 #include "choices.h"
 #include "transform_steps.h"
 
@@ -10,23 +9,6 @@
 
 namespace
 {
-// Catches the engine's texts while it lives, keeping the last in `last`, and
-// then hands the status line back to whoever had it.
-class CaughtStatus
-{
-public:
-    explicit CaughtStatus(std::string& last)
-        : m_saved(ReplaceStatusSink([&last](const std::string& text) { last = text; }))
-    {
-    }
-    ~CaughtStatus() { ReplaceStatusSink(std::move(m_saved)); }
-    CaughtStatus(const CaughtStatus&) = delete;
-    CaughtStatus& operator=(const CaughtStatus&) = delete;
-
-private:
-    StatusSink m_saved;
-};
-
 // A row's pass and its return belong to one sweep of the Euclidean scans; in
 // the weighted family every stage is a stage of work of its own.
 int StageOfWork(int transformType, int stage)
@@ -36,16 +18,15 @@ int StageOfWork(int transformType, int stage)
     return stage;
 }
 
-// What a stop sees of the state before a step; theDemo holds the state after.
+// What a stop sees of the state before a step; the demo holds the state after.
 struct StepStart
 {
     int scanY;
     int stage;
 };
 
-bool CellDiffers(std::size_t cell, bool euclidean, int value, int vx, int vy)
+bool CellDiffers(const DemoState& s, std::size_t cell, bool euclidean, int value, int vx, int vy)
 {
-    const DemoState& s = theDemo;
     return s.distanceMap[cell] != value ||
            (euclidean && (s.offsetMap[2 * cell] != vx || s.offsetMap[2 * cell + 1] != vy));
 }
@@ -64,17 +45,19 @@ long TimelineEnd(int transformType, int width, int height)
 }
 
 Timeline::Timeline(std::string statusAtStart, int checkpoints)
-    : m_euclidean(IsEuclidean(theDemo.transformType)),
-      m_cells(static_cast<std::size_t>(theDemo.gridWidth) * theDemo.gridHeight), m_status(std::move(statusAtStart))
+    : Timeline(theDemo, std::move(statusAtStart), checkpoints)
 {
-    // Nothing shows on the status line while the timeline is built.
-    std::string caught;
-    const CaughtStatus catching(caught);
-    const Checkpoint start = Capture(0, m_status);
-    const int complete = CompleteStage(theDemo.transformType);
-    while (theDemo.stage >= ResetStage && theDemo.stage < complete)
+}
+
+Timeline::Timeline(DemoState& demo, std::string statusAtStart, int checkpoints)
+    : m_demo(demo), m_euclidean(IsEuclidean(demo.transformType))
+{
+    m_demo.statusText = std::move(statusAtStart);
+    const Checkpoint start = Capture(0);
+    const int complete = CompleteStage(m_demo.transformType);
+    while (m_demo.stage >= ResetStage && m_demo.stage < complete)
     {
-        StepTransform();
+        StepTransform(m_demo);
         ++m_end;
     }
     Restore(start);
@@ -85,48 +68,32 @@ Timeline::Timeline(std::string statusAtStart, int checkpoints)
         const long step = m_end * i / count;
         if (step <= m_checkpoints.back().step)
             continue;
-        ReplayTo(step, m_status);
-        m_checkpoints.push_back(Capture(step, m_status));
+        ReplayTo(step);
+        m_checkpoints.push_back(Capture(step));
     }
     Restore(start);
+    ShowStatus(m_demo, m_demo.statusText);
 }
 
-Timeline::Checkpoint Timeline::Capture(long step, const std::string& status) const
+Timeline::Checkpoint Timeline::Capture(long step) const
 {
-    const DemoState& s = theDemo;
-    Checkpoint c;
-    c.step = step;
-    c.distances.assign(s.distanceMap, s.distanceMap + m_cells);
-    if (m_euclidean)
-        c.offsets.assign(s.offsetMap, s.offsetMap + 2 * m_cells);
-    c.scanX = s.scanX;
-    c.scanY = s.scanY;
-    c.stage = s.stage;
-    c.status = status;
-    return c;
+    return {step, TakeSnapshot(m_demo, m_euclidean), m_demo.statusText};
 }
 
 void Timeline::Restore(const Checkpoint& c)
 {
-    DemoState& s = theDemo;
-    std::copy(c.distances.begin(), c.distances.end(), s.distanceMap);
-    std::copy(c.offsets.begin(), c.offsets.end(), s.offsetMap);
-    s.scanX = c.scanX;
-    s.scanY = c.scanY;
-    s.stage = c.stage;
+    RestoreSnapshot(m_demo, c.state);
+    m_demo.statusText = c.status;
     m_position = c.step;
-    m_status = c.status;
 }
 
-void Timeline::ReplayTo(long step, std::string status)
+void Timeline::ReplayTo(long step)
 {
-    {
-        const CaughtStatus catching(status);
-        for (; m_position < step; ++m_position)
-            StepTransform();
-    }
-    m_status = std::move(status);
-    ShowStatus(m_status);
+    // Every step of a demo mode writes its text, so the last one is what a
+    // fresh run leaves.
+    for (; m_position < step; ++m_position)
+        StepTransform(m_demo);
+    ShowStatus(m_demo, m_demo.statusText);
 }
 
 bool Timeline::GoTo(long step)
@@ -147,7 +114,7 @@ void Timeline::MoveTo(long step)
     const Checkpoint& base = *std::prev(after);
     if (m_position < base.step || m_position > step)
         Restore(base);
-    ReplayTo(step, m_status);
+    ReplayTo(step);
 }
 
 bool Timeline::StepForward() { return m_position < m_end && GoTo(m_position + 1); }
@@ -158,21 +125,16 @@ template <typename Stop>
 bool Timeline::RunForwardUntil(Stop stop)
 {
     const long from = m_position;
-    std::string status = m_status;
     bool hit = false;
+    while (!hit && m_position < m_end)
     {
-        const CaughtStatus catching(status);
-        while (!hit && m_position < m_end)
-        {
-            const StepStart start{theDemo.scanY, theDemo.stage};
-            StepTransform();
-            ++m_position;
-            hit = stop(start);
-        }
+        const StepStart start{m_demo.scanY, m_demo.stage};
+        StepTransform(m_demo);
+        ++m_position;
+        hit = stop(start);
     }
-    m_status = std::move(status);
     if (hit)
-        ShowStatus(m_status);
+        ShowStatus(m_demo, m_demo.statusText);
     else
         MoveTo(from);
     return hit;
@@ -180,18 +142,19 @@ bool Timeline::RunForwardUntil(Stop stop)
 
 bool Timeline::RunToEndOf(Span span)
 {
-    const int type = theDemo.transformType;
+    const DemoState& s = m_demo;
+    const int type = s.transformType;
     switch (span)
     {
     case Span::Row:
-        return RunForwardUntil([type](const StepStart& start) {
-            return theDemo.scanY != start.scanY || StageOfWork(type, theDemo.stage) != StageOfWork(type, start.stage);
+        return RunForwardUntil([&s, type](const StepStart& start) {
+            return s.scanY != start.scanY || StageOfWork(type, s.stage) != StageOfWork(type, start.stage);
         });
     case Span::Pass:
-        return RunForwardUntil([](const StepStart& start) { return theDemo.stage != start.stage; });
+        return RunForwardUntil([&s](const StepStart& start) { return s.stage != start.stage; });
     case Span::Stage:
-        return RunForwardUntil([type](const StepStart& start) {
-            return StageOfWork(type, theDemo.stage) != StageOfWork(type, start.stage);
+        return RunForwardUntil([&s, type](const StepStart& start) {
+            return StageOfWork(type, s.stage) != StageOfWork(type, start.stage);
         });
     }
     return false;
@@ -205,34 +168,32 @@ bool Timeline::RunToBreakpoint(const Breakpoint& b)
         return false;
     if (b.kind == Breakpoint::AtCell)
     {
-        const int type = theDemo.transformType;
-        return RunForwardUntil([type, b](const StepStart&) {
-            const DemoState& s = theDemo;
+        const DemoState& s = m_demo;
+        const int type = s.transformType;
+        return RunForwardUntil([&s, type, b](const StepStart&) {
             return IsScanStage(type, s.stage) && s.scanX == b.x && s.scanY == b.y;
         });
     }
-    const std::size_t cell = static_cast<std::size_t>(b.x) + static_cast<std::size_t>(theDemo.gridWidth) * b.y;
+    const DemoState& s = m_demo;
+    const std::size_t cell = static_cast<std::size_t>(b.x) + static_cast<std::size_t>(s.gridWidth) * b.y;
     const bool euclidean = m_euclidean;
-    const int value = theDemo.distanceMap[cell];
-    const int vx = euclidean ? theDemo.offsetMap[2 * cell] : 0;
-    const int vy = euclidean ? theDemo.offsetMap[2 * cell + 1] : 0;
-    return RunForwardUntil(
-        [=](const StepStart&) { return CellDiffers(cell, euclidean, value, vx, vy); });
+    const int value = s.distanceMap[cell];
+    const int vx = euclidean ? s.offsetMap[2 * cell] : 0;
+    const int vy = euclidean ? s.offsetMap[2 * cell + 1] : 0;
+    return RunForwardUntil([&s, cell, euclidean, value, vx, vy](const StepStart&) {
+        return CellDiffers(s, cell, euclidean, value, vx, vy);
+    });
 }
 
 void Timeline::VisitEveryStep(const std::function<void(long step)>& visit)
 {
     const long from = m_position;
-    std::string status;
+    Restore(m_checkpoints.front());
+    visit(0);
+    while (m_position < m_end)
     {
-        const CaughtStatus catching(status);
-        Restore(m_checkpoints.front());
-        visit(0);
-        for (; m_position < m_end;)
-        {
-            StepTransform();
-            visit(++m_position);
-        }
+        StepTransform(m_demo);
+        visit(++m_position);
     }
     // Where the walk ended says nothing of the status line, so the way back
     // starts from a checkpoint.
@@ -242,13 +203,13 @@ void Timeline::VisitEveryStep(const std::function<void(long step)>& visit)
 
 bool Timeline::CellInGrid(int x, int y) const
 {
-    return x >= 0 && y >= 0 && x < theDemo.gridWidth && y < theDemo.gridHeight;
+    return x >= 0 && y >= 0 && x < m_demo.gridWidth && y < m_demo.gridHeight;
 }
 
 std::size_t Timeline::CheckpointBytes() const
 {
     std::size_t bytes = 0;
     for (const Checkpoint& c : m_checkpoints)
-        bytes += (c.distances.size() + c.offsets.size()) * sizeof(int);
+        bytes += (c.state.distances.size() + c.state.offsets.size()) * sizeof(int);
     return bytes;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "demo_state.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -27,10 +29,11 @@ struct Breakpoint
 // the grey levels.
 long TimelineEnd(int transformType, int width, int height);
 
-// The demo of the transform that theDemo holds, as a timeline of step counts
-// from 0 (the reset) to End() (the complete stage), any of which it can put
-// back into theDemo exactly as a fresh run of that many steps leaves it: the
-// maps, the scan position, `stage` and the status line's text.
+// The demo of the transform that a demo holds (theDemo unless given), as a
+// timeline of step counts from 0 (the reset) to End() (the complete stage),
+// any of which it can put back into that demo exactly as a fresh run of that
+// many steps leaves it: the maps, the scan position, `stage` and the status
+// line's text.
 //
 // It keeps a few copies of the maps (checkpoints) and replays the steps from
 // the nearest one before the step wanted, so memory stays within
@@ -38,17 +41,25 @@ long TimelineEnd(int transformType, int width, int height);
 // and the offsets in the Euclidean family) and a jump replays at most
 // End() / checkpoints steps.
 //
-// While it lives, nothing else may step or reset the engine or change the
+// While it lives, nothing else may step or reset its demo or change the
 // settings the transform reads.
 class Timeline
 {
 public:
     static constexpr int DefaultCheckpoints = 4;
 
-    // Records the transform from the state theDemo holds now, which a reset in
+    // Records the transform from the state `demo` holds now, which a reset in
     // a demo mode has just left at stage 1; `statusAtStart` is what the status
-    // line shows there. The timeline stays at step 0.
+    // line shows there. The timeline stays at step 0, its text on the status
+    // line. The demo must outlive the timeline.
+    explicit Timeline(DemoState& demo, std::string statusAtStart = {}, int checkpoints = DefaultCheckpoints);
+    // The same for theDemo.
     explicit Timeline(std::string statusAtStart = {}, int checkpoints = DefaultCheckpoints);
+    Timeline(const Timeline&) = delete;
+    Timeline& operator=(const Timeline&) = delete;
+
+    // The demo it moves.
+    const DemoState& State() const { return m_demo; }
 
     long Position() const { return m_position; }
     long End() const { return m_end; }
@@ -63,9 +74,9 @@ public:
     // names a cell outside the grid.
     bool RunToBreakpoint(const Breakpoint& breakpoint);
 
-    // Puts theDemo at every step count from 0 to End() in turn, calling `visit`
-    // with it at each, then goes back to where it was. Nothing shows on the
-    // status line meanwhile.
+    // Puts the demo at every step count from 0 to End() in turn, calling
+    // `visit` with it at each, then goes back to where it was, its text on the
+    // status line again.
     void VisitEveryStep(const std::function<void(long step)>& visit);
 
     bool CellInGrid(int x, int y) const;
@@ -73,31 +84,29 @@ public:
     std::size_t CheckpointBytes() const;
 
 private:
+    // The demo at a step: its maps (the offsets in the Euclidean family only),
+    // scan position and stage, and its status line's text.
     struct Checkpoint
     {
         long step = 0;
-        std::vector<int> distances;
-        std::vector<int> offsets; // Euclidean family only
-        int scanX = 0;
-        int scanY = 0;
-        int stage = 0;
+        EngineSnapshot state;
         std::string status;
     };
 
-    Checkpoint Capture(long step, const std::string& status) const;
+    Checkpoint Capture(long step) const;
+    // Puts the demo back at the checkpoint, its text kept but not yet shown.
     void Restore(const Checkpoint& checkpoint);
-    // Steps the engine from the current position to `step` with its texts
-    // caught, then writes the text that a fresh run leaves on the status line.
-    void ReplayTo(long step, std::string status);
-    // Puts theDemo at `step` and shows its status text.
+    // Steps the demo from the current position to `step`, then shows the text
+    // that a fresh run leaves on the status line.
+    void ReplayTo(long step);
+    // Puts the demo at `step` and shows its status text.
     void MoveTo(long step);
     template <typename Stop>
     bool RunForwardUntil(Stop stop);
 
+    DemoState& m_demo;
     bool m_euclidean;
-    std::size_t m_cells;
     long m_position = 0;
     long m_end = 0;
-    std::string m_status; // the status line's text at m_position
     std::vector<Checkpoint> m_checkpoints;
 };

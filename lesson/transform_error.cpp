@@ -62,10 +62,12 @@ ErrorFigures MeasureErrors(const std::vector<int>& errors, const ExactDistanceMa
 std::vector<int> CompleteTransformOf(int width, int height, const std::vector<int>& grey, int threshold,
                                      int transformType)
 {
-    InstallGreyGrid(width, height, grey);
-    theDemo.threshold = threshold;
-    theDemo.transformType = transformType;
-    theDemo.demoMode = CompleteTransform;
-    ResetTransform();
-    return std::vector<int>(theDemo.distanceMap, theDemo.distanceMap + static_cast<std::size_t>(width) * height);
+    Demo demo;
+    DemoState& s = demo.State();
+    InstallGreyGrid(s, width, height, grey);
+    s.threshold = threshold;
+    s.transformType = transformType;
+    s.demoMode = CompleteTransform;
+    demo.Reset();
+    return std::vector<int>(s.distanceMap, s.distanceMap + static_cast<std::size_t>(width) * height);
 }

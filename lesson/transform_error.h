@@ -35,6 +35,6 @@ ErrorFigures MeasureErrors(const std::vector<int>& errors, const ExactDistanceMa
 
 // The complete transform `transformType` of a grid of grey levels with its
 // zero border, run by the engine as "Complete transform" runs it; returns the
-// distance map. Replaces the engine's input, settings and maps.
+// distance map. It runs on a demo of its own: theDemo stays as it is.
 std::vector<int> CompleteTransformOf(int width, int height, const std::vector<int>& grey, int threshold,
                                      int transformType);

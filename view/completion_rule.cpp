@@ -4,14 +4,15 @@
 #include "choices.h"
 #include "transform_steps.h"
 
-bool CompleteOrMarkShown()
+bool CompleteOrMarkShown() { return CompleteOrMarkShown(theDemo); }
+
+bool CompleteOrMarkShown(DemoState& s)
 {
-    DemoState& s = theDemo;
     const int complete = CompleteStage(s.transformType);
     if (s.demoMode == CompleteTransform)
     {
         if (s.stage < complete)
-            RunTransformToCompletion();
+            RunTransformToCompletion(s);
         return false;
     }
     if (s.stage != complete)

@@ -3,6 +3,7 @@
 #include "complete_run_grids.h"
 
 #include "euclidean.h"
+#include "fast/euclidean_rows.h"
 #include "transform_texts.h"
 
 #include <algorithm>

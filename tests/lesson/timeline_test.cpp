@@ -260,6 +260,25 @@ TEST_P(TimelineTest, CandidatesWinnerIsWhatTheEngineStores)
     }
 }
 
+// A timeline of a demo of its own moves that demo alone: each place it goes
+// to is a fresh run's, texts included, and theDemo stays as it stood.
+TEST_P(TimelineTest, MovesTheDemoItIsGivenAndNoOther)
+{
+    const EngineSnapshot window = TakeSnapshot(false);
+    const std::string windowStatus = m_shown;
+    Demo demo(theDemo);
+    Timeline timeline(demo.State(), m_shown);
+    for (const long step : {timeline.End() / 2, timeline.End(), 1L, 0L})
+    {
+        ASSERT_TRUE(timeline.GoTo(step));
+        const bool offsets = IsEuclidean(GetParam().transformType) && demo.State().stage >= SeededStage;
+        EXPECT_TRUE(demo.Snapshot(offsets) == m_fresh[step].snapshot) << "at step " << step;
+        EXPECT_EQ(demo.Status(), m_fresh[step].status) << "at step " << step;
+    }
+    EXPECT_TRUE(TakeSnapshot(false) == window);
+    EXPECT_EQ(m_shown, windowStatus);
+}
+
 INSTANTIATE_TEST_SUITE_P(Grids, TimelineTest, ::testing::ValuesIn(LessonGrids()),
                          LessonGridTestName);
 } // namespace

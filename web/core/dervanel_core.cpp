@@ -4,6 +4,7 @@
 #include "completion_rule.h"
 #include "control_labels.h"
 #include "demo_button_labels.h"
+#include "demo_handles.h"
 #include "engine.h"
 #include "family_common.h"
 #include "grid_fit.h"
@@ -11,12 +12,12 @@
 #include "view_picture.h"
 
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
-std::string statusText;
 CellRaster raster;
 std::vector<unsigned char> viewPixels;
 std::vector<unsigned char> callerBuffer;
@@ -24,10 +25,23 @@ std::vector<unsigned char> callerBuffer;
 // A picture's largest side the view can draw, and the largest view.
 constexpr int MaxViewSide = 8192;
 
-bool InsideGrid(int x, int y)
+// The demos beside theDemo: handle h is demos[h - 1]; a freed demo leaves its
+// slot empty for the next new one.
+std::vector<std::unique_ptr<Demo>> demos;
+
+int Adopt(std::unique_ptr<Demo> demo)
 {
-    return x >= 0 && y >= 0 && x < theDemo.gridWidth && y < theDemo.gridHeight;
+    for (std::size_t i = 0; i < demos.size(); ++i)
+        if (!demos[i])
+        {
+            demos[i] = std::move(demo);
+            return static_cast<int>(i) + 1;
+        }
+    demos.push_back(std::move(demo));
+    return static_cast<int>(demos.size());
 }
+
+bool InsideGrid(const DemoState& s, int x, int y) { return x >= 0 && y >= 0 && x < s.gridWidth && y < s.gridHeight; }
 
 // A choice's entry or a slider's position that its control could give.
 bool SettingAccepts(int field, int value)
@@ -44,46 +58,43 @@ bool SettingAccepts(int field, int value)
     }
 }
 
-long long CellIndex(int x, int y) { return x + static_cast<long long>(theDemo.gridWidth) * y; }
-} // namespace
+long long CellIndex(const DemoState& s, int x, int y) { return x + static_cast<long long>(s.gridWidth) * y; }
 
-void dervanel_start(void)
+// The start-up state of dervanel_start.
+void Start(DemoState& s)
 {
-    SetStatusSink([](const std::string& text) { statusText = text; });
-    statusText.clear();
-    ApplyStartupValues();
-    MakeInputImage();
-    ResetTransform();
+    s.statusText.clear();
+    ApplyStartupValues(s);
+    MakeInputImage(s);
+    ResetTransform(s);
 }
 
-int dervanel_set(int field, int value)
+int Set(DemoState& s, int field, int value)
 {
     if (!SettingAccepts(field, value))
         return 0;
-    DemoState& s = theDemo;
     switch (field)
     {
     case DervanelTransform: s.transformType = value; break;
     case DervanelInput:
         s.inputPattern = value;
-        MakeInputImage();
+        MakeInputImage(s);
         break;
     case DervanelSize:
         s.gridWidth = s.gridHeight = value;
-        MakeInputImage();
+        MakeInputImage(s);
         break;
     case DervanelThreshold: s.threshold = value; break;
     case DervanelMode: s.demoMode = value; break;
     case DervanelSpeed: s.demoSpeed = value; return 1;
     default: return 0;
     }
-    ResetTransform();
+    ResetTransform(s);
     return 1;
 }
 
-int dervanel_get(int field)
+int Get(const DemoState& s, int field)
 {
-    const DemoState& s = theDemo;
     switch (field)
     {
     case DervanelTransform: return s.transformType;
@@ -106,53 +117,82 @@ int dervanel_get(int field)
     }
 }
 
-void dervanel_reset(void) { ResetTransform(); }
-void dervanel_step(void) { StepTransform(); }
-void dervanel_complete(void) { RunTransformToCompletion(); }
-int dervanel_finish_paint(void) { return CompleteOrMarkShown() ? 1 : 0; }
-
-unsigned char* dervanel_render(int width, int height)
+unsigned char* Render(DemoState& s, int width, int height)
 {
     if (width < 1 || height < 1 || width > MaxViewSide || height > MaxViewSide)
         return nullptr;
-    theDemo.canvasWidth = width;
-    theDemo.canvasHeight = height;
-    const std::vector<std::uint32_t>& pixels =
-        raster.Render(theDemo, width, height, ViewFont(theDemo, width, height));
+    s.canvasWidth = width;
+    s.canvasHeight = height;
+    const std::vector<std::uint32_t>& pixels = raster.Render(s, width, height, ViewFont(s, width, height));
     viewPixels.resize(4 * static_cast<size_t>(width) * height);
     RasterToRgba(pixels, width, height, viewPixels.data());
     return viewPixels.data();
 }
 
-int dervanel_cell_value(int x, int y) { return InsideGrid(x, y) ? theDemo.distanceMap[CellIndex(x, y)] : 0; }
+int CellValue(const DemoState& s, int x, int y) { return InsideGrid(s, x, y) ? s.distanceMap[CellIndex(s, x, y)] : 0; }
+
+int LoadGrey(DemoState& s, const int* levels, int width, int height, int threshold)
+{
+    int* grey = AllocateGreyGridThatFits(width, height);
+    if (!grey)
+        return 0;
+    std::copy(levels, levels + static_cast<long long>(width) * height, grey);
+    InstallGreyGrid(s, width, height, grey);
+    s.threshold = threshold;
+    ResetTransform(s);
+    return 1;
+}
+} // namespace
+
+DemoState* DemoOfHandle(int handle)
+{
+    if (handle == 0)
+        return &theDemo;
+    if (handle < 1 || handle > static_cast<int>(demos.size()) || !demos[static_cast<std::size_t>(handle) - 1])
+        return nullptr;
+    return &demos[static_cast<std::size_t>(handle) - 1]->State();
+}
+
+void dervanel_start(void) { Start(theDemo); }
+int dervanel_set(int field, int value) { return Set(theDemo, field, value); }
+int dervanel_get(int field) { return Get(theDemo, field); }
+void dervanel_reset(void) { ResetTransform(); }
+void dervanel_step(void) { StepTransform(); }
+void dervanel_complete(void) { RunTransformToCompletion(); }
+int dervanel_finish_paint(void) { return CompleteOrMarkShown() ? 1 : 0; }
+unsigned char* dervanel_render(int width, int height) { return Render(theDemo, width, height); }
+int dervanel_cell_value(int x, int y) { return CellValue(theDemo, x, y); }
 
 int dervanel_cell_vector(int x, int y, int component)
 {
     // A weighted transform, or a reset before the seeding, keeps no vectors:
     // the array holds what the last Euclidean run left in it.
     const bool keepsVectors = IsEuclidean(theDemo.transformType) && theDemo.stage >= SeededStage;
-    if (!InsideGrid(x, y) || !theDemo.offsetMap || !keepsVectors || component < 0 || component > 1)
+    if (!InsideGrid(theDemo, x, y) || !theDemo.offsetMap || !keepsVectors || component < 0 || component > 1)
         return 0;
-    return theDemo.offsetMap[2 * CellIndex(x, y) + component];
+    return theDemo.offsetMap[2 * CellIndex(theDemo, x, y) + component];
 }
 
-int dervanel_cell_grey(int x, int y) { return InsideGrid(x, y) ? theDemo.greyImage[CellIndex(x, y)] : 0; }
+int dervanel_cell_grey(int x, int y)
+{
+    return InsideGrid(theDemo, x, y) ? theDemo.greyImage[CellIndex(theDemo, x, y)] : 0;
+}
 
 int dervanel_set_cell_value(int x, int y, int value)
 {
-    if (!InsideGrid(x, y))
+    if (!InsideGrid(theDemo, x, y))
         return 0;
-    theDemo.distanceMap[CellIndex(x, y)] = value;
+    theDemo.distanceMap[CellIndex(theDemo, x, y)] = value;
     return 1;
 }
 
 void dervanel_switch_to_complete(void)
 {
     theDemo.demoMode = CompleteTransform;
-    RunTransformToCompletion();
+    RunTransformToCompletion(theDemo);
 }
 
-const char* dervanel_status(void) { return statusText.c_str(); }
+const char* dervanel_status(void) { return theDemo.statusText.c_str(); }
 
 unsigned char* dervanel_buffer(int bytes)
 {
@@ -177,14 +217,7 @@ int dervanel_load_pixels(const unsigned char* rgba, int width, int height)
 
 int dervanel_load_grey(const int* levels, int width, int height, int threshold)
 {
-    int* grey = AllocateGreyGridThatFits(width, height);
-    if (!grey)
-        return 0;
-    std::copy(levels, levels + static_cast<long long>(width) * height, grey);
-    InstallGreyGrid(width, height, grey);
-    theDemo.threshold = threshold;
-    ResetTransform();
-    return 1;
+    return LoadGrey(theDemo, levels, width, height, threshold);
 }
 
 int dervanel_paint(int x, int y, int viewWidth, int viewHeight, int set)
@@ -198,7 +231,7 @@ int dervanel_paint(int x, int y, int viewWidth, int viewHeight, int set)
     if (!IsEditableCell(cell, s))
         return 0;
     // A drag paints the same cells again and again; only a new level is a new grid.
-    int& level = s.greyImage[CellIndex(cell.x, cell.y)];
+    int& level = s.greyImage[CellIndex(s, cell.x, cell.y)];
     const int painted = set ? s.greyMax : s.greyMin;
     if (level != painted)
     {
@@ -242,4 +275,83 @@ const char* dervanel_label(int list, int index)
     case 4: return entry(captions);
     default: return nullptr;
     }
+}
+
+int dervanel_demo_new(void)
+{
+    auto demo = std::make_unique<Demo>();
+    Start(demo->State());
+    return Adopt(std::move(demo));
+}
+
+int dervanel_demo_copy(int handle)
+{
+    const DemoState* s = DemoOfHandle(handle);
+    return s ? Adopt(std::make_unique<Demo>(*s)) : -1;
+}
+
+void dervanel_demo_free(int handle)
+{
+    if (handle >= 1 && handle <= static_cast<int>(demos.size()))
+        demos[static_cast<std::size_t>(handle) - 1].reset();
+}
+
+int dervanel_demo_set(int handle, int field, int value)
+{
+    DemoState* s = DemoOfHandle(handle);
+    return s ? Set(*s, field, value) : 0;
+}
+
+int dervanel_demo_get(int handle, int field)
+{
+    const DemoState* s = DemoOfHandle(handle);
+    return s ? Get(*s, field) : 0;
+}
+
+void dervanel_demo_reset(int handle)
+{
+    if (DemoState* s = DemoOfHandle(handle))
+        ResetTransform(*s);
+}
+
+void dervanel_demo_step(int handle)
+{
+    if (DemoState* s = DemoOfHandle(handle))
+        StepTransform(*s);
+}
+
+void dervanel_demo_complete(int handle)
+{
+    if (DemoState* s = DemoOfHandle(handle))
+        RunTransformToCompletion(*s);
+}
+
+int dervanel_demo_finish_paint(int handle)
+{
+    DemoState* s = DemoOfHandle(handle);
+    return s && CompleteOrMarkShown(*s) ? 1 : 0;
+}
+
+unsigned char* dervanel_demo_render(int handle, int width, int height)
+{
+    DemoState* s = DemoOfHandle(handle);
+    return s ? Render(*s, width, height) : nullptr;
+}
+
+int dervanel_demo_cell_value(int handle, int x, int y)
+{
+    const DemoState* s = DemoOfHandle(handle);
+    return s ? CellValue(*s, x, y) : 0;
+}
+
+const char* dervanel_demo_status(int handle)
+{
+    const DemoState* s = DemoOfHandle(handle);
+    return s ? s->statusText.c_str() : "";
+}
+
+int dervanel_demo_load_grey(int handle, const int* levels, int width, int height, int threshold)
+{
+    DemoState* s = DemoOfHandle(handle);
+    return s ? LoadGrey(*s, levels, width, height, threshold) : 0;
 }

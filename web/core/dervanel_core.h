@@ -1,8 +1,9 @@
 #pragma once
 
 // The engine and the view's rules as plain C functions, for the browser page
-// (built to WebAssembly) and its tests. Every function works on the one demo
-// state; the page's controller decides when to call which.
+// (built to WebAssembly) and its tests. Every function works on the page's
+// demo, or with a handle on another demo of the same module; the page's
+// controller decides when to call which.
 
 #ifdef __cplusplus
 extern "C" {
@@ -98,6 +99,30 @@ int dervanel_range(int field, int end);
 // pause, continue, reset) or a caption (4: the two groups, then the size,
 // threshold and speed sliders), or null past the end.
 const char* dervanel_label(int list, int index);
+
+// Demos of their own beside the page's, by handle, so that one module runs
+// any number (transforms side by side, a figure and its exercise). Handle 0
+// is the page's demo, the one the functions above work on; each function
+// below does what its namesake above does, on the demo of its handle, and
+// does nothing (0, null or an empty text) for a handle that names no demo.
+
+// A new demo at the start-up state that dervanel_start gives; its handle.
+int dervanel_demo_new(void);
+// A copy of a demo, its grid, maps, settings and status text; its handle, or
+// -1 for a handle that names none.
+int dervanel_demo_copy(int demo);
+// Frees a demo given by the two above; its handle may be given out again.
+void dervanel_demo_free(int demo);
+int dervanel_demo_set(int demo, int field, int value);
+int dervanel_demo_get(int demo, int field);
+void dervanel_demo_reset(int demo);
+void dervanel_demo_step(int demo);
+void dervanel_demo_complete(int demo);
+int dervanel_demo_finish_paint(int demo);
+unsigned char* dervanel_demo_render(int demo, int width, int height);
+int dervanel_demo_cell_value(int demo, int x, int y);
+const char* dervanel_demo_status(int demo);
+int dervanel_demo_load_grey(int demo, const int* levels, int width, int height, int threshold);
 
 #ifdef __cplusplus
 }

@@ -1,5 +1,6 @@
 #include "error_api.h"
 
+#include "demo_handles.h"
 #include "engine.h"
 #include "error_layer.h"
 #include "error_raster.h"
@@ -133,41 +134,56 @@ unsigned char* dervanel_error_render(int width, int height)
                                f.worstY, ErrorLegendWords));
 }
 
-const int* dervanel_distance_tenths(void)
+const int* dervanel_distance_tenths(void) { return dervanel_demo_distance_tenths(0); }
+
+unsigned char* dervanel_difference_render(const int* firstTenths, int width, int height)
 {
-    const DemoState& s = theDemo;
-    tenthsSoFar.assign(static_cast<size_t>(s.gridWidth) * s.gridHeight, NoEdgePoint);
+    return dervanel_demo_difference_render(0, firstTenths, width, height);
+}
+
+const int* dervanel_demo_distance_tenths(int demo)
+{
+    const DemoState* s = DemoOfHandle(demo);
+    if (!s)
+        return nullptr;
+    tenthsSoFar.assign(static_cast<size_t>(s->gridWidth) * s->gridHeight, NoEdgePoint);
     for (size_t i = 0; i < tenthsSoFar.size(); ++i)
     {
         int tenths = 0;
-        if (DistanceSoFar(s.distanceMap[i], s.transformType, s.stage, tenths))
+        if (DistanceSoFar(s->distanceMap[i], s->transformType, s->stage, tenths))
             tenthsSoFar[i] = tenths;
     }
     return tenthsSoFar.data();
 }
 
-unsigned char* dervanel_difference_render(const int* firstTenths, int width, int height)
+unsigned char* dervanel_demo_difference_render(int demo, const int* firstTenths, int width, int height)
 {
-    if (!firstTenths || !Drawable(width, height))
+    const DemoState* s = DemoOfHandle(demo);
+    if (!s || !firstTenths || !Drawable(width, height))
         return nullptr;
-    const int* own = dervanel_distance_tenths();
+    const int* own = dervanel_demo_distance_tenths(demo);
     std::vector<int> differences(tenthsSoFar.size(), NoEdgePoint);
     for (size_t i = 0; i < differences.size(); ++i)
         if (firstTenths[i] != NoEdgePoint && own[i] != NoEdgePoint)
             differences[i] = std::abs(firstTenths[i]) - std::abs(own[i]);
     static constexpr LegendWords words = {"A nearer", "A farther"};
-    return AsRgba(LayerPicture(differences, theDemo.gridWidth, theDemo.gridHeight, width, height, -1, -1, words));
+    return AsRgba(LayerPicture(differences, s->gridWidth, s->gridHeight, width, height, -1, -1, words));
 }
 
 const int* dervanel_grey_levels(void) { return theDemo.greyImage; }
 
 int dervanel_follow(int transform, int stage, int scanX, int scanY, int steps)
 {
-    const DemoState& s = theDemo;
-    if (transform < 0 || transform >= TransformCount)
+    return dervanel_demo_follow(0, transform, stage, scanX, scanY, steps);
+}
+
+int dervanel_demo_follow(int demo, int transform, int stage, int scanX, int scanY, int steps)
+{
+    DemoState* s = DemoOfHandle(demo);
+    if (!s || transform < 0 || transform >= TransformCount)
         return steps;
-    const ScanPlace leader = PlaceOf(transform, stage, scanX, scanY, s.gridWidth, s.gridHeight);
-    return static_cast<int>(StepInStepWith(PlaceInStepWith(s.transformType, leader, s.gridWidth), steps));
+    const ScanPlace leader = PlaceOf(transform, stage, scanX, scanY, s->gridWidth, s->gridHeight);
+    return static_cast<int>(StepInStepWith(*s, PlaceInStepWith(s->transformType, leader, s->gridWidth), steps));
 }
 
 int dervanel_lab_read(const char* text)

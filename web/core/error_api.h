@@ -4,7 +4,8 @@
 // page: the exact distance, the error map and its figures, the error layer's
 // picture, a difference map between two transforms, keeping a transform in
 // step with another, and the failure lab's layouts. Like dervanel_core.h,
-// every function works on the one demo state of its module instance.
+// every function works on the page's demo, those with a handle on the demo
+// it names.
 
 #ifdef __cplusplus
 extern "C" {
@@ -76,6 +77,13 @@ const int* dervanel_grey_levels(void);
 // or to the row's end when the demo works a row only once. `steps` is the
 // count of steps the demo has taken since its reset; returns the new count.
 int dervanel_follow(int transform, int stage, int scanX, int scanY, int steps);
+
+// dervanel_distance_tenths, dervanel_difference_render and dervanel_follow
+// for the demo of a handle (dervanel_demo_new; 0: the page's): null, or
+// `steps` unchanged, for a handle that names no demo.
+const int* dervanel_demo_distance_tenths(int demo);
+unsigned char* dervanel_demo_difference_render(int demo, const int* firstTenths, int width, int height);
+int dervanel_demo_follow(int demo, int transform, int stage, int scanX, int scanY, int steps);
 
 // Reads the failure lab's layouts (text of lesson/failure_lab_layouts.txt,
 // UTF-8, null-terminated); returns how many, 0 when the text is not

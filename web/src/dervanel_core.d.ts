@@ -59,6 +59,23 @@ export interface Core {
     range(field: FieldId, end: 0 | 1): number;
     label(list: LabelListId, index: number): string | null;
     labels(list: LabelListId): string[];
+    /** Another demo in this instance, at the start-up state. */
+    newDemo(): Demo;
+    /** A copy of this core's own demo: grid, maps, settings and status. */
+    copyDemo(): Demo;
+}
+
+/** A demo of its own in a core's instance, beside the core's own: the core's
+ * methods of the same names, on it. */
+export interface Demo
+    extends Pick<
+        Core,
+        'set' | 'get' | 'reset' | 'step' | 'complete' | 'finishPaint' | 'render' | 'cellValue' | 'status' | 'loadGrey'
+    > {
+    readonly core: Core;
+    readonly handle: number;
+    /** Gives the demo's memory back; the object is of no use afterwards. */
+    free(): void;
 }
 
 export declare function loadCore(

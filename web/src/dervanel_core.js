@@ -52,8 +52,9 @@ function wasiImports(memory) {
     };
 }
 
-// `source`: the module's bytes, a fetch of it, or the module compiled (one
-// instance, one demo state, each).
+// `source`: the module's bytes, a fetch of it, or the module compiled. The
+// instance's own demo is the core's; core.newDemo() gives more in the same
+// instance.
 export async function loadCore(source) {
     let instance;
     const imports = { wasi_snapshot_preview1: wasiImports(() => instance.exports.memory) };
@@ -67,6 +68,16 @@ export async function loadCore(source) {
     }
     instance.exports._initialize();
     return new Core(instance.exports);
+}
+
+// The view's RGBA bytes that a render left at `pointer`, copied (into `into`
+// when given); null for no picture.
+function viewPixels(c, pointer, width, height, into) {
+    if (pointer === 0) return null;
+    const bytes = 4 * width * height;
+    if (!into) return new Uint8ClampedArray(c.memory.buffer.slice(pointer, pointer + bytes));
+    into.set(new Uint8ClampedArray(c.memory.buffer, pointer, bytes));
+    return into;
 }
 
 class Core {
@@ -96,12 +107,7 @@ class Core {
     finishPaint() { return this.c.dervanel_finish_paint() !== 0; }
 
     render(width, height, into) {
-        const pointer = this.c.dervanel_render(width, height);
-        if (pointer === 0) return null;
-        const bytes = 4 * width * height;
-        if (!into) return new Uint8ClampedArray(this.c.memory.buffer.slice(pointer, pointer + bytes));
-        into.set(new Uint8ClampedArray(this.c.memory.buffer, pointer, bytes));
-        return into;
+        return viewPixels(this.c, this.c.dervanel_render(width, height), width, height, into);
     }
 
     cellValue(x, y) { return this.c.dervanel_cell_value(x, y); }
@@ -148,5 +154,44 @@ class Core {
         const texts = [];
         for (let text; (text = this.label(list, texts.length)) !== null;) texts.push(text);
         return texts;
+    }
+
+    // Another demo in this instance, at the start-up state; free() it when done.
+    newDemo() { return new Demo(this, this.c.dervanel_demo_new()); }
+    // A copy of the core's own demo.
+    copyDemo() { return new Demo(this, this.c.dervanel_demo_copy(0)); }
+}
+
+// A demo of its own beside the core's, by its handle (dervanel_demo_* in
+// web/core/dervanel_core.h): the core's methods of the same names, on it.
+class Demo {
+    constructor(core, handle) {
+        this.core = core;
+        this.c = core.c;
+        this.handle = handle;
+    }
+
+    free() {
+        this.c.dervanel_demo_free(this.handle);
+        this.handle = -1;
+    }
+
+    set(field, value) { return this.c.dervanel_demo_set(this.handle, field, value) !== 0; }
+    get(field) { return this.c.dervanel_demo_get(this.handle, field); }
+    reset() { this.c.dervanel_demo_reset(this.handle); }
+    step() { this.c.dervanel_demo_step(this.handle); }
+    complete() { this.c.dervanel_demo_complete(this.handle); }
+    finishPaint() { return this.c.dervanel_demo_finish_paint(this.handle) !== 0; }
+
+    render(width, height, into) {
+        return viewPixels(this.c, this.c.dervanel_demo_render(this.handle, width, height), width, height, into);
+    }
+
+    cellValue(x, y) { return this.c.dervanel_demo_cell_value(this.handle, x, y); }
+    status() { return this.core.text(this.c.dervanel_demo_status(this.handle)); }
+
+    loadGrey(levels, width, height, threshold) {
+        const pointer = this.core.copyIn(Int32Array.from(levels));
+        return pointer !== 0 && this.c.dervanel_demo_load_grey(this.handle, pointer, width, height, threshold) !== 0;
     }
 }

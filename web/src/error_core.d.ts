@@ -1,5 +1,5 @@
 // Types of the core's error API as error_core.js gives it (web/core/error_api.h).
-import type { Core } from './dervanel_core.js';
+import type { Core, Demo } from './dervanel_core.js';
 
 export declare const Figure: Readonly<{
     Cells: 0;
@@ -45,3 +45,8 @@ export interface ErrorCore {
 }
 
 export declare function errorCore(core: Core): ErrorCore;
+
+/** The part of ErrorCore that works on any demo of a core's instance. */
+export type DemoErrors = Pick<ErrorCore, 'legendHeight' | 'tenths' | 'difference' | 'follow'>;
+
+export declare function demoErrors(demo: Demo): DemoErrors;

@@ -65,3 +65,27 @@ export function errorCore(core) {
         loadLab: (index) => c.dervanel_lab_load(index) !== 0,
     };
 }
+
+// The error API's functions that work on any demo (dervanel_demo_* in
+// web/core/error_api.h), for a demo that core.newDemo() gave: as errorCore's.
+export function demoErrors(demo) {
+    const core = demo.core;
+    const c = core.c;
+    return {
+        legendHeight: () => c.dervanel_error_legend_height(),
+        tenths() {
+            const cells = demo.get(Field.GridWidth) * demo.get(Field.GridHeight);
+            const pointer = c.dervanel_demo_distance_tenths(demo.handle);
+            return new Int32Array(c.memory.buffer.slice(pointer, pointer + 4 * cells));
+        },
+        difference(firstTenths, width, height) {
+            const pointer = core.copyIn(firstTenths);
+            if (pointer === 0 && firstTenths.length > 0) return null;
+            const rows = height + c.dervanel_error_legend_height();
+            const rgba = c.dervanel_demo_difference_render(demo.handle, pointer, width, height);
+            return rgba === 0 ? null : new Uint8ClampedArray(c.memory.buffer.slice(rgba, rgba + 4 * width * rows));
+        },
+        follow: (transform, stage, scanX, scanY, steps) =>
+            c.dervanel_demo_follow(demo.handle, transform, stage, scanX, scanY, steps),
+    };
+}

@@ -1,9 +1,9 @@
 // The worker's side of how exact the transforms are: the error layer in place
 // of the view, other transforms of the same grid in step with the main one
-// (each in a module instance of its own, so each has its own demo state), a
-// difference map between two of them, and the failure lab's presets.
-import { loadCore, Field, type Core } from './dervanel_core.js';
-import { errorCore, Measured, NoValue, type ErrorCore } from './error_core.js';
+// (each a demo of its own in the main core's instance), a difference map
+// between two of them, and the failure lab's presets.
+import { Field, type Core, type Demo } from './dervanel_core.js';
+import { demoErrors, errorCore, Measured, NoValue, type DemoErrors, type ErrorCore } from './error_core.js';
 import { MaxCompared, type ErrorAnswer, type ErrorRequest, type Layer, type Panel, type Picture } from './error_messages';
 import labText from '../../lesson/failure_lab_layouts.txt?raw';
 
@@ -11,8 +11,8 @@ const TooBigToCompare = 'This grid is too big to show more transforms of it side
 
 interface Follower {
     transform: number;
-    core: Core;
-    error: ErrorCore;
+    demo: Demo;
+    error: DemoErrors;
     steps: number;
     revision: number; // of the main core's grid it last took, -1 before the first
     threshold: number;
@@ -23,13 +23,10 @@ export class ErrorSide {
     private mainError!: ErrorCore;
     private layer: Layer = 'distances';
     private followers: Follower[] = [];
-    private spare: Core[] = []; // instances no panel uses now, kept for the next
     private pair: [number, number] | null = null;
     private labShown: number | null = null;
     private labRevision = -1; // of the main core's grid when the preset was loaded
     private lab: ErrorAnswer['lab'] = [];
-
-    constructor(private module: Promise<WebAssembly.Module>) {}
 
     attach(core: Core): void {
         this.main = core;
@@ -91,18 +88,17 @@ export class ErrorSide {
         const added: Follower[] = [];
         for (const transform of wanted) {
             if (this.followers.some((f) => f.transform === transform)) continue;
-            const core = this.spare.pop() ?? (await loadCore(this.module));
-            core.start();
-            core.set(Field.Mode, 1);
-            const follower = { transform, core, error: errorCore(core), steps: 0, revision: -1, threshold: -1 };
+            const demo = this.main.newDemo();
+            demo.set(Field.Mode, 1);
+            const follower = { transform, demo, error: demoErrors(demo), steps: 0, revision: -1, threshold: -1 };
             added.push(follower);
             if (!this.takeGrid(follower)) {
-                this.spare.push(...added.map((f) => f.core));
+                for (const f of added) f.demo.free();
                 return TooBigToCompare;
             }
         }
         const all = [...this.followers, ...added];
-        this.spare.push(...this.followers.filter((f) => !wanted.includes(f.transform)).map((f) => f.core));
+        for (const f of this.followers.filter((g) => !wanted.includes(g.transform))) f.demo.free();
         this.followers = wanted.map((t) => all.find((f) => f.transform === t)!);
         if (this.pair && !this.pair.every((t) => this.shown().includes(t))) this.pair = null;
         return null;
@@ -116,7 +112,7 @@ export class ErrorSide {
         const revision = m.get(Field.GridRevision);
         if (f.revision === revision && f.threshold === threshold) return true;
         const grey = this.mainError.greyLevels();
-        if (!f.core.loadGrey(grey, m.get(Field.GridWidth), m.get(Field.GridHeight), threshold)) return false;
+        if (!f.demo.loadGrey(grey, m.get(Field.GridWidth), m.get(Field.GridHeight), threshold)) return false;
         f.revision = revision;
         f.threshold = threshold;
         f.steps = 0;
@@ -126,16 +122,16 @@ export class ErrorSide {
     // Brings a follower to the main core's grid and settings, then in step.
     private follow(f: Follower): void {
         const m = this.main;
-        if (f.core.get(Field.Mode) !== m.get(Field.Mode)) {
-            f.core.set(Field.Mode, m.get(Field.Mode));
+        if (f.demo.get(Field.Mode) !== m.get(Field.Mode)) {
+            f.demo.set(Field.Mode, m.get(Field.Mode));
             f.steps = 0;
         }
-        if (f.core.get(Field.Transform) !== f.transform) {
-            f.core.set(Field.Transform, f.transform);
+        if (f.demo.get(Field.Transform) !== f.transform) {
+            f.demo.set(Field.Transform, f.transform);
             f.steps = 0;
         }
         f.steps = f.error.follow(m.get(Field.Transform), m.get(Field.Stage), m.get(Field.ScanX), m.get(Field.ScanY), f.steps);
-        f.core.finishPaint();
+        f.demo.finishPaint();
     }
 
     // What the answer adds, once the main core has done the request and been
@@ -155,24 +151,24 @@ export class ErrorSide {
         } else this.layer = 'distances';
         // The main transform may have changed to one shown beside it.
         const mainTransform = this.main.get(Field.Transform);
-        for (const f of this.followers.filter((g) => g.transform === mainTransform)) this.spare.push(f.core);
+        for (const f of this.followers.filter((g) => g.transform === mainTransform)) f.demo.free();
         this.followers = this.followers.filter((f) => f.transform !== mainTransform);
         if (this.pair && !this.pair.every((t) => this.shown().includes(t))) this.pair = null;
         const panelWidth = Math.max(1, Math.round(width / 2));
         const panelHeight = Math.max(1, Math.round(height / 2));
-        // A grid too big for every instance leaves the side by side.
+        // A grid too big for every demo leaves the side by side.
         const dropped = this.followers.filter((f) => !this.takeGrid(f));
         if (dropped.length > 0) {
             this.followers = this.followers.filter((f) => !dropped.includes(f));
-            this.spare.push(...dropped.map((f) => f.core));
+            for (const f of dropped) f.demo.free();
             if (this.pair && !this.pair.every((t) => this.shown().includes(t))) this.pair = null;
             error.notice = TooBigToCompare;
         }
         for (const f of this.followers) {
             this.follow(f);
-            const rgba = f.core.render(panelWidth, panelHeight);
+            const rgba = f.demo.render(panelWidth, panelHeight);
             const panel: Panel = {
-                transform: f.transform, steps: f.steps, stage: f.core.get(Field.Stage),
+                transform: f.transform, steps: f.steps, stage: f.demo.get(Field.Stage),
                 frame: rgba ? { rgba, width: panelWidth, height: panelHeight } : null,
             };
             error.panels.push(panel);
@@ -185,18 +181,17 @@ export class ErrorSide {
         return this.lab;
     }
 
-    private coreOf(transform: number): { core: Core; error: ErrorCore } | null {
-        if (this.main.get(Field.Transform) === transform) return { core: this.main, error: this.mainError };
-        const f = this.followers.find((g) => g.transform === transform);
-        return f ? { core: f.core, error: f.error } : null;
+    private errorsOf(transform: number): DemoErrors | null {
+        if (this.main.get(Field.Transform) === transform) return this.mainError;
+        return this.followers.find((g) => g.transform === transform)?.error ?? null;
     }
 
     private differenceMap(pair: [number, number], width: number, height: number): Picture | null {
-        const first = this.coreOf(pair[0]);
-        const second = this.coreOf(pair[1]);
+        const first = this.errorsOf(pair[0]);
+        const second = this.errorsOf(pair[1]);
         if (!first || !second) return null;
-        const rgba = second.error.difference(first.error.tenths(), width, height);
-        return rgba ? { rgba, width, height: height + second.error.legendHeight() } : null;
+        const rgba = second.difference(first.tenths(), width, height);
+        return rgba ? { rgba, width, height: height + second.legendHeight() } : null;
     }
 
     private worstCell(): ErrorAnswer['worst'] {

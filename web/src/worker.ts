@@ -158,9 +158,9 @@ function changesDemo(request: Request): boolean {
     );
 }
 
-// One compiled module; the transforms shown side by side each take an instance.
+// One instance: the transforms shown side by side are demos of their own in it.
 const coreModule = WebAssembly.compileStreaming(fetch(coreUrl));
-const errorSide = new ErrorSide(coreModule);
+const errorSide = new ErrorSide();
 const ready = loadCore(coreModule).then((loaded) => {
     core = loaded;
     errorSide.attach(core);

@@ -217,6 +217,68 @@ test('a difference map of a transform against itself is neutral; against another
     assert.equal(errors.difference(errors.tenths(), 0, 100), null);
 });
 
+test('demos of their own in one instance run as instances of their own do, and leave the page\'s demo as it is', async () => {
+    const { demoErrors } = await import('../src/error_core.js');
+    const other = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));
+    const otherErrors = errorCore(other);
+    core.start();
+    core.set(Field.Size, 10);
+    core.set(Field.Mode, 0);
+    const before = everything();
+    const firstTenths = errors.tenths();
+    const demos = [0, 1, 2, 3].map(() => core.newDemo());
+    assert.equal(new Set(demos.map((d) => d.handle)).size, 4);
+    for (const [transform, demo] of demos.entries()) {
+        other.start();
+        for (const d of [demo, other]) {
+            assert.equal(d.set(Field.Size, 10), true);
+            d.set(Field.Mode, 0);
+            d.set(Field.Transform, transform);
+        }
+        const name = `transform ${transform}`;
+        assert.deepEqual(demo.render(60, 60), other.render(60, 60), name);
+        assert.equal(demo.status(), other.status(), name);
+        assert.equal(demo.cellValue(5, 5), other.cellValue(5, 5), name);
+        const mine = demoErrors(demo);
+        assert.deepEqual(mine.tenths(), otherErrors.tenths(), name);
+        assert.deepEqual(mine.difference(firstTenths, 50, 50), otherErrors.difference(firstTenths, 50, 50), name);
+        // Stepped in step with a Euclidean leader.
+        for (const d of [demo, other]) d.set(Field.Mode, 1);
+        const steps = mine.follow(3, 4, 6, 4, 0);
+        assert.equal(steps, otherErrors.follow(3, 4, 6, 4, 0), name);
+        for (const field of [Field.Stage, Field.ScanX, Field.ScanY]) assert.equal(demo.get(field), other.get(field), name);
+        assert.equal(demo.status(), other.status(), name);
+        assert.equal(demo.finishPaint(), other.finishPaint(), name);
+    }
+    assert.deepEqual(everything(), before);
+
+    // A copy of the page's demo steps on alone, as the page's would.
+    core.set(Field.Mode, 1);
+    for (let k = 0; k < 7; ++k) core.step();
+    const atCopy = everything();
+    const copy = core.copyDemo();
+    for (let k = 0; k < 30; ++k) copy.step();
+    assert.deepEqual(everything(), atCopy);
+    for (let k = 0; k < 30; ++k) core.step();
+    const w = core.get(Field.GridWidth);
+    for (let i = 0; i < w * w; ++i) assert.equal(copy.cellValue(i % w, Math.floor(i / w)), core.cellValue(i % w, Math.floor(i / w)));
+    assert.equal(copy.status(), core.status());
+
+    // A freed handle, and one never given, name no demo; a new demo takes the freed one.
+    const freed = demos[1].handle;
+    for (const d of [...demos, copy]) d.free();
+    for (const handle of [freed, 999, -1]) {
+        assert.equal(core.c.dervanel_demo_get(handle, Field.GridWidth), 0, `handle ${handle}`);
+        assert.equal(core.c.dervanel_demo_set(handle, Field.Size, 20), 0, `handle ${handle}`);
+        assert.equal(core.c.dervanel_demo_render(handle, 10, 10), 0, `handle ${handle}`);
+        assert.equal(core.c.dervanel_demo_copy(handle), -1, `handle ${handle}`);
+    }
+    const again = core.newDemo();
+    assert.ok(again.handle >= 1 && again.handle <= 5);
+    assert.equal(again.get(Field.GridWidth), 15);
+    again.free();
+});
+
 // ---- the lessons ----
 const { Lessons, Span, BreakKind } = await import('../src/lesson_core.js');
 const lessons = new Lessons(core);

@@ -97,9 +97,25 @@ test('transforms side by side keep in step with the main demo, each the tool\'s 
     const page = await openPage(session);
     await page.selectOption('#transform', { label: 'Euclidean chamfer' });
     await settled(page);
+    // The panels are demos in the worker's one instance of the core: none is made for them.
+    const workers = page.workers();
+    assert.ok(workers.length > 0, 'the page runs its core in a worker');
+    const countInstances = () => {
+        self.instancesMade = 0;
+        for (const name of ['instantiate', 'instantiateStreaming']) {
+            const made = WebAssembly[name];
+            WebAssembly[name] = (...args) => {
+                ++self.instancesMade;
+                return made(...args);
+            };
+        }
+    };
+    for (const worker of workers) await worker.evaluate(countInstances);
     await page.check('#compare input[value="0"]');
     await page.check('#compare input[value="2"]');
     await page.waitForFunction(() => document.querySelectorAll('#panels canvas').length === 2);
+    const made = await Promise.all(workers.map((worker) => worker.evaluate(() => self.instancesMade)));
+    assert.deepEqual(made, workers.map(() => 0), 'instances made for the panels');
     for (let i = 0; i < 40; ++i) await page.click('#demo-button');
     await settled(page);
     const main = ['--transform', 'euclidean8', '--mode', 'step', '--steps', '40'];

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "demo_state.h"
+
+// The demos one module holds: handle 0 is the page's own (theDemo), which
+// every function without a handle works on; dervanel_demo_new and
+// dervanel_demo_copy give others, each a Demo of its own, so that any number
+// (transforms side by side, a lesson's figure and its exercise) share one
+// instance.
+
+// The demo of `handle`, or null for a handle that names none.
+DemoState* DemoOfHandle(int handle);
