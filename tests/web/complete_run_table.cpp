@@ -16,7 +16,7 @@
 //   vectors lines of its own.
 #include "complete_run_grids.h"
 #include "dervanel_core.h"
-#include "euclidean.h"
+#include "fast/euclidean_rows.h"
 
 #include <cstdio>
 #include <fstream>
