@@ -33,7 +33,7 @@ bool PictureNameIsKnown(const std::optional<std::string>& path, bool animation, 
 {
     if (!path || (animation ? IsGifName(*path) : PictureFilterOfName(*path) >= 0))
         return true;
-    error = (animation ? "--animate " : "--render ") + QuoteForMessage(*path) +
+    error = (animation ? "--animate " : "--render ") + QuoteFileName(*path) +
             (animation ? ": the name must end in .gif"
                        : ": the name must end in .png, .bmp, .jpg, .jpeg, .tif, .tiff, .pnm or .ppm");
     return false;
@@ -78,12 +78,16 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
     GreyMatrix grey;
     if (options.greyFile)
     {
-        const std::string where = "--grey " + QuoteForMessage(*options.greyFile) + ": ";
+        const std::string where = "--grey " + QuoteFileName(*options.greyFile) + ": ";
         std::string text;
         if (!ReadGreyFile(*options.greyFile, text, error))
             return Refuse(where + error, err);
         if (!ParseGreyMatrix(text, grey, error))
             return Refuse(where + error, err);
+        // Half way up the file's grey levels, as for a picture, so that a
+        // matrix of 0 and 1 (or 0 and 9) has an object.
+        if (!options.thresholdGiven)
+            options.threshold = PictureThreshold(grey);
     }
 
     if (!PictureNameIsKnown(options.renderFile, false, error) ||
@@ -95,7 +99,7 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
         if (options.greyFile)
             return Refuse("--grey and --picture cannot be used together", err);
         if (!ReadGreyPicture(*options.pictureFile, grey, error))
-            return Refuse("--picture " + QuoteForMessage(*options.pictureFile) + ": " + error, err);
+            return Refuse("--picture " + QuoteFileName(*options.pictureFile) + ": " + error, err);
         if (!options.thresholdGiven)
             options.threshold = PictureThreshold(grey);
     }
@@ -134,7 +138,7 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
     }
     if (options.animateFile && !(errorLayer ? AnimateErrorFile(options, greyLevels, error)
                                             : AnimateDemoFile(options, greyLevels, error)))
-        return OutputFailed("--animate " + QuoteForMessage(*options.animateFile) + ": " + error, err);
+        return OutputFailed("--animate " + QuoteFileName(*options.animateFile) + ": " + error, err);
     if (options.animateFile && !options.renderFile)
         return ExitSuccess;
 
@@ -146,7 +150,7 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
                               : options.mapReport == MapReport::Exact ? RenderExactFile(options, error)
                                                                       : RenderViewFile(options, error);
         if (!rendered)
-            return OutputFailed("--render " + QuoteForMessage(*options.renderFile) + ": " + error, err);
+            return OutputFailed("--render " + QuoteFileName(*options.renderFile) + ": " + error, err);
         return ExitSuccess;
     }
     if (options.mapReport == MapReport::Error && !CanFormatError(report, error))
