@@ -1,4 +1,7 @@
 #include "run_process.h"
+#include "bitmap_fonts.h"
+#include "caption_band.h"
+#include "error_raster.h"
 #include "grid_run.h"
 #include "transform_steps.h"
 #include "gif_animation.h"
@@ -166,4 +169,144 @@ TEST_F(GridPicturesTest, JpegViewIsCloserThanTheDefaultQuality)
     EXPECT_LT(meanError(jpeg), 0.85 * meanError(plain));
 }
 
+} // namespace
+
+namespace
+{
+// The rows of `image` from `top` on, as a picture of their own.
+wxImage RowsFrom(const wxImage& image, int top, int height)
+{
+    return image.GetSubImage(wxRect(0, top, image.GetWidth(), height));
+}
+
+bool HasDarkPixel(const wxImage& image)
+{
+    const unsigned char* p = image.GetData();
+    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i, p += 3)
+        if (p[0] < 64 && p[1] < 64 && p[2] < 64)
+            return true;
+    return false;
+}
+
+// --caption adds a band below the picture and changes nothing above it;
+// without it the picture is the view alone. The band tells the step, so two
+// steps' captions differ.
+TEST_F(GridPicturesTest, CaptionBandGoesBelowAnUnchangedView)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> args;
+        int viewHeight; // of the picture without a caption
+    };
+    const Case cases[] = {
+        {"view", {"--mode", "step", "--steps", "60", "--view", "300x200"}, 200},
+        {"error layer", {"--error", "--view", "300x200"}, 200 + ErrorLegendHeight},
+        {"exact map", {"--exact", "--view", "300x200"}, 200},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string plain = PathOf("plain.png"), captioned = PathOf("captioned.png");
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--render", plain});
+        ASSERT_EQ(RunWithoutDisplay(args).exitStatus, 0);
+        args.back() = captioned;
+        args.push_back("--caption");
+        const ProcessResult run = RunWithoutDisplay(args);
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        const wxImage without = Read(plain, wxBITMAP_TYPE_PNG), with = Read(captioned, wxBITMAP_TYPE_PNG);
+        ASSERT_TRUE(without.IsOk() && with.IsOk());
+        EXPECT_EQ(without.GetSize(), wxSize(300, c.viewHeight));
+        ASSERT_GT(with.GetHeight(), c.viewHeight);
+        EXPECT_EQ(with.GetWidth(), 300);
+        EXPECT_TRUE(SamePixels(RowsFrom(with, 0, c.viewHeight), without));
+        EXPECT_TRUE(HasDarkPixel(RowsFrom(with, c.viewHeight, with.GetHeight() - c.viewHeight))) << "text in the band";
+    }
+    const std::string at60 = PathOf("at60.png"), at61 = PathOf("at61.png");
+    ASSERT_EQ(RunWithoutDisplay({"--mode", "step", "--steps", "60", "--caption", "--render", at60}).exitStatus, 0);
+    ASSERT_EQ(RunWithoutDisplay({"--mode", "step", "--steps", "200", "--caption", "--render", at61}).exitStatus, 0);
+    const wxImage a = Read(at60, wxBITMAP_TYPE_PNG), b = Read(at61, wxBITMAP_TYPE_PNG);
+    ASSERT_EQ(a.GetSize(), b.GetSize());
+    EXPECT_FALSE(SamePixels(RowsFrom(a, 600, a.GetHeight() - 600), RowsFrom(b, 600, b.GetHeight() - 600)));
+
+    const ProcessResult alone = RunWithoutDisplay({"--caption"});
+    EXPECT_EQ(alone.exitStatus, 2);
+    EXPECT_NE(alone.err.find("--caption goes with --render or --animate"), std::string::npos) << alone.err;
+}
+
+// Every frame of a captioned animation is the uncaptioned frame with a band
+// of one height below; without --caption the file is as it was.
+TEST_F(GridPicturesTest, CaptionedAnimationKeepsItsFrames)
+{
+    for (const bool errorLayer : {false, true})
+    {
+        SCOPED_TRACE(errorLayer ? "error layer" : "view");
+        std::vector<std::string> demo{"--size", "7", "--view", "160x120", "--every", "9"};
+        if (errorLayer)
+            demo.push_back("--error");
+        const std::string plain = PathOf("plain.gif"), captioned = PathOf("captioned.gif");
+        std::vector<std::string> args = demo;
+        args.insert(args.end(), {"--animate", plain});
+        ASSERT_EQ(RunWithoutDisplay(args).exitStatus, 0);
+        args.back() = captioned;
+        args.push_back("--caption");
+        const ProcessResult run = RunWithoutDisplay(args);
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        const int frames = FrameCount(plain);
+        ASSERT_GT(frames, 2);
+        EXPECT_EQ(FrameCount(captioned), frames);
+        const int viewHeight = 120 + (errorLayer ? ErrorLegendHeight : 0);
+        int bandHeight = -1;
+        for (int i = 0; i < frames; i += frames / 3)
+        {
+            SCOPED_TRACE(i);
+            const wxImage without = Read(plain, wxBITMAP_TYPE_GIF, i), with = Read(captioned, wxBITMAP_TYPE_GIF, i);
+            ASSERT_EQ(without.GetHeight(), viewHeight);
+            if (bandHeight < 0)
+                bandHeight = with.GetHeight() - viewHeight;
+            EXPECT_GT(bandHeight, 0);
+            EXPECT_EQ(with.GetHeight(), viewHeight + bandHeight);
+            EXPECT_TRUE(SamePixels(RowsFrom(with, 0, viewHeight), without));
+        }
+    }
+}
+
+// A caption's text is cut at spaces into rows that fit, and what does not
+// fit in the rows it may take ends in "...".
+TEST(CaptionTextTest, WrapsIntoRowsThatFit)
+{
+    const BitmapFont& font = *FindBitmapFont(6);
+    const std::string text = "Scan left-to-right, top-to-bottom, comparing values with those added to the grey mask";
+    for (int width : {60, 150, 300, 2000})
+    {
+        SCOPED_TRACE(width);
+        const std::vector<std::string> all = WrapCaptionText(font, text, width, 100);
+        // Nothing is lost (a word wider than a row is cut inside it, so
+        // the spaces are left out of the comparison).
+        const auto letters = [](const std::string& s) {
+            std::string out;
+            for (char c : s)
+                if (c != ' ')
+                    out += c;
+            return out;
+        };
+        std::string joined;
+        for (const std::string& row : all)
+        {
+            EXPECT_LE(TextWidth(font, row.c_str()), width) << row;
+            joined += row;
+        }
+        EXPECT_EQ(letters(joined), letters(text));
+        const std::vector<std::string> two = WrapCaptionText(font, text, width, 2);
+        ASSERT_LE(two.size(), 2u);
+        if (all.size() > 2)
+        {
+            EXPECT_EQ(two.back().substr(two.back().size() - 3), "...");
+            EXPECT_LE(TextWidth(font, two.back().c_str()), width);
+        }
+        else
+            EXPECT_EQ(two, all);
+    }
+}
 } // namespace

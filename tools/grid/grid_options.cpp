@@ -289,7 +289,9 @@ struct GivenOption
 // Options without a value set their field at once; they cannot be wrong.
 void SetValueless(const std::string& name, GridOptions& options)
 {
-    if (name == "--candidates")
+    if (name == "--caption")
+        options.caption = true;
+    else if (name == "--candidates")
         options.candidates = true;
     else if (name == "--break-pass")
         options.breakpoint = Breakpoint{};
@@ -299,7 +301,7 @@ void SetValueless(const std::string& name, GridOptions& options)
 
 bool IsValueless(std::string_view name)
 {
-    return name == "--candidates" || name == "--break-pass" || FindFlag(name) != nullptr;
+    return name == "--caption" || name == "--candidates" || name == "--break-pass" || FindFlag(name) != nullptr;
 }
 
 // Reads the arguments into options as given, up to --help or --version.
@@ -484,6 +486,10 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
   --animate FILE.gif write the demo from the reset to its end as an animated
                      GIF (in step mode, whatever --mode says), the last
                      frame held for 2 s
+  --caption          with --render or --animate: a band below the view that
+                     names the transform, the step (n of N) and the stage,
+                     with the status text and, with --error, the figures;
+                     pictures without it are what "Save view" writes
   --view N|WxH       size of the view in pixels, 16 to 4096 a side
                      (default 600, as in the program)
   --every N          with --animate: a frame every N step calls (default: as

@@ -54,6 +54,9 @@ struct GridOptions
     int viewHeight = 600;
     int every = 0;                          // step calls a frame; 0 keeps it to at most 300 frames
     int delayMs = 100;                      // between frames
+    bool caption = false;                   // --caption: a band of text below each picture
+    std::string captionTitle;               // a lesson entry's title and sentence, for its caption
+    std::string captionSentence;
 
     // Lessons instead of the printed report, over the demo in step mode.
     bool explain = false; // --explain X,Y: every step that changed the cell, and where its value came from

@@ -108,6 +108,8 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
         return Refuse("--exact has no steps to animate; --render draws the exact map, --error --animate the error "
                       "layer", err);
     const bool errorLayer = options.mapReport == MapReport::Error;
+    if (options.caption && !options.renderFile && !options.animateFile)
+        return Refuse("--caption goes with --render or --animate", err);
 
     const GreyMatrix* greyLevels = options.greyFile || options.pictureFile ? &grey : nullptr;
     if (options.breakpoint)
@@ -146,9 +148,10 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
     // A picture takes the place of the printed report.
     if (options.renderFile)
     {
-        const bool rendered = errorLayer ? RenderErrorFile(options, error)
-                              : options.mapReport == MapReport::Exact ? RenderExactFile(options, error)
-                                                                      : RenderViewFile(options, error);
+        const std::optional<CaptionFacts> caption = CaptionOf(options, report);
+        const bool rendered = errorLayer ? RenderErrorFile(options, caption, error)
+                              : options.mapReport == MapReport::Exact ? RenderExactFile(options, caption, error)
+                                                                      : RenderViewFile(options, caption, error);
         if (!rendered)
             return OutputFailed("--render " + QuoteFileName(*options.renderFile) + ": " + error, err);
         return ExitSuccess;
