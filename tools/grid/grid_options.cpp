@@ -2,6 +2,7 @@
 
 #include "choices.h"
 #include "int_text.h"
+#include "worksheet.h"
 
 #include <algorithm>
 #include <string_view>
@@ -65,7 +66,8 @@ bool ParseChoice(const std::string& value, const Choice* choices, int count, int
 
 bool SetInput(const std::string& value, GridOptions& options, std::string& expected)
 {
-    return ParseChoice(value, Inputs, InputCount, options.inputPattern, expected);
+    options.inputGiven = ParseChoice(value, Inputs, InputCount, options.inputPattern, expected);
+    return options.inputGiven;
 }
 
 bool SetTransform(const std::string& value, GridOptions& options, std::string& expected)
@@ -166,6 +168,36 @@ bool SetPictureFile(const std::string& value, GridOptions& options, std::string&
     return true;
 }
 
+bool SetWorksheetFile(const std::string& value, GridOptions& options, std::string&)
+{
+    options.worksheetFile = value;
+    return true;
+}
+
+bool SetSeed(const std::string& value, GridOptions& options, std::string& expected)
+{
+    int seed = 0;
+    if (ParseWholeInt(value, seed) == IntParse::Ok && seed >= 0)
+    {
+        options.seed = seed;
+        return true;
+    }
+    expected = "expected a seed from 0 to 2147483647";
+    return false;
+}
+
+bool SetLevel(const std::string& value, GridOptions& options, std::string& expected)
+{
+    for (int i = 0; i < WorksheetLevelCount; ++i)
+        if (value == WorksheetLevelWords[i])
+        {
+            options.worksheetLevel = i;
+            return true;
+        }
+    expected = "expected easy, medium or hard";
+    return false;
+}
+
 bool SetFormat(const std::string& value, GridOptions& options, std::string& expected)
 {
     static const OutputFormat formats[] = {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json};
@@ -245,6 +277,9 @@ const OptionEntry Options[] = {
     {"--explain", SetExplain},
     {"--break-at", SetBreakAt},
     {"--break-on-change", SetBreakOnChange},
+    {"--worksheet", SetWorksheetFile},
+    {"--seed", SetSeed},
+    {"--level", SetLevel},
 };
 
 // Options without a value: the map the report shows; the last one given wins.
@@ -522,6 +557,19 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      scans, the end of the transform)
                      A breakpoint that never hits before the end is refused
                      (exit status 2)
+  --worksheet FILE   write a worksheet with its answer key instead: the grid
+                     as the transform starts (after the seeding), cells left
+                     blank to fill, a few questions, and on pages of their own
+                     the key (every asked value with its chain as a sum, the
+                     answers and the finished map). HTML, self-contained and
+                     printable; a name ending in .pdf prints it with headless
+                     Chromium (chromium on PATH). The grid is --input, --grey
+                     or --picture, or else made from --seed at --size (at
+                     most 32 a side)
+  --seed N           with --worksheet: which grid and questions, 0 to
+                     2147483647 (default 1); the same seed gives the same sheet
+  --level NAME       with --worksheet: easy, medium or hard (default medium):
+                     more shapes, more boxes and cells farther from the edge
   --help, -h         print this help
   --version          print the version
 

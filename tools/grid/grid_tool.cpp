@@ -12,6 +12,7 @@
 #include "picture_input.h"
 #include "picture_output.h"
 #include "program_version.h"
+#include "worksheet_output.h"
 
 namespace
 {
@@ -104,6 +105,19 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
             options.threshold = PictureThreshold(grey);
     }
 
+    if (options.worksheetFile)
+    {
+        if (options.renderFile || options.animateFile || options.explain || options.candidates ||
+            options.mapReport != MapReport::Transform || options.breakpoint)
+            return Refuse("--worksheet writes a sheet of its own; it cannot be used with --render, --animate, "
+                          "--explain, --candidates, --exact, --error or a breakpoint", err);
+        bool badUsage = false;
+        if (!WriteWorksheetFile(options, options.greyFile || options.pictureFile ? &grey : nullptr, badUsage, error))
+            return (badUsage ? Refuse : OutputFailed)("--worksheet " + QuoteFileName(*options.worksheetFile) + ": " +
+                                                          error,
+                                                      err);
+        return ExitSuccess;
+    }
     if (options.mapReport == MapReport::Exact && options.animateFile)
         return Refuse("--exact has no steps to animate; --render draws the exact map, --error --animate the error "
                       "layer", err);
