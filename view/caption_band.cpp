@@ -14,10 +14,11 @@ constexpr RgbColour RuleGrey = {128, 128, 128};
 constexpr int Margin = 6;  // around the text, in pixels
 constexpr int Leading = 2; // between rows
 
-// The view's Helvetica, larger on larger views.
-const BitmapFont& CaptionFont(int width)
+// The view's Helvetica, larger on larger views, and a size up for a title.
+const BitmapFont& CaptionFont(int width, bool heading)
 {
-    return *FindBitmapFont(width >= 900 ? 7 : width >= 400 ? 6 : 5);
+    const int size = (width >= 900 ? 2 : width >= 400 ? 1 : 0) + (heading ? 1 : 0);
+    return *FindBitmapFont(size >= 2 ? 7 : size == 1 ? 6 : 5);
 }
 
 int RowHeight(const BitmapFont& font) { return font.height + Leading; }
@@ -50,7 +51,7 @@ std::vector<CaptionLine> CaptionLines(const CaptionFacts& facts)
 {
     std::vector<CaptionLine> lines;
     if (!facts.title.empty())
-        lines.push_back({facts.title, 1});
+        lines.push_back({facts.title, 1, true});
     if (!facts.sentence.empty())
         lines.push_back({facts.sentence, 3});
     const char* stage = StageName(facts.transformType, facts.stage);
@@ -111,21 +112,21 @@ std::vector<std::string> WrapCaptionText(const BitmapFont& font, const std::stri
 
 int CaptionBandHeight(int width, const std::vector<CaptionLine>& lines)
 {
-    int rows = 0;
+    int height = 2 * Margin;
     for (const CaptionLine& line : lines)
-        rows += line.rows;
-    return 2 * Margin + rows * RowHeight(CaptionFont(width));
+        height += line.rows * RowHeight(CaptionFont(width, line.heading));
+    return height;
 }
 
 std::vector<unsigned char> WithCaptionBand(const std::vector<unsigned char>& rgb, int width, int height,
                                            const std::vector<CaptionLine>& lines)
 {
-    const BitmapFont& font = CaptionFont(width);
     RgbCanvas band(width, CaptionBandHeight(width, lines));
     band.Fill(0, 0, width, 1, RuleGrey);
     int top = Margin;
     for (const CaptionLine& line : lines)
     {
+        const BitmapFont& font = CaptionFont(width, line.heading);
         int row = 0;
         for (const std::string& part : WrapCaptionText(font, line.text, width - 2 * Margin, line.rows))
             band.TextAt(font, part, Margin, top + (row++) * RowHeight(font) + font.height - 1, Black);

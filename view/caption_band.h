@@ -16,6 +16,7 @@ struct CaptionLine
 {
     std::string text;
     int rows = 1;
+    bool heading = false; // in the larger font of a title
 };
 
 // What a caption tells of a state of the demo.

@@ -14,10 +14,14 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The tool's pictures as users get them: a separate process with no display,
@@ -307,6 +311,118 @@ TEST(CaptionTextTest, WrapsIntoRowsThatFit)
         }
         else
             EXPECT_EQ(two, all);
+    }
+}
+} // namespace
+
+namespace
+{
+std::vector<std::string> FilesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str()))
+    {
+        // Hidden files too: a picture half made would be one.
+        while (const dirent* entry = readdir(dir))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                names.push_back(entry->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class SequencePicturesTest : public GridPicturesTest
+{
+protected:
+    void TearDown() override
+    {
+        for (const std::string& name : FilesIn(m_folder))
+            std::remove((m_folder + "/" + name).c_str());
+        rmdir(m_folder.c_str());
+        GridPicturesTest::TearDown();
+    }
+
+    std::string Folder() { return m_folder = PathOf("slides"); }
+
+    std::string WriteSequence(const std::string& text)
+    {
+        const std::string path = PathOf("lesson.txt");
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+private:
+    std::string m_folder;
+};
+
+const std::string Lesson = "title: The grid\n"
+                           "text: The cells above the threshold form the object.\n"
+                           "state: --size 9 --mode step\n"
+                           "\n"
+                           "title: After the forward pass\n"
+                           "text: Distances have run down and to the right.\n"
+                           "state: --size 9 --mode step --break-pass\n"
+                           "\n"
+                           "title: How exact is it?\n"
+                           "text: Orange too far, purple too near.\n"
+                           "state: --size 9 --error\n";
+
+// One captioned picture per entry, in order: the entry's view as --render
+// draws it, with the caption band below.
+TEST_F(SequencePicturesTest, OnePicturePerEntryWithItsCaption)
+{
+    const std::string folder = Folder(), lesson = WriteSequence(Lesson);
+    const ProcessResult run = RunWithoutDisplay({"--sequence", lesson, "--render", folder, "--view", "240x180"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::vector<std::string> expected = {"01-the-grid.png", "02-after-the-forward-pass.png",
+                                               "03-how-exact-is-it.png"};
+    ASSERT_EQ(FilesIn(folder), expected);
+    const std::vector<std::vector<std::string>> states = {
+        {"--size", "9", "--mode", "step"}, {"--size", "9", "--mode", "step", "--break-pass"}, {"--size", "9", "--error"}};
+    for (size_t i = 0; i < states.size(); ++i)
+    {
+        SCOPED_TRACE(expected[i]);
+        const std::string alone = PathOf("alone.png");
+        std::vector<std::string> args = states[i];
+        args.insert(args.end(), {"--view", "240x180", "--render", alone});
+        ASSERT_EQ(RunWithoutDisplay(args).exitStatus, 0);
+        const wxImage view = Read(alone, wxBITMAP_TYPE_PNG), slide = Read(folder + "/" + expected[i], wxBITMAP_TYPE_PNG);
+        ASSERT_TRUE(view.IsOk() && slide.IsOk());
+        ASSERT_GT(slide.GetHeight(), view.GetHeight());
+        EXPECT_TRUE(SamePixels(RowsFrom(slide, 0, view.GetHeight()), view));
+        EXPECT_TRUE(HasDarkPixel(RowsFrom(slide, view.GetHeight(), slide.GetHeight() - view.GetHeight())));
+    }
+}
+
+// A malformed sequence, or an entry that cannot be drawn, writes nothing:
+// the folder keeps what it held.
+TEST_F(SequencePicturesTest, FailuresWriteNoPicture)
+{
+    const std::string folder = Folder();
+    ASSERT_EQ(mkdir(folder.c_str(), 0777), 0);
+    std::ofstream(folder + "/01-the-grid.png") << "kept";
+    const struct
+    {
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {Lesson + "\ntitle: Broken\nstate: --size 9\n", ": line 13: the entry has no text"},
+        {Lesson + "\ntitle: Bad\ntext: A missing file.\nstate: --grey missing.txt\n", ": line 13: --grey"},
+        {Lesson + "\ntitle: Bad\ntext: Output.\nstate: --render x.png\n", ": line 13: '--render' cannot be part"},
+        {Lesson + "\ntitle: Bad\ntext: Size.\nstate: --size 2\n", ": line 13: --size: expected"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.says);
+        const ProcessResult run = RunWithoutDisplay({"--sequence", WriteSequence(c.text), "--render", folder});
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"01-the-grid.png"});
+        std::ifstream kept(folder + "/01-the-grid.png");
+        std::string contents;
+        kept >> contents;
+        EXPECT_EQ(contents, "kept");
     }
 }
 } // namespace

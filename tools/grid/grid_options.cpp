@@ -174,6 +174,12 @@ bool SetWorksheetFile(const std::string& value, GridOptions& options, std::strin
     return true;
 }
 
+bool SetSequenceFile(const std::string& value, GridOptions& options, std::string&)
+{
+    options.sequenceFile = value;
+    return true;
+}
+
 bool SetSeed(const std::string& value, GridOptions& options, std::string& expected)
 {
     int seed = 0;
@@ -279,6 +285,7 @@ const OptionEntry Options[] = {
     {"--break-on-change", SetBreakOnChange},
     {"--worksheet", SetWorksheetFile},
     {"--seed", SetSeed},
+    {"--sequence", SetSequenceFile},
     {"--level", SetLevel},
 };
 
@@ -570,6 +577,15 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      2147483647 (default 1); the same seed gives the same sheet
   --level NAME       with --worksheet: easy, medium or hard (default medium):
                      more shapes, more boxes and cells farther from the edge
+  --sequence FILE    with --render DIR: a lesson as a sequence of states, one
+                     captioned PNG per entry written into the folder DIR
+                     (made if missing): DIR/01-title.png and so on, all or
+                     none. FILE holds entries parted by blank lines, each a
+                     "title:", a "text:" (the sentence of the caption) and a
+                     "state:" line, the state as this tool's options that
+                     set the grid, transform and step, such as
+                     "state: --transform chamfer --mode step --break-pass";
+                     '#' starts a comment. --view sets the pictures' size
   --help, -h         print this help
   --version          print the version
 

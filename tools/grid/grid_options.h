@@ -63,6 +63,10 @@ struct GridOptions
     // its key instead of the printed report, its questions chosen by --seed
     // at --level (0 easy, 1 medium, 2 hard).
     std::optional<std::string> worksheetFile;
+
+    // --sequence FILE --render DIR: a captioned picture of each entry of a
+    // lesson sequence, in the folder --render names.
+    std::optional<std::string> sequenceFile;
     int seed = 1;
     int worksheetLevel = 1;
 

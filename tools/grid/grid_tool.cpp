@@ -12,6 +12,7 @@
 #include "picture_input.h"
 #include "picture_output.h"
 #include "program_version.h"
+#include "sequence_output.h"
 #include "worksheet_output.h"
 
 namespace
@@ -75,7 +76,16 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
         out = ProgramVersion();
         return ExitSuccess;
     }
+    if (options.sequenceFile)
+        return RenderSequence(options, err);
+    return RunGridOptions(options, out, err);
+}
 
+int RunGridOptions(GridOptions options, std::string& out, std::string& err)
+{
+    out.clear();
+    err.clear();
+    std::string error;
     GreyMatrix grey;
     if (options.greyFile)
     {
