@@ -317,7 +317,7 @@ bool WriteWorksheetFile(const GridOptions& options, const GreyMatrix* grey, bool
     SetStatusSink(nullptr);
 
     const std::string settings = "Seed " + N(options.seed) + ", level " + WorksheetLevelWords[options.worksheetLevel] +
-                                 "; " + input + ". The transform takes " + N(sheet.end) + " steps.";
+                                 (seeded ? "" : "; " + input) + ". The transform takes " + N(sheet.end) + " steps.";
     const std::string html = WorksheetHtml(sheet, input, settings);
     if (!pdf)
         return WriteTextFile(path, html, error);
