@@ -208,6 +208,7 @@ TEST(WorksheetTest, RefusalsLeaveNoFile)
     };
     const Case cases[] = {
         {{"--worksheet", path, "--size", "33"}, 2, "at most 32 cells a side"},
+        {{"--worksheet", path, "--input", "blank"}, 2, "nothing to work out"},
         {{"--worksheet", path, "--render", TempPath("x.png")}, 2, "cannot be used with"},
         {{"--worksheet", path, "--level", "tricky"}, 2, "expected easy, medium or hard"},
         {{"--worksheet", "/nonexistent/sheet.html"}, 1, "cannot create the file"},

@@ -315,6 +315,13 @@ bool WriteWorksheetFile(const GridOptions& options, const GreyMatrix* grey, bool
     ResetTransform();
     const Worksheet sheet = MakeWorksheet(shown, options.seed, level);
     SetStatusSink(nullptr);
+    if (sheet.asked.empty())
+    {
+        badUsage = true;
+        error = "the grid has no cell whose value comes from an edge, so there is nothing to work out (give it an "
+                "object, or another --seed or --level)";
+        return false;
+    }
 
     const std::string settings = "Seed " + N(options.seed) + ", level " + WorksheetLevelWords[options.worksheetLevel] +
                                  (seeded ? "" : "; " + input) + ". The transform takes " + N(sheet.end) + " steps.";
