@@ -22,7 +22,10 @@ std::uint64_t WorksheetRandom::Next()
     return z ^ (z >> 31);
 }
 
-int WorksheetRandom::Below(int count) { return count <= 1 ? 0 : static_cast<int>(Next() % static_cast<unsigned>(count)); }
+int WorksheetRandom::Below(int count)
+{
+    return count <= 1 ? 0 : static_cast<int>(Next() % static_cast<unsigned>(count));
+}
 
 std::vector<int> SeededWorksheetGrid(std::uint64_t seed, int width, int height, WorksheetLevel level)
 {
@@ -169,7 +172,8 @@ Worksheet MakeWorksheet(const std::string& statusAtStart, std::uint64_t seed, Wo
     for (const AskableCell& c : candidates)
         (sheet.finished[static_cast<std::size_t>(c.y) * sheet.width + c.x] > 0 ? inside : outside).push_back(c);
     const std::size_t boxes = static_cast<std::size_t>(rule.boxes);
-    const std::size_t fromInside = std::min(inside.size(), std::max(boxes / 2, boxes - std::min(boxes, outside.size())));
+    const std::size_t fromInside =
+        std::min(inside.size(), std::max(boxes / 2, boxes - std::min(boxes, outside.size())));
     std::vector<AskableCell> chosen = Pick(random, inside, fromInside);
     for (AskableCell& c : Pick(random, outside, boxes - fromInside))
         chosen.push_back(std::move(c));
@@ -222,8 +226,9 @@ Worksheet MakeWorksheet(const std::string& statusAtStart, std::uint64_t seed, Wo
             q.kind = WorksheetQuestion::Order;
             // Asked in row order, answered in the order of the steps.
             std::vector<const AskableCell*> asked = three;
-            std::sort(asked.begin(), asked.end(),
-                      [](const AskableCell* a, const AskableCell* b) { return a->y != b->y ? a->y < b->y : a->x < b->x; });
+            std::sort(asked.begin(), asked.end(), [](const AskableCell* a, const AskableCell* b) {
+                return a->y != b->y ? a->y < b->y : a->x < b->x;
+            });
             q.text = "In which order do the scans first change cells " + Cell(asked[0]->x, asked[0]->y) + ", " +
                      Cell(asked[1]->x, asked[1]->y) + " and " + Cell(asked[2]->x, asked[2]->y) + "?";
             q.answer = "";

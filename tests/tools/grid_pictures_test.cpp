@@ -379,7 +379,9 @@ TEST_F(SequencePicturesTest, OnePicturePerEntryWithItsCaption)
                                                "03-how-exact-is-it.png"};
     ASSERT_EQ(FilesIn(folder), expected);
     const std::vector<std::vector<std::string>> states = {
-        {"--size", "9", "--mode", "step"}, {"--size", "9", "--mode", "step", "--break-pass"}, {"--size", "9", "--error"}};
+        {"--size", "9", "--mode", "step"},
+        {"--size", "9", "--mode", "step", "--break-pass"},
+        {"--size", "9", "--error"}};
     for (size_t i = 0; i < states.size(); ++i)
     {
         SCOPED_TRACE(expected[i]);
@@ -387,7 +389,8 @@ TEST_F(SequencePicturesTest, OnePicturePerEntryWithItsCaption)
         std::vector<std::string> args = states[i];
         args.insert(args.end(), {"--view", "240x180", "--render", alone});
         ASSERT_EQ(RunWithoutDisplay(args).exitStatus, 0);
-        const wxImage view = Read(alone, wxBITMAP_TYPE_PNG), slide = Read(folder + "/" + expected[i], wxBITMAP_TYPE_PNG);
+        const wxImage view = Read(alone, wxBITMAP_TYPE_PNG);
+        const wxImage slide = Read(folder + "/" + expected[i], wxBITMAP_TYPE_PNG);
         ASSERT_TRUE(view.IsOk() && slide.IsOk());
         ASSERT_GT(slide.GetHeight(), view.GetHeight());
         EXPECT_TRUE(SamePixels(RowsFrom(slide, 0, view.GetHeight()), view));

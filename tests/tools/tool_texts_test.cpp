@@ -60,7 +60,8 @@ const std::string NoEdgeNote = "(none: the grid has no edge)";
 INSTANTIATE_TEST_SUITE_P(
     Cases, ToolTextTest,
     ::testing::Values(
-        TextCase{"OneDiagonalStep", {"--explain", "3,3"}, {"(0 direct steps and 1 diagonal step)"}, {"1 diagonal steps"}},
+        TextCase{"OneDiagonalStep", {"--explain", "3,3"}, {"(0 direct steps and 1 diagonal step)"},
+                 {"1 diagonal steps"}},
         TextCase{"MixedCounts", {"--explain", "6,6"}, {"(2 direct steps and 1 diagonal step)"}, {}},
         TextCase{"BothPlural", {"--explain", "7,7"}, {"(2 direct and 2 diagonal steps)"}, {}},
         TextCase{"OneDirectStep", {"--explain", "5,5"}, {"(1 direct step and 0 diagonal steps)"}, {}},
@@ -144,10 +145,12 @@ TEST(GreyThresholdTest, NegativeThresholdsSuitNegativeLevels)
     for (const char* transform : {"cityblock", "chamfer", "euclidean4", "euclidean8"})
     {
         SCOPED_TRACE(transform);
-        const ProcessResult below =
-            RunProcess(Tool, {"--grey", negative.path, "--threshold", "-6", "--transform", transform, "--format", "csv"});
-        const ProcessResult above =
-            RunProcess(Tool, {"--grey", positive.path, "--threshold", "4", "--transform", transform, "--format", "csv"});
+        const auto run = [transform](const std::string& path, const char* threshold) {
+            return RunProcess(Tool, {"--grey", path, "--threshold", threshold, "--transform", transform, "--format",
+                                     "csv"});
+        };
+        const ProcessResult below = run(negative.path, "-6");
+        const ProcessResult above = run(positive.path, "4");
         ASSERT_EQ(below.exitStatus, 0) << below.err;
         ASSERT_EQ(above.exitStatus, 0) << above.err;
         EXPECT_EQ(below.out, above.out);

@@ -55,7 +55,8 @@ struct KeyEntry
 
 std::vector<KeyEntry> KeyEntries(const std::string& page)
 {
-    static const std::regex row(R"re(<tr class="answer" data-x="(\d+)" data-y="(\d+)" data-value="(-?\d+)"><td>[^<]*</td><td>[^<]*</td><td>([^<]*)</td>)re");
+    static const std::regex row(R"re(<tr class="answer" data-x="(\d+)" data-y="(\d+)" data-value="(-?\d+)">)re"
+                                R"re(<td>[^<]*</td><td>[^<]*</td><td>([^<]*)</td>)re");
     std::vector<KeyEntry> entries;
     for (auto it = std::sregex_iterator(page.begin(), page.end(), row); it != std::sregex_iterator(); ++it)
         entries.push_back({std::stoi((*it)[1]), std::stoi((*it)[2]), std::stoi((*it)[3]), (*it)[4]});

@@ -73,9 +73,9 @@ std::optional<CaptionFacts> CaptionOf(const GridOptions& options, const GridRepo
     facts.transformType = report.transformType;
     facts.end = TimelineEnd(report.transformType, report.width, report.height);
     // The run stops at the complete stage, whatever count was asked for.
-    facts.step = options.allSteps || report.demoMode == CompleteTransform || report.stage >= CompleteStage(report.transformType)
-                     ? facts.end
-                     : std::min<long>(options.steps, facts.end);
+    const bool complete = options.allSteps || report.demoMode == CompleteTransform ||
+                          report.stage >= CompleteStage(report.transformType);
+    facts.step = complete ? facts.end : std::min<long>(options.steps, facts.end);
     facts.stage = report.stage;
     facts.status = report.status.value_or("");
     facts.title = options.captionTitle;
