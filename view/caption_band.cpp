@@ -37,11 +37,12 @@ std::string Fixed(double value, int decimals)
     return text;
 }
 
-std::string FiguresText(const ErrorFigures& f)
+// Part way through a demo the figures are of the distances found so far.
+std::string FiguresText(const ErrorFigures& f, bool complete)
 {
     if (f.cells == 0)
         return "Error: no cell has an edge point";
-    return "Error (pixels): largest over " + Pixels(f.maxOver) + ", under " + Pixels(-f.maxUnder) + ", mean " +
+    return std::string(complete ? "Error" : "Error so far") + " (pixels): largest over " + Pixels(f.maxOver) + ", under " + Pixels(-f.maxUnder) + ", mean " +
            Fixed(f.meanPixels, 3) + ", RMS " + Fixed(f.rmsPixels, 3) + "; worst cell (" + std::to_string(f.worstX) +
            ", " + std::to_string(f.worstY) + ") " + Pixels(f.worstError);
 }
@@ -60,7 +61,7 @@ std::vector<CaptionLine> CaptionLines(const CaptionFacts& facts)
                      1});
     lines.push_back({facts.status, 2});
     if (facts.figures)
-        lines.push_back({FiguresText(*facts.figures), 2});
+        lines.push_back({FiguresText(*facts.figures, facts.stage >= CompleteStage(facts.transformType)), 2});
     return lines;
 }
 

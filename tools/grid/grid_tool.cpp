@@ -117,10 +117,10 @@ int RunGridOptions(GridOptions options, std::string& out, std::string& err)
 
     if (options.worksheetFile)
     {
-        if (options.renderFile || options.animateFile || options.explain || options.candidates ||
+        if (options.renderFile || options.animateFile || options.caption || options.explain || options.candidates ||
             options.mapReport != MapReport::Transform || options.breakpoint)
             return Refuse("--worksheet writes a sheet of its own; it cannot be used with --render, --animate, "
-                          "--explain, --candidates, --exact, --error or a breakpoint", err);
+                          "--caption, --explain, --candidates, --exact, --error or a breakpoint", err);
         bool badUsage = false;
         if (!WriteWorksheetFile(options, options.greyFile || options.pictureFile ? &grey : nullptr, badUsage, error))
             return (badUsage ? Refuse : OutputFailed)("--worksheet " + QuoteFileName(*options.worksheetFile) + ": " +
