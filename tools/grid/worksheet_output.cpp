@@ -59,7 +59,8 @@ std::string ValueText(int value)
 
 const char* const Style = R"(
   body { font-family: "DejaVu Sans", Arial, Helvetica, sans-serif; color: #000; background: #fff;
-         margin: 1.5cm; font-size: 11pt; line-height: 1.35; }
+         margin: 1.5cm; font-size: 11pt; line-height: 1.35;
+         -webkit-print-color-adjust: exact; print-color-adjust: exact; }
   h1 { font-size: 16pt; margin: 0 0 0.3em; }
   h2 { font-size: 13pt; margin: 1.2em 0 0.4em; }
   p.about { margin: 0 0 0.8em; }
