@@ -328,7 +328,7 @@ struct GivenOption
     const OptionEntry* option = nullptr; // null for an option without a value
 };
 
-// Options without a value set their field at once; they cannot be wrong.
+// An option without a value has nothing to check, only a field to set.
 void SetValueless(const std::string& name, GridOptions& options)
 {
     if (name == "--caption")
