@@ -46,7 +46,7 @@ void BM_RenderView(benchmark::State& state)
     RunGridEngine(options, nullptr);
     std::string error;
     for (auto _ : state)
-        if (!RenderViewFile(options, error))
+        if (!RenderViewFile(options, std::nullopt, error))
             state.SkipWithError(error.c_str());
     std::remove(options.renderFile->c_str());
 }

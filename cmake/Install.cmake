@@ -35,8 +35,9 @@ list(APPEND compressed ${PROJECT_BINARY_DIR}/doc/changelog.gz)
 add_custom_target(dervanel_compressed_docs ALL DEPENDS ${compressed})
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man ${PROJECT_BINARY_DIR}/doc)
 
-# The guide with its pictures, the changelog and the copyright notes.
-install(FILES ${PROJECT_SOURCE_DIR}/docs/guide.md ${PROJECT_BINARY_DIR}/doc/changelog.gz
+# The guide with its pictures and its lesson sequence, the changelog and the copyright notes.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/guide.md ${PROJECT_SOURCE_DIR}/docs/lesson-chamfer.txt
+              ${PROJECT_BINARY_DIR}/doc/changelog.gz
               ${PROJECT_SOURCE_DIR}/cmake/debian/copyright
         DESTINATION ${DERVANEL_DOC_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/pictures DESTINATION ${DERVANEL_DOC_DIR})

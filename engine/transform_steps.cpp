@@ -31,6 +31,17 @@ void ResetTransform(DemoState& s)
     const int threshold = s.threshold;
     for (long long i = 0; i < cells; ++i)
         s.distanceMap[i] = s.greyImage[i] > threshold ? 1 : -1;
+    // The border ring is outside whatever the threshold, as the scans and the
+    // border pass rely on. Its grey level is 0, so only a threshold below 0
+    // (which a grey file of negative levels may want) would put it inside.
+    if (threshold < 0)
+    {
+        const int W = s.gridWidth, H = s.gridHeight;
+        for (int x = 0; x < W; ++x)
+            s.distanceMap[x] = s.distanceMap[x + static_cast<long long>(W) * (H - 1)] = -1;
+        for (int y = 0; y < H; ++y)
+            s.distanceMap[static_cast<long long>(W) * y] = s.distanceMap[static_cast<long long>(W) * y + W - 1] = -1;
+    }
 
     s.stage = ResetStage;
     if (s.demoMode == CompleteTransform)

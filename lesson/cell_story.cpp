@@ -3,6 +3,7 @@
 #include "demo_state.h"
 #include "timeline.h"
 #include "choices.h"
+#include "counted_words.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -228,4 +229,24 @@ std::string ChainSum(const CellStory& story)
     for (size_t i = chain.size() - 1; i-- > top;)
         sum += (chain[i].added < 0 ? " - " : " + ") + n(std::labs(chain[i].added));
     return sum;
+}
+
+std::string ChainStepCounts(const CellStory& story)
+{
+    const int direct = story.directSteps, diagonal = story.diagonalSteps;
+    if ((direct == 1) == (diagonal == 1))
+        return std::to_string(direct) + " direct and " + Counted(diagonal, "diagonal step", "diagonal steps");
+    return Counted(direct, "direct step", "direct steps") + " and " +
+           Counted(diagonal, "diagonal step", "diagonal steps");
+}
+
+bool IsFarValue(int value, bool squared, int width, int height)
+{
+    if (value == LargeValue || value == -LargeValue)
+        return true;
+    if (!squared)
+        return false;
+    const long long w = static_cast<long long>(PixelStep) * (width - 1);
+    const long long h = static_cast<long long>(PixelStep) * (height - 1);
+    return std::llabs(static_cast<long long>(value)) > w * w + h * h;
 }

@@ -67,3 +67,13 @@ std::string ChangeLabel(const CellChange& change, int transformType);
 // before the square roots): "43 = -5 + 14 + 14 + 10 + 10". The story must have
 // a chain.
 std::string ChainSum(const CellStory& story);
+
+// The weighted chain's steps in words, each count with its noun in the right
+// number: "2 direct and 1 diagonal step" reads wrong, so the nouns are
+// given apart when the numbers differ: "2 direct steps and 1 diagonal step".
+std::string ChainStepCounts(const CellStory& story);
+
+// True for a value no edge has reached: the large value, or, while the
+// Euclidean cells hold squared lengths (`squared`), a far seed's vector moved
+// on, longer than any distance within a width x height grid.
+bool IsFarValue(int value, bool squared, int width, int height);

@@ -162,8 +162,12 @@ bool Timeline::RunToEndOf(Span span)
 
 bool Timeline::RunToBreakpoint(const Breakpoint& b)
 {
+    // The seeding and the scan's start are no passes: from either, the
+    // first scan pass is the one to finish.
     if (b.kind == Breakpoint::PassBoundary)
-        return RunToEndOf(Span::Pass);
+        return RunForwardUntil([](const StepStart& start) {
+            return start.stage >= FirstScanStage && theDemo.stage != start.stage;
+        });
     if (!CellInGrid(b.x, b.y))
         return false;
     if (b.kind == Breakpoint::AtCell)

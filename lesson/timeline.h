@@ -15,8 +15,10 @@
 enum class Span { Row, Pass, Stage };
 
 // Where a run forward stops when the user asks: before the step that works on
-// a given cell, after the step that changes a given cell, or after the step
-// that crosses a pass boundary (the same stop as Span::Pass).
+// a given cell, after the step that changes a given cell, or at the end of the
+// pass the demo is in (as Span::Pass, except that from the reset or the
+// seeding it runs to the end of the first scan pass, not to the next stage;
+// after the scans, the last stage's work counts as the pass).
 struct Breakpoint
 {
     enum Kind { AtCell, CellChanges, PassBoundary } kind = PassBoundary;

@@ -98,6 +98,27 @@ pixel=(--size 9 --input pixel --transform euclidean8)
 render lopsided-before.png "$(scaled 450)" "${pixel[@]}" --mode step --steps 160
 render lopsided-error.png "$(scaled 450)" "${pixel[@]}" --error
 
+# Plan a lesson: the slides of the guide's lesson sequence, the same demo as
+# a captioned animation, and a worksheet's sheet and key (pages of the HTML,
+# photographed by headless Chromium when it is installed).
+"$tool" --sequence "$top/docs/lesson-chamfer.txt" --render "$out/lesson" --view "$(scaled 400)"
+"$tool" --size 7 --view "$(scaled 240)" --animate "$out/lesson-demo.gif" --caption --every 4 --delay 300
+"$tool" --worksheet "$work/sheet.html" --seed 7 --size 11 --level easy
+chromium=$(command -v chromium || true)
+if [[ -n $chromium ]]; then
+    photograph() { # PAGE.html PICTURE.png HEIGHT: the top of the page, 800 pixels wide
+        "$chromium" --headless --disable-gpu --no-sandbox --no-first-run --user-data-dir="$work/chromium" \
+            --hide-scrollbars --window-size="800,$3" --screenshot="$2" "file://$1" >/dev/null 2>&1
+    }
+    # One page each: the sheet without its key, the key without its sheet.
+    sed 's|</style>|.key { display: none; }</style>|' "$work/sheet.html" >"$work/sheet-only.html"
+    sed 's|</style>|body > :not(.key) { display: none; }</style>|' "$work/sheet.html" >"$work/key-only.html"
+    photograph "$work/sheet-only.html" "$out/worksheet-sheet.png" 1000
+    photograph "$work/key-only.html" "$out/worksheet-key.png" 1030
+else
+    echo "No chromium on PATH: worksheet-sheet.png and worksheet-key.png not made" >&2
+fi
+
 # The browser page mid-way through a Euclidean chamfer scan, from the built
 # page (scripts/web.sh --build makes it).
 page="$top/build/web"

@@ -2,6 +2,7 @@
 
 #include "bitmap_fonts.h"
 #include "error_layer.h"
+#include "rgb_canvas.h"
 #include "transform_error.h"
 
 #include <algorithm>
@@ -15,51 +16,8 @@ constexpr LayerColour Black = {0, 0, 0};
 constexpr LayerColour White = {255, 255, 255};
 constexpr LayerColour LineGrey = {200, 200, 200};
 
-class Canvas
-{
-public:
-    Canvas(int width, int height) : m_width(width), m_height(height), m_rgb(3 * static_cast<size_t>(width) * height, 255) {}
-
-    void Set(int x, int y, LayerColour c)
-    {
-        if (x < 0 || y < 0 || x >= m_width || y >= m_height)
-            return;
-        unsigned char* p = &m_rgb[3 * (static_cast<size_t>(y) * m_width + x)];
-        p[0] = c.r;
-        p[1] = c.g;
-        p[2] = c.b;
-    }
-
-    void Fill(int x0, int y0, int x1, int y1, LayerColour c) // [x0, x1) x [y0, y1)
-    {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                Set(x, y, c);
-    }
-
-    // `text` with its box centred on (cx, cy).
-    void Text(const BitmapFont& font, const std::string& text, int cx, int cy, LayerColour c)
-    {
-        int x = cx - TextWidth(font, text.c_str()) / 2;
-        const int bottom = cy + font.height / 2 - static_cast<int>(font.yorig) / 2;
-        for (char ch : text)
-        {
-            const unsigned char* glyph = font.glyphs[static_cast<unsigned char>(ch)];
-            const int w = glyph[0], rowBytes = (w + 7) / 8;
-            for (int row = 0; row < font.height; ++row)
-                for (int col = 0; col < w; ++col)
-                    if (glyph[1 + row * rowBytes + col / 8] & (0x80 >> (col % 8)))
-                        Set(x + col, bottom - row, c);
-            x += w;
-        }
-    }
-
-    std::vector<unsigned char> Take() { return std::move(m_rgb); }
-
-private:
-    int m_width, m_height;
-    std::vector<unsigned char> m_rgb;
-};
+// The layer's colours are canvas colours.
+using Canvas = RgbCanvas;
 
 LayerColour TextColourOn(LayerColour c)
 {

@@ -141,12 +141,15 @@ TEST_P(TimelineTest, EveryMoveReachesTheStateOfAFreshRun)
         }
         case 4:
         {
-            name = move % 16 == 4 ? "to the end of the pass" : "to a pass boundary";
-            const auto hit =
-                FirstHit(from, [](const EngineSnapshot& a, const EngineSnapshot& b) { return a.stage != b.stage; });
+            const bool span = move % 16 == 4;
+            name = span ? "to the end of the pass" : "to a pass boundary";
+            // The breakpoint skips the stages before the scans: they are no passes.
+            const auto hit = FirstHit(from, [span](const EngineSnapshot& a, const EngineSnapshot& b) {
+                return a.stage != b.stage && (span || a.stage >= FirstScanStage);
+            });
             moves = hit.has_value();
             expected = hit.value_or(from);
-            EXPECT_EQ(move % 16 == 4 ? timeline.RunToEndOf(Span::Pass)
+            EXPECT_EQ(span ? timeline.RunToEndOf(Span::Pass)
                                      : timeline.RunToBreakpoint({Breakpoint::PassBoundary, 0, 0}),
                       moves);
             break;

@@ -60,6 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{{"--steps", "all", "--steps", "12"},
                  "15x15 input 1 threshold 70 transform 1 mode 0 steps 12 grey - text"},
         GoodCase{{"--size", "5", "--size", "8x6"}, "8x6 input 1 threshold 70 transform 1 mode 0 steps 0 grey - text"},
+        GoodCase{{"--size", "4097", "--size", "10"},
+                 "10x10 input 1 threshold 70 transform 1 mode 0 steps 0 grey - text"},
+        GoodCase{{"--threshold", "-3", "--threshold", "5"},
+                 "15x15 input 1 threshold 5 transform 1 mode 0 steps 0 grey - text"},
+        GoodCase{{"--threshold", "-6", "--grey", "m.txt"},
+                 "15x15 input 1 threshold -6 transform 1 mode 0 steps 0 grey m.txt text"},
         GoodCase{{"--grey", "m.txt", "--format", "json"},
                  "15x15 input 1 threshold 70 transform 1 mode 0 steps 0 grey m.txt json"},
         // A value is always the next argument, even when it looks like an option.
@@ -88,7 +94,8 @@ TEST_P(BadOptionsTest, NamesTheProblem)
 }
 
 const std::string SizeExpected = "--size: expected N or WxH with each side 3 to 4096, got ";
-const std::string ThresholdExpected = "--threshold: expected an integer from 0 to 2147483647, got ";
+const std::string ThresholdExpected =
+    "--threshold: expected an integer (from 0 to 2147483647, or any with --grey), got ";
 const std::string StepsExpected = "--steps: expected a count from 0 to 2147483647 or 'all', got ";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "--transform: expected cityblock, chamfer, euclidean4 or euclidean8 (or 0 to 3), got 'euclidean'"},
         BadCase{{"--mode", "-1"}, "--mode: expected complete, step or animated (or 0 to 2), got '-1'"},
         BadCase{{"--threshold", "7e1"}, ThresholdExpected + "'7e1'"},
-        BadCase{{"--threshold", "-3"}, ThresholdExpected + "'-3'"},
+        BadCase{{"--threshold", "-3"}, "--threshold: expected an integer from 0 to 2147483647 unless --grey is given, "
+                                       "got '-3'"},
+        // Only the last of a repeated option is checked, so a later one that is wrong is named.
+        BadCase{{"--size", "10", "--size", "4097"}, SizeExpected + "'4097'"},
         BadCase{{"--threshold", "2147483648"}, ThresholdExpected + "'2147483648'"},
         BadCase{{"--threshold", "-"}, ThresholdExpected + "'-'"},
         BadCase{{"--steps", "-1"}, StepsExpected + "'-1'"},

@@ -7,17 +7,20 @@
 #include "gif_animation.h"
 #include "view_picture.h"
 
-bool RenderErrorFile(const GridOptions& options, std::string& error)
+bool RenderErrorFile(const GridOptions& options, std::optional<CaptionFacts> caption, std::string& error)
 {
     const ExactDistanceMap exact = ExactSignedDistance(
         theDemo.gridWidth, theDemo.gridHeight,
         InsideCells(theDemo.gridWidth, theDemo.gridHeight, theDemo.greyImage, theDemo.threshold));
     std::vector<unsigned char> rgb = ErrorPicture(theDemo, exact, options.viewWidth, options.viewHeight);
-    return WriteViewPicture(*options.renderFile, options.viewWidth, options.viewHeight + ErrorLegendHeight, rgb,
-                            error);
+    int height = options.viewHeight + ErrorLegendHeight;
+    if (caption)
+        caption->figures = MeasureErrors(ErrorsSoFar(theDemo, exact), exact);
+    AddCaption(caption, rgb, options.viewWidth, height);
+    return WriteViewPicture(*options.renderFile, options.viewWidth, height, rgb, error);
 }
 
-bool RenderExactFile(const GridOptions& options, std::string& error)
+bool RenderExactFile(const GridOptions& options, const std::optional<CaptionFacts>& caption, std::string& error)
 {
     DemoState& s = theDemo;
     RunTransformToCompletion();
@@ -29,7 +32,9 @@ bool RenderExactFile(const GridOptions& options, std::string& error)
             s.distanceMap[i] = exact.tenths[i];
     CellRaster raster;
     std::vector<unsigned char> rgb = ViewPicture(raster, s, options.viewWidth, options.viewHeight);
-    return WriteViewPicture(*options.renderFile, options.viewWidth, options.viewHeight, rgb, error);
+    int height = options.viewHeight;
+    AddCaption(caption, rgb, options.viewWidth, height);
+    return WriteViewPicture(*options.renderFile, options.viewWidth, height, rgb, error);
 }
 
 bool AnimateErrorFile(const GridOptions& options, const GreyMatrix* grey, std::string& error)
@@ -41,7 +46,7 @@ bool AnimateErrorFile(const GridOptions& options, const GreyMatrix* grey, std::s
     const int width = options.viewWidth, height = options.viewHeight;
     return AnimateFrames(
         options, grey, width, height + ErrorLegendHeight,
-        [&](const DemoState& state) {
+        [&](const DemoState& state, std::optional<ErrorFigures>* figures) {
             if (state.greyImage != greyOfExact || exact.width != state.gridWidth || exact.height != state.gridHeight)
             {
                 exact = ExactSignedDistance(
@@ -49,6 +54,8 @@ bool AnimateErrorFile(const GridOptions& options, const GreyMatrix* grey, std::s
                     InsideCells(state.gridWidth, state.gridHeight, state.greyImage, state.threshold));
                 greyOfExact = state.greyImage;
             }
+            if (figures)
+                *figures = MeasureErrors(ErrorsSoFar(state, exact), exact);
             return ErrorPicture(state, exact, width, height);
         },
         error);

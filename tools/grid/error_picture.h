@@ -1,7 +1,9 @@
 #pragma once
 
+#include "caption_band.h"
 #include "error_raster.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +13,10 @@ struct GreyMatrix;
 // --render and --animate with --error: the error layer of the state reached,
 // or of every frame of the demo (cells not reached yet are mid grey, cells
 // still at their seeds or part way show the error so far).
-bool RenderErrorFile(const GridOptions& options, std::string& error);
+bool RenderErrorFile(const GridOptions& options, std::optional<CaptionFacts> caption, std::string& error);
 
 // --render with --exact: the exact map drawn as a finished transform's map is
 // drawn, in the colours and labels of the transform chosen (which is first
 // run to its end); a grid without an edge keeps the transform's own map.
-bool RenderExactFile(const GridOptions& options, std::string& error);
+bool RenderExactFile(const GridOptions& options, const std::optional<CaptionFacts>& caption, std::string& error);
 bool AnimateErrorFile(const GridOptions& options, const GreyMatrix* grey, std::string& error);

@@ -2,6 +2,7 @@
 
 #include "int_text.h"
 #include "choices.h"
+#include "counted_words.h"
 #include "transform_error.h"
 
 #include <algorithm>
@@ -48,6 +49,14 @@ void AppendCells(std::string& out, int W, int H, const std::vector<int>& cells)
             out += ' ' + padded(text(cells[static_cast<size_t>(y) * W + x]), width);
         out += '\n';
     }
+}
+
+// The heading's word on "none", only where a cell shows it: a grid with no
+// edge at all has no edge point for any cell.
+std::string NoEdgeNote(const std::vector<int>& cells)
+{
+    const bool none = std::find(cells.begin(), cells.end(), NoEdgePoint) != cells.end();
+    return none ? " (none: the grid has no edge)" : "";
 }
 
 void AppendCsvRows(std::string& out, int W, int H, const std::vector<int>& cells)
@@ -130,7 +139,7 @@ std::string Percent(double fraction)
 void AppendFiguresText(std::string& out, const ErrorFigures& f)
 {
     out += "Error: the transform's distance minus the exact distance, both as lengths, over the " +
-           std::to_string(f.cells) + " cells with an edge point\n";
+           Counted(f.cells, "cell", "cells") + " with an edge point\n";
     if (f.cells == 0)
         return;
     out += "  Largest over-estimate:     " + Pixels(f.maxOver) + " pixels; relative " + Percent(f.maxOverRelative) + '\n';
@@ -159,8 +168,8 @@ std::string FormatExact(const GridReport& report, OutputFormat format)
         break;
     case OutputFormat::Text:
         AppendHeader(out, report, false);
-        out += "\nExact signed distance to the nearest edge point, in tenths of a pixel"
-               " (none: the grid has no edge)\n";
+        out += "\nExact signed distance to the nearest edge point, in tenths of a pixel" + NoEdgeNote(exact.tenths) +
+               "\n";
         AppendCells(out, exact.width, exact.height, exact.tenths);
         break;
     }
@@ -207,8 +216,8 @@ std::string FormatError(const GridReport& report, OutputFormat format)
         AppendHeader(out, report, true);
         out += '\n';
         AppendFiguresText(out, figures);
-        out += "\nError map in tenths of a pixel: positive where the transform over-estimates"
-               " (none: the grid has no edge)\n";
+        out += "\nError map in tenths of a pixel: positive where the transform over-estimates" + NoEdgeNote(errors) +
+               "\n";
         AppendCells(out, exact.width, exact.height, errors);
         break;
     }

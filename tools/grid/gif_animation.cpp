@@ -1,7 +1,9 @@
 #include "gif_animation.h"
 
+#include "caption_band.h"
 #include "demo_state.h"
 #include "grid_run.h"
+#include "status_line.h"
 #include "view_picture.h"
 
 #include <wx/imaggif.h>
@@ -217,7 +219,9 @@ bool AnimateDemoFile(const GridOptions& options, const GreyMatrix* grey, std::st
     const int width = options.viewWidth, height = options.viewHeight;
     return AnimateFrames(
         options, grey, width, height,
-        [&raster, width, height](const DemoState& state) { return ViewPicture(raster, state, width, height); },
+        [&raster, width, height](const DemoState& state, std::optional<ErrorFigures>*) {
+            return ViewPicture(raster, state, width, height);
+        },
         error);
 }
 
@@ -227,29 +231,57 @@ bool AnimateFrames(const GridOptions& options, const GreyMatrix* grey, int width
     const long steps = RunDemoFrames(options, grey, 1, nullptr);
     const long every = options.every > 0 ? options.every : DefaultFrameEvery(steps);
 
+    // A caption tells each frame's step and the status line's text there.
+    std::string status;
+    SetStatusSink([&status](const std::string& text) { status = text; });
+    long frameIndex = 0;
+    int frameHeight = height;
+    const auto frameAt = [&](const DemoState& state) {
+        if (!options.caption)
+            return picture(state, nullptr);
+        CaptionFacts facts;
+        facts.transformType = state.transformType;
+        facts.end = steps;
+        facts.step = std::min(frameIndex * every, steps);
+        facts.stage = state.stage;
+        facts.status = status;
+        facts.title = options.captionTitle;
+        facts.sentence = options.captionSentence;
+        std::vector<unsigned char> rgb = picture(state, &facts.figures);
+        const std::vector<CaptionLine> lines = CaptionLines(facts);
+        rgb = WithCaptionBand(rgb, width, height, lines);
+        frameHeight = height + CaptionBandHeight(width, lines);
+        return rgb;
+    };
+
     // The palette must know every frame's colours before the first is written.
     FramePalette palette;
     RunDemoFrames(options, grey, every, [&](const DemoState& state) {
-        palette.Count(picture(state));
+        palette.Count(frameAt(state));
+        ++frameIndex;
     });
     palette.Choose();
 
     GifAnimationWriter writer;
     if (!writer.Open(*options.animateFile))
     {
+        SetStatusSink(nullptr);
         error = "cannot create the file";
         return false;
     }
     const long frames = steps / every + (steps % every != 0 ? 1 : 0) + 1;
     long written = 0;
     bool ok = true;
+    frameIndex = 0;
     RunDemoFrames(options, grey, every, [&](const DemoState& state) {
-        std::vector<unsigned char> rgb = picture(state);
+        std::vector<unsigned char> rgb = frameAt(state);
+        ++frameIndex;
         palette.Apply(rgb);
         const bool last = ++written == frames;
-        ok = ok && writer.AddFrame(rgb, width, height, palette, last ? std::max(options.delayMs, LastFrameHoldMs)
-                                                                      : options.delayMs);
+        ok = ok && writer.AddFrame(rgb, width, frameHeight, palette,
+                                   last ? std::max(options.delayMs, LastFrameHoldMs) : options.delayMs);
     });
+    SetStatusSink(nullptr);
     if (!writer.Close() || !ok)
     {
         error = "cannot write the animation";

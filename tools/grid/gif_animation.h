@@ -1,12 +1,14 @@
 #pragma once
 
 #include "demo_state.h"
+#include "transform_error.h"
 #include "grey_matrix.h"
 #include "grid_options.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -64,8 +66,11 @@ private:
 bool AnimateDemoFile(const GridOptions& options, const GreyMatrix* grey, std::string& error);
 
 // The same with frames of width x height pixels drawn by `picture` (RGB, top
-// row first) instead of the view.
-using FramePicture = std::function<std::vector<unsigned char>(const DemoState&)>;
+// row first) instead of the view; when the frames have captions, `figures`
+// asks for the error figures of the state (null when they are not wanted).
+// With --caption each frame gets its caption band below.
+using FramePicture =
+    std::function<std::vector<unsigned char>(const DemoState&, std::optional<ErrorFigures>* figures)>;
 bool AnimateFrames(const GridOptions& options, const GreyMatrix* grey, int width, int height,
                    const FramePicture& picture, std::string& error);
 

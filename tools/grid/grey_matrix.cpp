@@ -1,8 +1,11 @@
 #include "grey_matrix.h"
 
+#include "demo_state.h"
 #include "grid_options.h"
+#include "counted_words.h"
 #include "int_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -102,7 +105,7 @@ bool ParseGreyMatrix(const std::string& text, GreyMatrix& out, std::string& erro
             matrix.width = count;
         else if (count != matrix.width)
         {
-            error = Line(lineNumber) + " has " + std::to_string(count) + " values, line 1 has " +
+            error = Line(lineNumber) + " has " + Counted(count, "value", "values") + ", line 1 has " +
                     std::to_string(matrix.width);
             return false;
         }
@@ -169,4 +172,10 @@ bool ReadGreyFile(const std::string& path, std::string& text, std::string& error
     }
     text = std::move(contents);
     return true;
+}
+
+int PictureThreshold(const GreyMatrix& grey)
+{
+    const auto [lowest, highest] = std::minmax_element(grey.cells.begin(), grey.cells.end());
+    return PictureThreshold(*lowest, *highest);
 }

@@ -23,3 +23,7 @@ bool ParseGreyMatrix(const std::string& text, GreyMatrix& out, std::string& erro
 // Reads a whole file into `text`. Fails with a one-line `error` when the file
 // cannot be opened or read, or is larger than any grey matrix can be.
 bool ReadGreyFile(const std::string& path, std::string& text, std::string& error);
+
+// The threshold "Load data" sets for a picture, and the tool for a grey file
+// or picture without --threshold: half way up its grey levels.
+int PictureThreshold(const GreyMatrix& grey);

@@ -2,7 +2,9 @@
 
 #include "choices.h"
 #include "int_text.h"
+#include "worksheet.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace
@@ -64,7 +66,8 @@ bool ParseChoice(const std::string& value, const Choice* choices, int count, int
 
 bool SetInput(const std::string& value, GridOptions& options, std::string& expected)
 {
-    return ParseChoice(value, Inputs, InputCount, options.inputPattern, expected);
+    options.inputGiven = ParseChoice(value, Inputs, InputCount, options.inputPattern, expected);
+    return options.inputGiven;
 }
 
 bool SetTransform(const std::string& value, GridOptions& options, std::string& expected)
@@ -77,18 +80,20 @@ bool SetMode(const std::string& value, GridOptions& options, std::string& expect
     return ParseChoice(value, DemoModes, DemoModeCount, options.demoMode, expected);
 }
 
+constexpr const char* NonNegativeThreshold = "expected an integer from 0 to 2147483647";
+
+// Any integer here; below 0 is checked once every option is read, since it
+// suits --grey alone.
 bool SetThreshold(const std::string& value, GridOptions& options, std::string& expected)
 {
-    // A negative threshold would put the zero border inside the object, which
-    // the transforms rely on never happening.
     int threshold = 0;
-    if (ParseWholeInt(value, threshold) == IntParse::Ok && threshold >= 0)
+    if (ParseWholeInt(value, threshold) == IntParse::Ok)
     {
         options.threshold = threshold;
         options.thresholdGiven = true;
         return true;
     }
-    expected = "expected an integer from 0 to 2147483647";
+    expected = "expected an integer (from 0 to 2147483647, or any with --grey)";
     return false;
 }
 
@@ -161,6 +166,42 @@ bool SetPictureFile(const std::string& value, GridOptions& options, std::string&
 {
     options.pictureFile = value;
     return true;
+}
+
+bool SetWorksheetFile(const std::string& value, GridOptions& options, std::string&)
+{
+    options.worksheetFile = value;
+    return true;
+}
+
+bool SetSequenceFile(const std::string& value, GridOptions& options, std::string&)
+{
+    options.sequenceFile = value;
+    return true;
+}
+
+bool SetSeed(const std::string& value, GridOptions& options, std::string& expected)
+{
+    int seed = 0;
+    if (ParseWholeInt(value, seed) == IntParse::Ok && seed >= 0)
+    {
+        options.seed = seed;
+        return true;
+    }
+    expected = "expected a seed from 0 to 2147483647";
+    return false;
+}
+
+bool SetLevel(const std::string& value, GridOptions& options, std::string& expected)
+{
+    for (int i = 0; i < WorksheetLevelCount; ++i)
+        if (value == WorksheetLevelWords[i])
+        {
+            options.worksheetLevel = i;
+            return true;
+        }
+    expected = "expected easy, medium or hard";
+    return false;
 }
 
 bool SetFormat(const std::string& value, GridOptions& options, std::string& expected)
@@ -242,6 +283,10 @@ const OptionEntry Options[] = {
     {"--explain", SetExplain},
     {"--break-at", SetBreakAt},
     {"--break-on-change", SetBreakOnChange},
+    {"--worksheet", SetWorksheetFile},
+    {"--seed", SetSeed},
+    {"--sequence", SetSequenceFile},
+    {"--level", SetLevel},
 };
 
 // Options without a value: the map the report shows; the last one given wins.
@@ -273,35 +318,57 @@ const OptionEntry* FindOption(std::string_view name)
 }
 } // namespace
 
-bool ParseGridOptions(const std::vector<std::string>& args, GridOptions& options, std::string& error)
+namespace
+{
+// One option as given, its value read but not yet checked.
+struct GivenOption
+{
+    std::string name;
+    std::string value;
+    const OptionEntry* option = nullptr; // null for an option without a value
+};
+
+// An option without a value has nothing to check, only a field to set.
+void SetValueless(const std::string& name, GridOptions& options)
+{
+    if (name == "--caption")
+        options.caption = true;
+    else if (name == "--candidates")
+        options.candidates = true;
+    else if (name == "--break-pass")
+        options.breakpoint = Breakpoint{};
+    else if (const FlagEntry* flag = FindFlag(name))
+        options.mapReport = flag->report;
+}
+
+bool IsValueless(std::string_view name)
+{
+    return name == "--caption" || name == "--candidates" || name == "--break-pass" || FindFlag(name) != nullptr;
+}
+
+// Reads the arguments into options as given, up to --help or --version.
+bool ReadGivenOptions(const std::vector<std::string>& args, std::vector<GivenOption>& given, GridOptions& options,
+                      std::string& error)
 {
     for (size_t i = 0; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
         const size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-
-        if (name == "--help" || name == "-h" || name == "--version")
+        const bool ends = name == "--help" || name == "-h" || name == "--version";
+        if (ends || IsValueless(name))
         {
             if (equals != std::string::npos)
             {
                 error = name + ": takes no value";
                 return false;
             }
-            (name == "--version" ? options.showVersion : options.showHelp) = true;
-            return true;
-        }
-        if (name == "--candidates" || name == "--break-pass")
-        {
-            if (equals != std::string::npos)
+            if (ends)
             {
-                error = name + ": takes no value";
-                return false;
+                (name == "--version" ? options.showVersion : options.showHelp) = true;
+                return true;
             }
-            if (name == "--candidates")
-                options.candidates = true;
-            else
-                options.breakpoint = Breakpoint{};
+            given.push_back({name, "", nullptr});
             continue;
         }
         if (arg.rfind("--", 0) != 0)
@@ -309,23 +376,12 @@ bool ParseGridOptions(const std::vector<std::string>& args, GridOptions& options
             error = "unexpected argument " + QuoteForMessage(arg) + " (options start with --; try --help)";
             return false;
         }
-        if (const FlagEntry* flag = FindFlag(name))
-        {
-            if (equals != std::string::npos)
-            {
-                error = name + ": takes no value";
-                return false;
-            }
-            options.mapReport = flag->report;
-            continue;
-        }
         const OptionEntry* option = FindOption(name);
         if (!option)
         {
             error = "unknown option " + QuoteForMessage(name) + " (try --help)";
             return false;
         }
-
         std::string value;
         if (equals != std::string::npos)
             value = arg.substr(equals + 1);
@@ -336,13 +392,47 @@ bool ParseGridOptions(const std::vector<std::string>& args, GridOptions& options
             error = name + ": missing value";
             return false;
         }
+        given.push_back({name, value, option});
+    }
+    return true;
+}
+} // namespace
 
-        std::string expected;
-        if (!option->set(value, options, expected))
+bool ParseGridOptions(const std::vector<std::string>& args, GridOptions& options, std::string& error)
+{
+    std::vector<GivenOption> given;
+    if (!ReadGivenOptions(args, given, options, error))
+        return false;
+    // A repeated option keeps its last value, so only that one is checked;
+    // the options are set in the order of their last appearance, so of the
+    // options that share a field (the breakpoints, the maps) the last wins.
+    for (size_t i = 0; i < given.size(); ++i)
+    {
+        const GivenOption& g = given[i];
+        const bool repeated = std::any_of(given.begin() + static_cast<std::ptrdiff_t>(i) + 1, given.end(),
+                                          [&g](const GivenOption& later) { return later.name == g.name; });
+        if (repeated)
+            continue;
+        if (!g.option)
         {
-            error = name + ": " + expected + ", got " + QuoteForMessage(value);
+            SetValueless(g.name, options);
+            continue;
+        }
+        std::string expected;
+        if (!g.option->set(g.value, options, expected))
+        {
+            error = g.name + ": " + expected + ", got " + QuoteForMessage(g.value);
             return false;
         }
+    }
+    // Grey files may hold any integers, so any threshold suits them; the
+    // built-in inputs and pictures hold levels of 0 and more, with a border
+    // of 0 that a negative threshold would put inside the object.
+    if (options.thresholdGiven && options.threshold < 0 && !options.greyFile)
+    {
+        error = "--threshold: " + std::string(NonNegativeThreshold) + " unless --grey is given, got " +
+                QuoteForMessage(std::to_string(options.threshold));
+        return false;
     }
     return true;
 }
@@ -374,7 +464,9 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      (default )" + Inputs[defaults.inputPattern].keyword + R"()
   --threshold T      cells with a grey level above T are inside the object
                      (default 70; with a built-in input a value outside 0 to 99
-                     becomes 70, as in the program; with --grey any integer)
+                     becomes 70, as in the program; with --grey any integer,
+                     negative too; with --grey or --picture the default is
+                     half way up the file's grey levels)
   --transform NAME   )" + ChoiceWords(Transforms, TransformCount) + R"(
                      (default )" + Transforms[defaults.transformType].keyword + R"()
   --mode NAME        )" + ChoiceWords(DemoModes, DemoModeCount) + " (default " +
@@ -392,7 +484,10 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      rows of equal length, 3 to 4096 a side, border cells 0.
                      The grid takes the file's size (--size and --input are
                      then ignored) and its lowest and highest value as the
-                     grey range.
+                     grey range; the threshold is half way up that range
+                     unless --threshold is given (so a matrix of 0 and 1 has
+                     an object; --threshold 70 gives what earlier versions
+                     gave).
   --picture FILE     take the grey levels from a BMP, PNG, JPEG, TIFF or PNM
                      picture (format from its contents), read exactly as the
                      program's "Load data" reads it: one cell per pixel, the
@@ -433,6 +528,10 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
   --animate FILE.gif write the demo from the reset to its end as an animated
                      GIF (in step mode, whatever --mode says), the last
                      frame held for 2 s
+  --caption          with --render or --animate: a band below the view that
+                     names the transform, the step (n of N) and the stage,
+                     with the status text and, with --error, the figures;
+                     pictures without it are what "Save view" writes
   --view N|WxH       size of the view in pixels, 16 to 4096 a side
                      (default 600, as in the program)
   --every N          with --animate: a frame every N step calls (default: as
@@ -458,9 +557,35 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
   --break-on-change X,Y
                      likewise, to just after the next step that changes
                      cell (X, Y)
-  --break-pass       likewise, to just after the next pass boundary
+  --break-pass       likewise, to the end of the scan pass the demo is in
+                     (from the reset or the seeding, the end of the first
+                     pass; a pass is the whole grid for the weighted
+                     transforms, one row for the Euclidean ones; after the
+                     scans, the end of the transform)
                      A breakpoint that never hits before the end is refused
                      (exit status 2)
+  --worksheet FILE   write a worksheet with its answer key instead: the grid
+                     as the transform starts (after the seeding), cells left
+                     blank to fill, a few questions, and on pages of their own
+                     the key (every asked value with its chain as a sum, the
+                     answers and the finished map). HTML, self-contained and
+                     printable; a name ending in .pdf prints it with headless
+                     Chromium (chromium on PATH). The grid is --input, --grey
+                     or --picture, or else made from --seed at --size (at
+                     most 32 a side)
+  --seed N           with --worksheet: which grid and questions, 0 to
+                     2147483647 (default 1); the same seed gives the same sheet
+  --level NAME       with --worksheet: easy, medium or hard (default medium):
+                     more shapes, more boxes and cells farther from the edge
+  --sequence FILE    with --render DIR: a lesson as a sequence of states, one
+                     captioned PNG per entry written into the folder DIR
+                     (made if missing): DIR/01-title.png and so on, all or
+                     none. FILE holds entries parted by blank lines, each a
+                     "title:", a "text:" (the sentence of the caption) and a
+                     "state:" line, the state as this tool's options that
+                     set the grid, transform and step, such as
+                     "state: --transform chamfer --mode step --break-pass";
+                     '#' starts a comment. --view sets the pictures' size
   --help, -h         print this help
   --version          print the version
 

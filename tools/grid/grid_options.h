@@ -40,6 +40,7 @@ struct GridOptions
     int steps = 0;
     bool allSteps = false;                // --steps all: step until complete
     bool thresholdGiven = false;          // else a picture's own threshold
+    bool inputGiven = false;              // --input: else a worksheet makes its grid from the seed
     std::optional<std::string> greyFile;  // replaces the pattern and the size
     std::optional<std::string> pictureFile; // likewise, read as "Load data" reads it
     OutputFormat format = OutputFormat::Text;
@@ -54,6 +55,20 @@ struct GridOptions
     int viewHeight = 600;
     int every = 0;                          // step calls a frame; 0 keeps it to at most 300 frames
     int delayMs = 100;                      // between frames
+    bool caption = false;                   // --caption: a band of text below each picture
+    std::string captionTitle;               // a lesson entry's title and sentence, for its caption
+    std::string captionSentence;
+
+    // --worksheet FILE (HTML, or PDF for a name ending in .pdf): a sheet with
+    // its key instead of the printed report, its questions chosen by --seed
+    // at --level (0 easy, 1 medium, 2 hard).
+    std::optional<std::string> worksheetFile;
+
+    // --sequence FILE --render DIR: a captioned picture of each entry of a
+    // lesson sequence, in the folder --render names.
+    std::optional<std::string> sequenceFile;
+    int seed = 1;
+    int worksheetLevel = 1;
 
     // Lessons instead of the printed report, over the demo in step mode.
     bool explain = false; // --explain X,Y: every step that changed the cell, and where its value came from

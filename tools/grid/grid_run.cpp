@@ -1,6 +1,7 @@
 #include "grid_run.h"
 
 #include "engine.h"
+#include "int_text.h"
 
 std::string PrepareGridEngine(const GridOptions& options, const GreyMatrix* grey)
 {
@@ -13,8 +14,8 @@ std::string PrepareGridEngine(const GridOptions& options, const GreyMatrix* grey
     {
         // As a loaded picture: its size, its grey levels and their range.
         InstallGreyGrid(grey->width, grey->height, grey->cells);
-        return options.pictureFile ? "picture '" + *options.pictureFile + "'"
-                                   : "grey file '" + options.greyFile.value_or("") + "'";
+        return options.pictureFile ? "picture " + QuoteFileName(*options.pictureFile)
+                                   : "grey file " + QuoteFileName(options.greyFile.value_or(""));
     }
     s.gridWidth = options.gridWidth;
     s.gridHeight = options.gridHeight;

@@ -12,6 +12,8 @@
 #include "picture_input.h"
 #include "picture_output.h"
 #include "program_version.h"
+#include "sequence_output.h"
+#include "worksheet_output.h"
 
 namespace
 {
@@ -33,7 +35,7 @@ bool PictureNameIsKnown(const std::optional<std::string>& path, bool animation, 
 {
     if (!path || (animation ? IsGifName(*path) : PictureFilterOfName(*path) >= 0))
         return true;
-    error = (animation ? "--animate " : "--render ") + QuoteForMessage(*path) +
+    error = (animation ? "--animate " : "--render ") + QuoteFileName(*path) +
             (animation ? ": the name must end in .gif"
                        : ": the name must end in .png, .bmp, .jpg, .jpeg, .tif, .tiff, .pnm or .ppm");
     return false;
@@ -74,16 +76,29 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
         out = ProgramVersion();
         return ExitSuccess;
     }
+    if (options.sequenceFile)
+        return RenderSequence(options, err);
+    return RunGridOptions(options, out, err);
+}
 
+int RunGridOptions(GridOptions options, std::string& out, std::string& err)
+{
+    out.clear();
+    err.clear();
+    std::string error;
     GreyMatrix grey;
     if (options.greyFile)
     {
-        const std::string where = "--grey " + QuoteForMessage(*options.greyFile) + ": ";
+        const std::string where = "--grey " + QuoteFileName(*options.greyFile) + ": ";
         std::string text;
         if (!ReadGreyFile(*options.greyFile, text, error))
             return Refuse(where + error, err);
         if (!ParseGreyMatrix(text, grey, error))
             return Refuse(where + error, err);
+        // Half way up the file's grey levels, as for a picture, so that a
+        // matrix of 0 and 1 (or 0 and 9) has an object.
+        if (!options.thresholdGiven)
+            options.threshold = PictureThreshold(grey);
     }
 
     if (!PictureNameIsKnown(options.renderFile, false, error) ||
@@ -95,15 +110,30 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
         if (options.greyFile)
             return Refuse("--grey and --picture cannot be used together", err);
         if (!ReadGreyPicture(*options.pictureFile, grey, error))
-            return Refuse("--picture " + QuoteForMessage(*options.pictureFile) + ": " + error, err);
+            return Refuse("--picture " + QuoteFileName(*options.pictureFile) + ": " + error, err);
         if (!options.thresholdGiven)
             options.threshold = PictureThreshold(grey);
     }
 
+    if (options.worksheetFile)
+    {
+        if (options.renderFile || options.animateFile || options.caption || options.explain || options.candidates ||
+            options.mapReport != MapReport::Transform || options.breakpoint)
+            return Refuse("--worksheet writes a sheet of its own; it cannot be used with --render, --animate, "
+                          "--caption, --explain, --candidates, --exact, --error or a breakpoint", err);
+        bool badUsage = false;
+        if (!WriteWorksheetFile(options, options.greyFile || options.pictureFile ? &grey : nullptr, badUsage, error))
+            return (badUsage ? Refuse : OutputFailed)("--worksheet " + QuoteFileName(*options.worksheetFile) + ": " +
+                                                          error,
+                                                      err);
+        return ExitSuccess;
+    }
     if (options.mapReport == MapReport::Exact && options.animateFile)
         return Refuse("--exact has no steps to animate; --render draws the exact map, --error --animate the error "
                       "layer", err);
     const bool errorLayer = options.mapReport == MapReport::Error;
+    if (options.caption && !options.renderFile && !options.animateFile)
+        return Refuse("--caption goes with --render or --animate", err);
 
     const GreyMatrix* greyLevels = options.greyFile || options.pictureFile ? &grey : nullptr;
     if (options.breakpoint)
@@ -134,7 +164,7 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
     }
     if (options.animateFile && !(errorLayer ? AnimateErrorFile(options, greyLevels, error)
                                             : AnimateDemoFile(options, greyLevels, error)))
-        return OutputFailed("--animate " + QuoteForMessage(*options.animateFile) + ": " + error, err);
+        return OutputFailed("--animate " + QuoteFileName(*options.animateFile) + ": " + error, err);
     if (options.animateFile && !options.renderFile)
         return ExitSuccess;
 
@@ -142,11 +172,12 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
     // A picture takes the place of the printed report.
     if (options.renderFile)
     {
-        const bool rendered = errorLayer ? RenderErrorFile(options, error)
-                              : options.mapReport == MapReport::Exact ? RenderExactFile(options, error)
-                                                                      : RenderViewFile(options, error);
+        const std::optional<CaptionFacts> caption = CaptionOf(options, report);
+        const bool rendered = errorLayer ? RenderErrorFile(options, caption, error)
+                              : options.mapReport == MapReport::Exact ? RenderExactFile(options, caption, error)
+                                                                      : RenderViewFile(options, caption, error);
         if (!rendered)
-            return OutputFailed("--render " + QuoteForMessage(*options.renderFile) + ": " + error, err);
+            return OutputFailed("--render " + QuoteFileName(*options.renderFile) + ": " + error, err);
         return ExitSuccess;
     }
     if (options.mapReport == MapReport::Error && !CanFormatError(report, error))

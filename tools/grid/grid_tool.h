@@ -13,3 +13,8 @@ constexpr int ExitBadUsage = 2;
 // standard output in `out` and any one-line message in `err`. `out` stays
 // empty unless everything succeeded.
 int RunGridTool(const std::vector<std::string>& args, std::string& out, std::string& err);
+
+// The same from parsed options (neither --help nor --version nor
+// --sequence), for the entries of a sequence.
+struct GridOptions;
+int RunGridOptions(GridOptions options, std::string& out, std::string& err);

@@ -46,6 +46,42 @@ std::string QuoteForMessage(std::string_view text)
     return quoted;
 }
 
+std::string QuoteFileName(std::string_view name)
+{
+    static const char Hex[] = "0123456789abcdef";
+    std::string quoted = "'";
+    const auto escape = [&quoted](unsigned char c) {
+        quoted += "\\x";
+        quoted += Hex[c >> 4];
+        quoted += Hex[c & 15];
+    };
+    for (size_t i = 0; i < name.size(); ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        const unsigned char next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+        if (c == '\n')
+            quoted += "\\n";
+        else if (c == '\t')
+            quoted += "\\t";
+        else if (c == '\r')
+            quoted += "\\r";
+        else if (c == '\\')
+            quoted += "\\\\";
+        else if (c < 0x20 || c == 0x7f)
+            escape(c);
+        else if (c == 0xc2 && next >= 0x80 && next <= 0x9f)
+        {
+            escape(c);
+            escape(next);
+            ++i;
+        }
+        else
+            quoted += static_cast<char>(c);
+    }
+    quoted += '\'';
+    return quoted;
+}
+
 int FormatInt(char* buffer, int value)
 {
     const auto result = std::to_chars(buffer, buffer + 12, value);

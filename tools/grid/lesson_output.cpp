@@ -1,6 +1,7 @@
 #include "lesson_report.h"
 
 #include "choices.h"
+#include "demo_state.h"
 #include "grid_output.h"
 
 #include <cstdlib>
@@ -45,6 +46,22 @@ const char* KindWord(ChangeKind kind)
     return "";
 }
 
+// A value as the tables print it: "min" and "max" where no distance has
+// reached the cell, and "far" (signed) for a squared length that came from a
+// far seed's vector moved on rather than from an edge.
+std::string ValueText(int value, bool squared, const LessonSettings& s)
+{
+    if (value == -LargeValue)
+        return "min";
+    if (value == LargeValue)
+        return "max";
+    if (IsFarValue(value, squared, s.width, s.height))
+        return value < 0 ? "-far" : "+far";
+    return N(value);
+}
+
+bool IsFar(int value, bool squared, const LessonSettings& s) { return IsFarValue(value, squared, s.width, s.height); }
+
 std::string NeighbourOf(int x, int y, int fromX, int fromY)
 {
     return std::string("the ") + NeighbourName(fromX - x, fromY - y) + " neighbour " + Cell(fromX, fromY);
@@ -70,7 +87,7 @@ std::string CandidatesText(const CandidatesReport& r)
         return out + "The cell holds " + N(c.cellValue) +
                ", an edge cell: it keeps its seed, and nothing is compared.\n";
     const char* step = c.euclidean ? "increment" : "weight";
-    out += "The cell holds " + N(c.cellValue);
+    out += "The cell holds " + ValueText(c.cellValue, c.euclidean, s);
     if (c.euclidean)
         out += " with vector " + Vector(c.cellVx, c.cellVy);
     out += c.addsStep ? std::string(", above zero: each candidate is the neighbour's value plus its ") + step +
@@ -81,22 +98,30 @@ std::string CandidatesText(const CandidatesReport& r)
     {
         const Candidate& k = c.candidates[i];
         out += "  " + N(static_cast<long>(i + 1)) + ". " + NeighbourName(k.x - c.x, k.y - c.y) + " " + Cell(k.x, k.y) +
-               ": " + N(k.neighbourValue) + " " + Signed(c.addsStep ? k.step : -static_cast<long>(k.step)) + " = " +
-               N(k.value);
+               ": ";
+        // A far neighbour's arithmetic is a far seed's, not a distance: it is said in words.
+        if (IsFar(k.neighbourValue, c.euclidean, s))
+            out += ValueText(k.neighbourValue, c.euclidean, s) + " (no edge has reached it), one step on: " +
+                   ValueText(k.value, c.euclidean, s);
+        else
+            out += N(k.neighbourValue) + " " + Signed(c.addsStep ? k.step : -static_cast<long>(k.step)) + " = " +
+                   ValueText(k.value, c.euclidean, s);
         if (c.euclidean)
             out += ", vector " + Vector(k.neighbourVx, k.neighbourVy) + " + " + Vector(k.deltaX, k.deltaY) + " = " +
                    Vector(k.vx, k.vy);
+        const std::string best = ValueText(k.bestBefore, c.euclidean, s);
         switch (k.verdict)
         {
-        case CandidateVerdict::Better: out += "; better than " + N(k.bestBefore) + ": taken\n"; break;
-        case CandidateVerdict::Tie: out += "; equal to " + N(k.bestBefore) + ": the earlier value stays\n"; break;
-        case CandidateVerdict::Worse: out += "; not better than " + N(k.bestBefore) + "\n"; break;
+        case CandidateVerdict::Better: out += "; better than " + best + ": taken\n"; break;
+        case CandidateVerdict::Tie: out += "; equal to " + best + ": the earlier value stays\n"; break;
+        case CandidateVerdict::Worse: out += "; not better than " + best + "\n"; break;
         }
     }
     if (c.winner < 0)
-        return out + "Result: the cell keeps " + N(c.result) + ".\n";
+        return out + "Result: the cell keeps " + ValueText(c.result, c.euclidean, s) + ".\n";
     const Candidate& won = c.candidates[c.winner];
-    return out + "Result: " + N(c.result) + ", from " + NeighbourOf(c.x, c.y, won.x, won.y) + ".\n";
+    return out + "Result: " + ValueText(c.result, c.euclidean, s) + ", from " + NeighbourOf(c.x, c.y, won.x, won.y) +
+           ".\n";
 }
 
 std::string CandidatesCsv(const CandidatesReport& r)
@@ -196,33 +221,48 @@ std::string CandidatesJson(const CandidatesReport& r)
 std::string StoryText(const StoryReport& r)
 {
     const CellStory& story = r.story;
-    const int type = r.settings.transformType;
-    std::string out = Heading("Story of cell " + Cell(story.x, story.y), r.settings);
+    const LessonSettings& s = r.settings;
+    const int type = s.transformType;
+    const bool euclidean = story.euclidean;
+    // Squared lengths until the roots; what the roots and the border pass leave are lengths.
+    const auto value = [&](int v, bool squared) { return ValueText(v, euclidean && squared, s); };
+    std::string out = Heading("Story of cell " + Cell(story.x, story.y), s);
     out += "Steps that changed it:\n";
     for (const CellChange& c : story.changes)
     {
-        out += "  step " + N(c.step) + ", " + ChangeLabel(c, type) + ": " + N(c.before) + " -> " + N(c.after);
+        const bool squaredAfter = c.kind == ChangeKind::Seeding || c.kind == ChangeKind::Scan;
+        out += "  step " + N(c.step) + ", " + ChangeLabel(c, type) + ": " + value(c.before, c.stage >= SeededStage) +
+               " -> " + value(c.after, squaredAfter);
         // Before the seeding the vectors mean nothing; the roots leave them be.
-        if (story.euclidean && c.kind == ChangeKind::Seeding)
+        if (euclidean && c.kind == ChangeKind::Seeding)
             out += ", vector " + Vector(c.afterVx, c.afterVy);
-        else if (story.euclidean && (c.beforeVx != c.afterVx || c.beforeVy != c.afterVy))
+        else if (euclidean && (c.beforeVx != c.afterVx || c.beforeVy != c.afterVy))
             out += ", vector " + Vector(c.beforeVx, c.beforeVy) + " -> " + Vector(c.afterVx, c.afterVy);
         if (c.kind == ChangeKind::Scan)
-            out += ", from " + NeighbourOf(story.x, story.y, c.fromX, c.fromY) + ": " + N(c.winner.neighbourValue) +
-                   " " + Signed(c.winner.value - c.winner.neighbourValue) + " = " + N(c.winner.value);
+        {
+            out += ", from " + NeighbourOf(story.x, story.y, c.fromX, c.fromY);
+            if (IsFar(c.winner.neighbourValue, euclidean, s))
+                out += ", whose far seed's vector it takes one step on (no edge has reached either yet)";
+            else
+                out += ": " + N(c.winner.neighbourValue) + " " + Signed(c.winner.value - c.winner.neighbourValue) +
+                       " = " + N(c.winner.value);
+        }
         else if (c.kind == ChangeKind::Border)
             out += ", one step outwards from " + Cell(c.fromX, c.fromY);
         out += "\n";
     }
     if (story.chain.empty())
         return out;
-    out += "Final value " + N(story.chain.front().value) + ". Where it came from, back to " +
+    const ChainLink& last = story.chain.front();
+    out += "Final value " + value(last.value, last.kind == ChangeKind::Scan || last.kind == ChangeKind::Seeding) +
+           ". Where it came from, back to " +
            (story.reachesEdge ? "an edge cell:\n" : "a far seed (no edge reached it):\n");
     for (size_t i = 0; i < story.chain.size(); ++i)
     {
         const ChainLink& link = story.chain[i];
-        out += "  " + Cell(link.x, link.y) + " " + N(link.value);
-        if (story.euclidean)
+        const bool squared = link.kind == ChangeKind::Scan || link.kind == ChangeKind::Seeding;
+        out += "  " + Cell(link.x, link.y) + " " + value(link.value, squared);
+        if (euclidean)
             out += " vector " + Vector(link.vx, link.vy);
         if (i + 1 == story.chain.size())
         {
@@ -230,24 +270,30 @@ std::string StoryText(const StoryReport& r)
             break;
         }
         const ChainLink& next = story.chain[i + 1];
+        const bool far = IsFar(next.value, euclidean, s);
         switch (link.kind)
         {
-        case ChangeKind::Roots: out += ": the rounded square root of " + N(next.value) + "\n"; break;
+        case ChangeKind::Roots: out += ": the rounded square root of " + value(next.value, true) + "\n"; break;
         case ChangeKind::Border:
-            out += " = " + N(next.value) + " " + Signed(link.added) + ", border pass from " + Cell(next.x, next.y) +
-                   "\n";
+            out += " = " + value(next.value, false) + " " + Signed(link.added) + ", border pass from " +
+                   Cell(next.x, next.y) + "\n";
             break;
         default:
-            out += " = " + N(next.value) + " " + Signed(link.added) + " from the " +
-                   NeighbourName(next.x - link.x, next.y - link.y) + " neighbour " + Cell(next.x, next.y);
-            if (story.euclidean)
+            if (far)
+                out += ", a far seed's vector one step on from the ";
+            else
+                out += " = " + N(next.value) + " " + Signed(link.added) + " from the ";
+            out += NeighbourName(next.x - link.x, next.y - link.y) + std::string(" neighbour ") + Cell(next.x, next.y);
+            if (euclidean)
                 out += ", vector " + Vector(next.vx, next.vy) + " + " + Vector(link.deltaX, link.deltaY);
             out += "\n";
         }
     }
+    if (!story.reachesEdge)
+        return out + "Sum: none, no edge has reached the cell\n";
     out += "Sum: " + ChainSum(story);
-    if (!story.euclidean && story.reachesEdge)
-        out += " (" + N(story.directSteps) + " direct and " + N(story.diagonalSteps) + " diagonal steps)";
+    if (!euclidean)
+        out += " (" + ChainStepCounts(story) + ")";
     return out + "\n";
 }
 

@@ -1,5 +1,6 @@
 #include "lesson_report.h"
 
+#include "counted_words.h"
 #include "engine.h"
 #include "grid_run.h"
 #include "timeline.h"
@@ -81,7 +82,7 @@ bool RunLessonReport(const GridOptions& options, const GreyMatrix* grey, std::st
     const long steps = options.allSteps ? settings.end : options.steps;
     if (steps > settings.end)
         return refuse("--steps " + std::to_string(steps) + ": the transform is complete after " +
-                      std::to_string(settings.end) + " steps");
+                      Counted(settings.end, "step", "steps"));
     timeline.GoTo(steps);
     settings.step = steps;
 

@@ -39,9 +39,3 @@ bool ReadGreyPicture(const std::string& path, GreyMatrix& grey, std::string& err
     grey = std::move(levels);
     return true;
 }
-
-int PictureThreshold(const GreyMatrix& grey)
-{
-    const auto [lowest, highest] = std::minmax_element(grey.cells.begin(), grey.cells.end());
-    return PictureThreshold(*lowest, *highest);
-}

@@ -10,6 +10,3 @@
 // blue, a border of 0). Pictures larger than the tool's grids are refused.
 // On failure `error` says why, in one line.
 bool ReadGreyPicture(const std::string& path, GreyMatrix& grey, std::string& error);
-
-// The threshold "Load data" sets for a picture: half way up its grey levels.
-int PictureThreshold(const GreyMatrix& grey);

@@ -1,6 +1,8 @@
 #include "picture_output.h"
 
+#include "choices.h"
 #include "demo_state.h"
+#include "timeline.h"
 #include "picture_files.h"
 #include "picture_saving.h"
 #include "view_picture.h"
@@ -63,9 +65,38 @@ bool WriteViewPicture(const std::string& path, int width, int height, std::vecto
     return true;
 }
 
-bool RenderViewFile(const GridOptions& options, std::string& error)
+std::optional<CaptionFacts> CaptionOf(const GridOptions& options, const GridReport& report)
+{
+    if (!options.caption)
+        return std::nullopt;
+    CaptionFacts facts;
+    facts.transformType = report.transformType;
+    facts.end = TimelineEnd(report.transformType, report.width, report.height);
+    // The run stops at the complete stage, whatever count was asked for.
+    const bool complete = options.allSteps || report.demoMode == CompleteTransform ||
+                          report.stage >= CompleteStage(report.transformType);
+    facts.step = complete ? facts.end : std::min<long>(options.steps, facts.end);
+    facts.stage = report.stage;
+    facts.status = report.status.value_or("");
+    facts.title = options.captionTitle;
+    facts.sentence = options.captionSentence;
+    return facts;
+}
+
+void AddCaption(const std::optional<CaptionFacts>& caption, std::vector<unsigned char>& rgb, int width, int& height)
+{
+    if (!caption)
+        return;
+    const std::vector<CaptionLine> lines = CaptionLines(*caption);
+    rgb = WithCaptionBand(rgb, width, height, lines);
+    height += CaptionBandHeight(width, lines);
+}
+
+bool RenderViewFile(const GridOptions& options, const std::optional<CaptionFacts>& caption, std::string& error)
 {
     CellRaster raster;
     std::vector<unsigned char> rgb = ViewPicture(raster, theDemo, options.viewWidth, options.viewHeight);
-    return WriteViewPicture(*options.renderFile, options.viewWidth, options.viewHeight, rgb, error);
+    int height = options.viewHeight;
+    AddCaption(caption, rgb, options.viewWidth, height);
+    return WriteViewPicture(*options.renderFile, options.viewWidth, height, rgb, error);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "caption_band.h"
 #include "grid_options.h"
+#include "grid_output.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +20,15 @@ bool IsGifName(const std::string& path);
 bool WriteViewPicture(const std::string& path, int width, int height, std::vector<unsigned char>& rgb,
                       std::string& error);
 
+// What the caption of the engine's state after `report` tells, when the
+// options ask for one (--caption).
+std::optional<CaptionFacts> CaptionOf(const GridOptions& options, const GridReport& report);
+
+// With facts, puts the caption band below a width x height picture and adds
+// its height to `height`; without, leaves both as they are.
+void AddCaption(const std::optional<CaptionFacts>& caption, std::vector<unsigned char>& rgb, int width, int& height);
+
 // Writes the view of the engine's current state to options.renderFile, at
-// the view size of the options, as the window's "Save view" would.
-bool RenderViewFile(const GridOptions& options, std::string& error);
+// the view size of the options, as the window's "Save view" would, with the
+// caption below when one is given.
+bool RenderViewFile(const GridOptions& options, const std::optional<CaptionFacts>& caption, std::string& error);

@@ -32,7 +32,8 @@ int dervanel_timeline_go(int step);
 // Forward to the end of the row (0), pass (1) or stage (2).
 int dervanel_timeline_run(int span);
 // Forward to the step that works on cell (x, y) (kind 0), that changes it
-// (kind 1), or that crosses a pass boundary (kind 2, the cell unused).
+// (kind 1), or to the end of the scan pass it is in (kind 2, the cell unused;
+// from the reset or the seeding, the end of the first pass).
 int dervanel_timeline_break(int kind, int x, int y);
 
 // The cell under pixel (x, y) of a view of viewWidth x viewHeight pixels, as
