@@ -90,11 +90,11 @@ test('home says what it teaches, shows the core\'s picture and leads to Learn an
     assert.match(await page.locator('#home .lede').textContent(), /signed distance transform/);
     await page.waitForFunction(() => document.getElementById('home-picture').dataset.ready === 'true');
     // The picture is the core's finished start-up chamfer map.
-    const shown = await page.evaluate(() => {
+    const { side, shown } = await page.evaluate(() => {
         const c = document.getElementById('home-picture');
-        return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data.filter((_, i) => i % 4 !== 3));
+        return { side: c.width, shown: Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data.filter((_, i) => i % 4 !== 3)) };
     });
-    const expected = toolRender([], 360, 360);
+    const expected = toolRender([], side, side);
     assert.deepEqual(Buffer.from(shown).equals(expected.rgb), true, 'home picture is the tool\'s render');
     assert.equal(await page.locator('#home a[href="#learn"]').count(), 1);
     assert.equal(await page.locator('#home a[href="#explore"]').count(), 1);

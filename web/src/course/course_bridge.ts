@@ -20,7 +20,8 @@ export class CourseBridge {
 
     send(request: CourseRequest): void {
         const last = this.waiting.at(-1);
-        if (last && last.op === 'go' && request.op === 'go') this.waiting[this.waiting.length - 1] = request;
+        if (last && last.op === request.op && (request.op === 'go' || request.op === 'view'))
+            this.waiting[this.waiting.length - 1] = request;
         else this.waiting.push(request);
         this.pump();
     }

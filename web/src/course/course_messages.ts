@@ -14,6 +14,7 @@ export interface NumberAsk {
 export type CourseRequest =
     | { op: 'figure'; preset: Preset; width: number; height: number }
     | { op: 'go'; step: number }
+    | { op: 'view'; width: number; height: number }
     | { op: 'paint'; x: number; y: number; set: boolean }
     | { op: 'line'; line: number }
     // A cell, by its place or the pixel of the view pressed: go to the step that last set it.

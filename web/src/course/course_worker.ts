@@ -109,6 +109,9 @@ function handle(request: CourseRequest): CourseAnswer {
         case 'go':
             course.go(request.step);
             return answer();
+        case 'view':
+            view = { width: request.width, height: request.height };
+            return answer();
         case 'paint': {
             const position = course.position();
             course.close();

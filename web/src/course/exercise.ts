@@ -8,7 +8,8 @@ import type { ExerciseSpec } from './chapter_types';
 import { markAnswer } from './progress';
 import { chapterLink } from '../site/router';
 
-const Side = 280;
+import { shownSide } from './figure';
+
 let exercises = 0;
 
 export function randomSeed(): number {
@@ -28,7 +29,7 @@ export class ExerciseView {
     constructor(private spec: ExerciseSpec, private chapter: number, private index: number, baseSeed: number) {
         this.seed = (baseSeed + index) >>> 0;
         this.bridge = new CourseBridge((answer) => this.show(answer));
-        this.canvas = Object.assign(document.createElement('canvas'), { width: Side, height: Side });
+        this.canvas = Object.assign(document.createElement('canvas'), { width: 200, height: 200 });
         this.canvas.setAttribute('role', 'img');
         this.canvas.setAttribute('aria-label', 'The question\u2019s grid is loading.');
         this.form = document.createElement('form');
@@ -55,6 +56,10 @@ export class ExerciseView {
             event.preventDefault();
             this.check();
         });
+    }
+
+    // Asks the first question once the exercise is in the page, at the size its grid is shown.
+    start(): void {
         this.ask();
     }
 
@@ -65,7 +70,8 @@ export class ExerciseView {
     private ask(): void {
         this.root.dataset.ready = 'false';
         this.verdict.replaceChildren();
-        this.bridge.send({ op: 'exercise', ...this.spec, seed: this.seed, width: Side, height: Side });
+        const side = shownSide(this.canvas);
+        this.bridge.send({ op: 'exercise', ...this.spec, seed: this.seed, width: side, height: side });
     }
 
     private answerGiven(): string {

@@ -8,8 +8,13 @@ import { CourseBridge } from './course_bridge';
 import type { CourseAnswer, FigureState, NumberAsk } from './course_messages';
 import { presetNamed } from './presets';
 
-const ViewSide = 480;
 let figures = 0;
+
+// The core draws its labels as bitmaps, so the view is drawn at the size it
+// is shown (CSS pixels), never scaled.
+export function shownSide(box: HTMLElement): number {
+    return Math.max(100, Math.floor(box.clientWidth));
+}
 
 function make<K extends keyof HTMLElementTagNameMap>(tag: K, props: Partial<HTMLElementTagNameMap[K]> = {}, ...children: (Node | string)[]): HTMLElementTagNameMap[K] {
     const element = Object.assign(document.createElement(tag), props);
@@ -41,15 +46,17 @@ export class Figure {
     private drawing = false;
     private painting: boolean | null = null;
     private waitingNumbers: ((values: string[]) => void)[] = [];
+    private box: HTMLDivElement;
+    private resize: ResizeObserver;
 
-    constructor(presetName: string) {
+    constructor(private presetName: string) {
         const id = `figure-${++figures}`;
         this.bridge = new CourseBridge((answer) => this.show(answer));
-        this.view = make('canvas', { className: 'view', width: ViewSide, height: ViewSide, tabIndex: 0 });
+        this.view = make('canvas', { className: 'view', width: 300, height: 300, tabIndex: 0 });
         this.view.setAttribute('role', 'img');
         this.view.setAttribute('aria-label', 'The figure is loading.');
         this.view.setAttribute('aria-describedby', `${id}-hint`);
-        this.marks = make('canvas', { className: 'marks', width: ViewSide, height: ViewSide });
+        this.marks = make('canvas', { className: 'marks', width: 300, height: 300 });
         this.marks.setAttribute('aria-hidden', 'true');
         this.slider = make('input', { type: 'range', min: '0', max: '1', value: '0', id: `${id}-step` });
         this.slider.setAttribute('aria-label', 'Step of the figure');
@@ -68,10 +75,11 @@ export class Figure {
         const hint = make('p', { className: 'figure-hint', id: `${id}-hint` },
             'Press a cell (or move to it with the arrow keys and press Enter) to go to the step that last set it; ' +
             'press a line of the pseudocode to mark the cells it changed in this pass.');
+        this.box = make('div', { className: 'figure-view' }, this.view, this.marks);
         this.root = make('figure', { className: 'course-figure' },
-            make('div', { className: 'figure-view' }, this.view, this.marks),
-            make('div', { className: 'figure-controls' }, start, back, forward, end, this.slider, this.drawButton),
-            this.position, this.sentence, this.code, hint);
+            make('div', { className: 'figure-left' }, this.box,
+                make('div', { className: 'figure-controls' }, start, back, forward, end, this.drawButton, this.slider)),
+            make('div', { className: 'figure-right' }, this.position, this.sentence, this.code, hint));
         this.root.setAttribute('aria-label', 'Live figure');
         start.addEventListener('click', () => this.go(0));
         back.addEventListener('click', () => this.go(this.at() - 1));
@@ -85,7 +93,17 @@ export class Figure {
         });
         this.wirePointer();
         this.wireKeys();
-        this.bridge.send({ op: 'figure', preset: presetNamed(presetName), width: ViewSide, height: ViewSide });
+        this.resize = new ResizeObserver(() => {
+            const side = shownSide(this.box);
+            if (this.state && side !== this.view.width) this.send({ op: 'view', width: side, height: side });
+        });
+    }
+
+    // Opens the figure once it is in the page, at the size it is shown.
+    start(): void {
+        const side = shownSide(this.box);
+        this.send({ op: 'figure', preset: presetNamed(this.presetName), width: side, height: side });
+        this.resize.observe(this.box);
     }
 
     // Numbers for the text, read from the core.
@@ -97,6 +115,7 @@ export class Figure {
     }
 
     dispose(): void {
+        this.resize.disconnect();
         this.bridge.stop();
     }
 

@@ -110,6 +110,8 @@ export async function showChapter(container: HTMLElement, number: number, seed: 
             make('h1', { textContent: chapter.title })),
         make('div', { className: 'chapter-body' }, figure.root, text));
     container.dataset.chapter = String(number);
+    figure.start();
+    for (const e of exercises) e.start();
     shown = {
         dispose() {
             figure.dispose();

@@ -1,6 +1,7 @@
 // Home's picture: a finished distance map drawn by the core's raster in a
 // course worker of its own, once, after the text has painted.
 import { CourseBridge } from '../course/course_bridge';
+import { shownSide } from '../course/figure';
 import { presetNamed } from '../course/presets';
 
 let drawn = false;
@@ -17,5 +18,6 @@ export function drawHomePicture(): void {
         canvas.dataset.ready = 'true';
         bridge.stop();
     });
-    bridge.send({ op: 'figure', preset: presetNamed('distance-map'), width: canvas.width, height: canvas.height });
+    const side = shownSide(canvas);
+    bridge.send({ op: 'figure', preset: presetNamed('distance-map'), width: side, height: side });
 }
