@@ -105,6 +105,10 @@ test('home says what it teaches, shows the core\'s picture and leads to Learn an
     assert.equal(await page.locator('.chapter-list li').count(), chapterCount);
     assert.ok(chapterCount >= 7);
     await assertAccessible(page, 'learn');
+    await page.click('#site-header a[href="#guide"]');
+    await page.waitForSelector('#guide article');
+    assert.equal(await page.locator('h1:visible').textContent(), 'Dervanel: a guide for teachers');
+    await assertAccessible(page, 'guide');
     await page.close();
 });
 
