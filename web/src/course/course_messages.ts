@@ -49,7 +49,7 @@ export interface CourseAnswer {
     marked?: [number, number][]; // the cells a line changed
     cell?: [number, number] | null; // the cell a press went to
     numbers?: string[];
-    exercise?: { question: string; choices: string[]; x: number; y: number };
+    exercise?: { question: string; choices: string[]; x: number; y: number; gridWidth: number; gridHeight: number; transformName: string };
     verdict?: { right: boolean; working: string };
     refused?: string;
 }

@@ -143,7 +143,11 @@ function handle(request: CourseRequest): CourseAnswer {
             view = { width: request.width, height: request.height };
             preset = null;
             const made = course.makeExercise(request.kind, request.transform, request.seed, request.size)!;
-            return answer({ exercise: { question: made.question, choices: made.choices, x: made.x, y: made.y } });
+            const transformName = core.labels(LabelList.Transforms)[request.transform];
+            return answer({ exercise: {
+                question: made.question, choices: made.choices, x: made.x, y: made.y, transformName,
+                gridWidth: core.get(Field.GridWidth), gridHeight: core.get(Field.GridHeight),
+            } });
         }
         case 'mark': {
             const right = course.mark(request.answer);

@@ -8,7 +8,7 @@ import type { ExerciseSpec } from './chapter_types';
 import { markAnswer } from './progress';
 import { chapterLink } from '../site/router';
 
-import { shownSide } from './figure';
+import { shownSide } from './view_size';
 
 let exercises = 0;
 
@@ -20,6 +20,7 @@ export class ExerciseView {
     readonly root: HTMLElement;
     private bridge: CourseBridge;
     private canvas: HTMLCanvasElement;
+    private marks: HTMLCanvasElement;
     private form: HTMLFormElement;
     private verdict: HTMLDivElement;
     private copied: HTMLSpanElement;
@@ -32,6 +33,8 @@ export class ExerciseView {
         this.canvas = Object.assign(document.createElement('canvas'), { width: 200, height: 200 });
         this.canvas.setAttribute('role', 'img');
         this.canvas.setAttribute('aria-label', 'The question\u2019s grid is loading.');
+        this.marks = Object.assign(document.createElement('canvas'), { className: 'marks', width: 200, height: 200 });
+        this.marks.setAttribute('aria-hidden', 'true');
         this.form = document.createElement('form');
         this.form.className = 'exercise-form';
         this.verdict = document.createElement('div');
@@ -47,7 +50,10 @@ export class ExerciseView {
         grid.className = 'exercise-grid';
         const side = document.createElement('div');
         side.append(this.form, this.verdict);
-        grid.append(this.canvas, side);
+        const picture = document.createElement('div');
+        picture.className = 'exercise-picture';
+        picture.append(this.canvas, this.marks);
+        grid.append(picture, side);
         this.root = document.createElement('section');
         this.root.className = 'exercise';
         this.root.setAttribute('aria-labelledby', heading.id);
@@ -98,7 +104,10 @@ export class ExerciseView {
             this.canvas.height = answer.frame.height;
             this.canvas.getContext('2d')!.putImageData(new ImageData(answer.frame.rgba, answer.frame.width, answer.frame.height), 0, 0);
         }
-        if (answer.exercise) this.showQuestion(answer.exercise, answer.figure?.transformName ?? '');
+        if (answer.exercise) {
+            this.showQuestion(answer.exercise);
+            this.markCell(answer.exercise);
+        }
         if (answer.verdict) {
             markAnswer(this.chapter, answer.verdict.right);
             const word = document.createElement('strong');
@@ -115,7 +124,23 @@ export class ExerciseView {
         if (!this.bridge.busy) this.root.dataset.ready = 'true';
     }
 
-    private showQuestion(q: NonNullable<CourseAnswer['exercise']>, transformName: string): void {
+    // Frames the cell asked about over the core's picture of the grid.
+    private markCell(q: NonNullable<CourseAnswer['exercise']>): void {
+        this.marks.width = this.canvas.width;
+        this.marks.height = this.canvas.height;
+        const side = Math.min(this.canvas.width / q.gridWidth, this.canvas.height / q.gridHeight);
+        const left = (this.canvas.width - side * q.gridWidth) / 2;
+        const top = (this.canvas.height - side * q.gridHeight) / 2;
+        const context = this.marks.getContext('2d')!;
+        context.lineWidth = 3;
+        context.strokeStyle = '#1f5fbf';
+        context.setLineDash([5, 3]);
+        if (!/next to change/.test(q.question))
+            context.strokeRect(left + q.x * side + 1.5, top + q.y * side + 1.5, side - 3, side - 3);
+    }
+
+    private showQuestion(q: NonNullable<CourseAnswer['exercise']>): void {
+        const transformName = q.transformName;
         const inputId = `${this.id}-answer`;
         const parts: HTMLElement[] = [];
         if (q.choices.length === 0) {
@@ -154,8 +179,9 @@ export class ExerciseView {
         actions.append(check, again, copy, this.copied);
         this.form.replaceChildren(...parts, actions);
         this.form.dataset.seed = String(this.seed);
-        this.canvas.setAttribute('aria-label',
-            `The question's grid: ${transformName}, the cell asked about is (${q.x}, ${q.y}), each cell labelled with its value.`);
+        this.canvas.setAttribute('aria-label', /next to change/.test(q.question)
+            ? `The question's grid: ${transformName} on ${q.gridWidth} x ${q.gridHeight} cells, part way through its scans, each cell labelled with its value.`
+            : `The question's grid: ${transformName} on ${q.gridWidth} x ${q.gridHeight} cells, with cell (${q.x}, ${q.y}) framed, each cell labelled with its value.`);
     }
 
     // The chapter's link whose seed gives this exercise its question.

@@ -8,13 +8,9 @@ import { CourseBridge } from './course_bridge';
 import type { CourseAnswer, FigureState, NumberAsk } from './course_messages';
 import { presetNamed } from './presets';
 
-let figures = 0;
+import { shownSide } from './view_size';
 
-// The core draws its labels as bitmaps, so the view is drawn at the size it
-// is shown (CSS pixels), never scaled.
-export function shownSide(box: HTMLElement): number {
-    return Math.max(100, Math.floor(box.clientWidth));
-}
+let figures = 0;
 
 function make<K extends keyof HTMLElementTagNameMap>(tag: K, props: Partial<HTMLElementTagNameMap[K]> = {}, ...children: (Node | string)[]): HTMLElementTagNameMap[K] {
     const element = Object.assign(document.createElement(tag), props);

@@ -1,7 +1,7 @@
 // Home's picture: a finished distance map drawn by the core's raster in a
 // course worker of its own, once, after the text has painted.
 import { CourseBridge } from '../course/course_bridge';
-import { shownSide } from '../course/figure';
+import { shownSide } from '../course/view_size';
 import { presetNamed } from '../course/presets';
 
 let drawn = false;
