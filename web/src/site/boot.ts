@@ -69,5 +69,11 @@ async function show(route: Route): Promise<void> {
 // The Explore link of the header and of home names no state: Explore keeps
 // what it shows.
 document.querySelectorAll<HTMLAnchorElement>(`a[href="${ExploreLink}"]`).forEach((a) => (a.dataset.screen ??= 'explore'));
+// Explore's page-wide keys (its timeline's arrows, the space key) belong to
+// Explore: on another screen a key stops at the body, after the screen's own
+// controls have had it.
+document.body.addEventListener('keydown', (event) => {
+    if (document.getElementById('explore')!.hidden) event.stopPropagation();
+});
 window.addEventListener('hashchange', () => void show(routeOf(location.hash)));
 void show(routeOf(location.hash));
