@@ -321,3 +321,30 @@ test('a chapter and its exercise from the keyboard alone', async () => {
     await page.waitForFunction(() => document.querySelector('.exercise').dataset.verdict === 'true');
     await page.close();
 });
+
+test('words beside the figure at 1366 x 768, the figure first on a phone, and no sideways scrolling at 390', async () => {
+    const page = await open('#learn/2');
+    await figureReady(page);
+    const figure = await page.locator('.course-figure').boundingBox();
+    const text = await page.locator('.chapter-text').boundingBox();
+    assert.ok(text.x >= figure.x + figure.width, 'the text beside the figure');
+    assert.ok(figure.y + figure.height <= 768, 'the whole figure on screen');
+    assert.ok((await page.locator('.pseudocode').boundingBox()).y < 768, 'its pseudocode on screen');
+    await page.close();
+    for (const fragment of ['', '#learn', '#guide', ...Array.from({ length: chapterCount }, (_, i) => `#learn/${i + 1}`)]) {
+        const phone = await session.context.newPage();
+        await phone.setViewportSize({ width: 390, height: 844 });
+        await phone.goto(session.address + fragment);
+        await phone.waitForSelector(fragment.startsWith('#learn/') ? '.course-figure' : 'h1:visible');
+        if (fragment.startsWith('#learn/')) {
+            await figureReady(phone);
+            await exercisesReady(phone);
+            const f = await phone.locator('.course-figure').boundingBox();
+            const t = await phone.locator('.chapter-text').boundingBox();
+            assert.ok(f.y + f.height <= t.y, `${fragment}: the figure first`);
+        }
+        const [scroll, client] = await phone.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+        assert.ok(scroll <= client, `${fragment || 'home'}: ${scroll} px wide in ${client}`);
+        await phone.close();
+    }
+});
