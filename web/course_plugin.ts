@@ -33,6 +33,7 @@ interface Chapter {
     exercises: { kind: number; transform: number; size: number }[];
     html: string;
     words: number;
+    summary: string; // the text's first sentence, for the list of chapters
 }
 
 function attributes(text: string, file: string): Record<string, string> {
@@ -90,7 +91,10 @@ export function readChapter(file: string, source: string): Chapter {
     const text = kept.join('\n');
     const words = text.replace(/\{\{[^}]*\}\}/g, ' 0 ').replace(/<[^>]*>/g, ' ').split(/\s+/).filter((w) => /\w/.test(w)).length;
     const html = (marked.parse(text, { async: false }) as string).replace(/\{\{([^}]*)\}\}/g, (_, body) => numberSpan(body, file));
-    return { file, number, title, figure, exercises, html, words };
+    const first = kept.find((line) => line.trim() !== '' && !line.startsWith('<')) ?? '';
+    const summary = (/^(.*?[.?!])(\s|$)/.exec(first)?.[1] ?? first).replace(/\*+/g, '');
+    if (summary.includes('{{')) throw new Error(`${file}: the first sentence is the chapter's summary, and holds no number`);
+    return { file, number, title, figure, exercises, html, words, summary };
 }
 
 function chapters(folder: string): Chapter[] {
@@ -129,7 +133,7 @@ export function course(folder: string, guide: string): Plugin {
             for (const c of all) this.addWatchFile(join(folder, c.file));
             if (name === ListId)
                 return `export const chapters = [${all.map((c) =>
-                    `{ number: ${c.number}, title: ${JSON.stringify(c.title)}, load: () => import(${JSON.stringify(ChapterId + c.number)}) }`).join(',\n')}];`;
+                    `{ number: ${c.number}, title: ${JSON.stringify(c.title)}, summary: ${JSON.stringify(c.summary)}, load: () => import(${JSON.stringify(ChapterId + c.number)}) }`).join(',\n')}];`;
             if (name.startsWith(ChapterId)) {
                 const c = all.find((k) => k.number === Number(name.slice(ChapterId.length)));
                 if (!c) return null;

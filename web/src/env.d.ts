@@ -8,7 +8,7 @@ declare module 'dervanel-core-wasm?url' {
 
 // The course's chapters and the guide, compiled from Markdown by course_plugin.ts.
 declare module 'virtual:course' {
-    export const chapters: { number: number; title: string; load: () => Promise<{ default: import('./course/chapter_types').CompiledChapter }> }[];
+    export const chapters: { number: number; title: string; summary: string; load: () => Promise<{ default: import('./course/chapter_types').CompiledChapter }> }[];
 }
 declare module 'virtual:guide' {
     const html: string;

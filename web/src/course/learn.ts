@@ -37,6 +37,7 @@ export function showChapterList(container: HTMLElement): void {
         return make('li', {}, make('a', { href: chapterLink(c.number) },
             make('span', { className: 'number' }, `Chapter ${c.number}`),
             make('span', { className: 'title' }, c.title),
+            make('span', { className: 'summary' }, c.summary),
             make('span', { className: 'progress' }, state)));
     }));
     const clear = make('button', { type: 'button', textContent: 'Clear my progress' });
@@ -50,7 +51,7 @@ export function showChapterList(container: HTMLElement): void {
     container.replaceChildren(
         make('h1', { textContent: 'Learn' }),
         make('p', { className: 'learn-intro', textContent:
-            'Seven short chapters, from what a distance map shows to where each transform goes wrong. Each has a live figure to step through, its rule as pseudocode beside it, and questions made afresh and marked by the engine.' }),
+            `A course in ${chapters.length} short chapters, from what a distance map shows to where each transform goes wrong. Each has a live figure to step through, its rule as pseudocode beside it, and questions made afresh and marked by the engine.` }),
         list, note);
 }
 
