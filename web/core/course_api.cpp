@@ -38,6 +38,11 @@ const char* dervanel_pseudocode_text(int transform, int line)
     return PseudocodeLines(transform)[static_cast<std::size_t>(line)].c_str();
 }
 
+int dervanel_pseudocode_line(int transform, int stage)
+{
+    return transform < 0 || transform > 3 ? -1 : PseudocodeLineOfStage(transform, stage);
+}
+
 int dervanel_course_open(int steps)
 {
     dervanel_course_close();

@@ -16,6 +16,9 @@ extern "C" {
 // (UTF-8; null past the end).
 int dervanel_pseudocode_count(int transform);
 const char* dervanel_pseudocode_text(int transform, int line);
+// The line a step beginning at `stage` runs, for any demo (no timeline of the
+// course needed), or -1.
+int dervanel_pseudocode_line(int transform, int stage);
 
 // Resets the demo in "Single step demo", records its timeline with every
 // step's line and cells, and goes to `steps` (clamped); returns the end.

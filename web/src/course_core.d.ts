@@ -18,6 +18,8 @@ export interface MadeExercise {
 export declare class Course {
     constructor(core: Core);
     pseudocode(transform: number): string[];
+    /** The line a step beginning at `stage` runs, for any demo (Explore's too); -1 for none. */
+    lineOfStage(transform: number, stage: number): number;
     /** Resets in "Single step demo", records the timeline, goes to `steps`; the end. */
     open(steps: number): number;
     go(steps: number): number;

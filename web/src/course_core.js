@@ -21,6 +21,9 @@ export class Course {
         return lines;
     }
 
+    // The line a step beginning at `stage` runs, for any demo; -1 for none.
+    lineOfStage(transform, stage) { return this.c.dervanel_pseudocode_line(transform, stage); }
+
     open(steps) { return this.c.dervanel_course_open(steps); }
     go(steps) { return this.c.dervanel_course_go(steps); }
     position() { return this.c.dervanel_course_position(); }

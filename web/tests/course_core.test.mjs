@@ -37,6 +37,21 @@ test('without a timeline or out of range, the course API answers nothing and cha
     assert.equal(course.lastStepOf(-1, 0), -1);
 });
 
+test('the line of a stage is the line the course\'s records give each step of that stage', () => {
+    for (let transform = 0; transform < 4; ++transform) {
+        core.start();
+        core.set(Field.Transform, transform);
+        core.set(Field.Mode, 1);
+        const end = course.open(0);
+        for (let step = 1; step <= end; ++step) {
+            course.go(step - 1);
+            const stage = core.get(Field.Stage);
+            assert.equal(course.lineOfStage(transform, stage), course.lineOfStep(step), `transform ${transform}, step ${step}`);
+        }
+    }
+    assert.equal(course.lineOfStage(9, 3), -1);
+});
+
 test('a cell\'s last step and a line\'s cells agree with the lessons\' story of the same grid', () => {
     const lessons = new Lessons(core);
     for (let transform = 0; transform < 4; ++transform) {
