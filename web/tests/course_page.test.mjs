@@ -348,3 +348,29 @@ test('words beside the figure at 1366 x 768, the figure first on a phone, and no
         await phone.close();
     }
 });
+
+test('drawing on a figure changes its grid as the core paints it and starts the figure again', async () => {
+    const page = await open('#learn/2');
+    await figureReady(page);
+    await page.getByRole('button', { name: 'End' }).click();
+    await figureReady(page);
+    await page.getByRole('button', { name: 'Draw' }).click();
+    assert.equal(await page.getByRole('button', { name: 'Draw' }).getAttribute('aria-pressed'), 'true');
+    const box = await page.locator('.course-figure canvas.view').boundingBox();
+    const side = await page.locator('.course-figure canvas.view').evaluate((c) => c.width);
+    await page.mouse.click(box.x + (2.5 * box.width) / 15, box.y + (2.5 * box.height) / 15);
+    await figureReady(page);
+    assert.equal(await position(page), 0, 'the figure starts again');
+    // The same stroke in this process's core: the grid's cell (2, 2) joins the object.
+    startupTimeline(CityBlock);
+    course.close();
+    assert.equal(core.paint(Math.floor(2.5 * side / 15), Math.floor(2.5 * side / 15), side, side, true), true);
+    assert.equal(core.cellGrey(2, 2), core.get(Field.GreyMax));
+    const end = course.open(0);
+    assert.equal(await page.locator('.course-figure input[type=range]').getAttribute('max'), String(end));
+    const shown = await page.locator('.course-figure canvas.view').evaluate((c) =>
+        Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data));
+    core.finishPaint();
+    assert.deepEqual(Buffer.from(shown).equals(Buffer.from(core.render(side, side))), true, 'the figure is the core\'s picture of the drawn grid');
+    await page.close();
+});
