@@ -59,7 +59,8 @@ void StepTo(long steps)
 }
 
 // A step count from which the next step changes its scan cell by a
-// neighbour's offer, and that step's candidates.
+// neighbour's offer, and that step's candidates; 0 when no step does (a grid
+// whose every interior cell lies beside the edge).
 long ChangingStep(Random& random, Timeline& timeline, ScanCandidates& found)
 {
     const long end = timeline.End();
@@ -113,17 +114,19 @@ bool PickCell(Random& random, const Exercise& e, int& x, int& y, bool (*wanted)(
 bool AwayFromEdge(const Exercise&, int x, int y)
 {
     const int v = theDemo.distanceMap[At(theDemo.gridWidth, x, y)];
-    return std::abs(v) > EdgeDistance * EdgeDistance && std::abs(v) < LargeValue;
+    return std::abs(v) > EdgeDistance && std::abs(v) < LargeValue;
 }
 
 bool AnyInterior(const Exercise&, int, int) { return true; }
 
-void MakeStepQuestion(Exercise& e, Random& random)
+bool MakeStepQuestion(Exercise& e, Random& random)
 {
     ShowGrid(e);
     Timeline timeline;
     ScanCandidates c;
     e.shownSteps = ChangingStep(random, timeline, c);
+    if (e.shownSteps == 0)
+        return false;
     e.x = c.x;
     e.y = c.y;
     const std::string cell = "cell " + CellName(c.x, c.y);
@@ -148,14 +151,16 @@ void MakeStepQuestion(Exercise& e, Random& random)
         e.choices.push_back("none: it keeps its value");
     }
     e.working = CandidatesWorking(c);
+    return true;
 }
 
-void MakeFinalValue(Exercise& e, Random& random)
+bool MakeFinalValue(Exercise& e, Random& random)
 {
     ShowGrid(e);
     Timeline timeline;
     timeline.GoTo(timeline.End());
-    PickCell(random, e, e.x, e.y, AwayFromEdge);
+    if (!PickCell(random, e, e.x, e.y, AwayFromEdge))
+        return false;
     const int value = theDemo.distanceMap[At(e.size, e.x, e.y)];
     const CellStory story = TellCellStory(timeline, e.x, e.y);
     e.shownSteps = 1;
@@ -167,9 +172,10 @@ void MakeFinalValue(Exercise& e, Random& random)
     if (IsEuclidean(e.transformType))
         e.working += ", a squared length; its root in tenths is " + CourseNumber(value);
     e.working += ".";
+    return true;
 }
 
-void MakeSign(Exercise& e, Random& random)
+bool MakeSign(Exercise& e, Random& random)
 {
     ShowGrid(e);
     PickCell(random, e, e.x, e.y, AnyInterior);
@@ -182,9 +188,10 @@ void MakeSign(Exercise& e, Random& random)
     e.working = "Its grey level is " + std::to_string(level) + (inside ? ", above" : ", not above") +
                 " the threshold " + std::to_string(e.threshold) + ": the cell is " +
                 (inside ? "inside, and distances inside are positive." : "outside, and distances outside are negative.");
+    return true;
 }
 
-void MakeExact(Exercise& e, Random& random)
+bool MakeExact(Exercise& e, Random& random)
 {
     ShowGrid(e);
     RunTransformToCompletion();
@@ -199,10 +206,11 @@ void MakeExact(Exercise& e, Random& random)
                 continue;
             (v == exact.At(x, y) ? right : wrong).push_back({x, y});
         }
+    if (right.empty() && wrong.empty())
+        return false;
     const bool askExact = wrong.empty() || (!right.empty() && random.Between(0, 1) == 0);
     const auto& pool = askExact ? right : wrong;
-    const auto cell = pool.empty() ? std::pair<int, int>{1, 1}
-                                   : pool[static_cast<std::size_t>(random.Between(0, static_cast<int>(pool.size()) - 1))];
+    const auto cell = pool[static_cast<std::size_t>(random.Between(0, static_cast<int>(pool.size()) - 1))];
     e.x = cell.first;
     e.y = cell.second;
     const int value = theDemo.distanceMap[At(e.size, e.x, e.y)];
@@ -215,15 +223,17 @@ void MakeExact(Exercise& e, Random& random)
     e.working = "The exact distance from its centre to the nearest edge point is " + CourseNumber(truth) +
                 "; the transform gives " + CourseNumber(value) +
                 (value == truth ? ": exact." : ", off by " + CourseNumber(std::abs(value - truth)) + ".");
-    ShowGrid(e);
+    return true;
 }
 
-void MakeNextChange(Exercise& e, Random& random)
+bool MakeNextChange(Exercise& e, Random& random)
 {
     ShowGrid(e);
     Timeline timeline;
     ScanCandidates c;
     const long start = ChangingStep(random, timeline, c);
+    if (start == 0)
+        return false;
     // Back a few steps, so some cells keep their values on the way.
     e.shownSteps = start;
     for (long k = start - 1; k >= 2 && k > start - 4; --k)
@@ -243,6 +253,7 @@ void MakeNextChange(Exercise& e, Random& random)
                 CourseNumber(c.cellValue) + " becomes " + CourseNumber(c.result) + ".";
     if (e.shownSteps < start)
         e.working = "The " + std::to_string(start - e.shownSteps) + " cell(s) before it keep their values. " + e.working;
+    return true;
 }
 
 std::string Normalised(const std::string& text)
@@ -310,18 +321,25 @@ Exercise MakeExercise(ExerciseKind kind, int transformType, unsigned seed, int s
     e.transformType = std::clamp(transformType, 0, 3);
     e.seed = seed;
     e.size = std::clamp(size, 5, 20);
-    e.levels = ExerciseGrid(seed, e.size);
     e.threshold = Threshold;
-    // The question's own draws come after the grid's, from the same seed.
+    // The question's own draws come after the grid's, from the same seed. A
+    // grid the question cannot be asked on gives way to the next of the seed.
     Random random(seed ^ 0x5bd1e995u);
-    switch (kind)
+    for (unsigned attempt = 0;; ++attempt)
     {
-    case ExerciseKind::NextValue:
-    case ExerciseKind::Neighbour: MakeStepQuestion(e, random); break;
-    case ExerciseKind::FinalValue: MakeFinalValue(e, random); break;
-    case ExerciseKind::Sign: MakeSign(e, random); break;
-    case ExerciseKind::Exact: MakeExact(e, random); break;
-    case ExerciseKind::NextChange: MakeNextChange(e, random); break;
+        e.levels = ExerciseGrid(seed + attempt * 104729u, e.size);
+        bool made = false;
+        switch (kind)
+        {
+        case ExerciseKind::NextValue:
+        case ExerciseKind::Neighbour: made = MakeStepQuestion(e, random); break;
+        case ExerciseKind::FinalValue: made = MakeFinalValue(e, random); break;
+        case ExerciseKind::Sign: made = MakeSign(e, random); break;
+        case ExerciseKind::Exact: made = MakeExact(e, random); break;
+        case ExerciseKind::NextChange: made = MakeNextChange(e, random); break;
+        }
+        if (made)
+            break;
     }
     ShowGrid(e);
     if (e.shownSteps < 0)

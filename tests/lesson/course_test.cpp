@@ -209,6 +209,24 @@ TEST_P(ExerciseTest, TheEnginesAnswerIsRightAndASeedRepeats)
     }
 }
 
+// On the smallest grids, where every interior cell may lie beside the edge,
+// each question is still asked and still marked by the engine.
+TEST_P(ExerciseTest, TheSmallestGridsStillAsk)
+{
+    const ExerciseCase& c = GetParam();
+    for (unsigned seed = 1; seed <= 30; ++seed)
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Exercise e = MakeExercise(c.kind, c.transformType, seed, 5);
+        ASSERT_FALSE(e.accepted.empty());
+        EXPECT_GE(e.x, 1);
+        EXPECT_GE(e.y, 1);
+        EXPECT_LE(e.x, 3);
+        EXPECT_LE(e.y, 3);
+        EXPECT_TRUE(MarkAnswer(e, EngineAnswer(e))) << e.question;
+    }
+}
+
 std::vector<ExerciseCase> ExerciseCases()
 {
     std::vector<ExerciseCase> cases;
