@@ -167,7 +167,8 @@ bool MakeFinalValue(Exercise& e, Random& random)
     e.question = "The grid is seeded. What value does cell " + CellName(e.x, e.y) +
                  " hold when the transform is finished?";
     e.accepted = {std::to_string(value)};
-    e.working = "Its value came through " + std::to_string(story.chain.size() - 1) + " steps: " +
+    const std::size_t steps = story.chain.empty() ? 0 : story.chain.size() - 1;
+    e.working = "Its value came through " + std::to_string(steps) + (steps == 1 ? " step: " : " steps: ") +
                 (story.chain.empty() ? std::string() : ChainSum(story));
     if (IsEuclidean(e.transformType))
         e.working += ", a squared length; its root in tenths is " + CourseNumber(value);

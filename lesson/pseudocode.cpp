@@ -59,6 +59,28 @@ std::string CourseNumber(int value)
     return value < 0 ? Minus + std::to_string(-static_cast<long long>(value)) : std::to_string(value);
 }
 
+std::string CoursePixels(int tenths)
+{
+    const int magnitude = tenths < 0 ? -tenths : tenths;
+    return (tenths < 0 ? Minus : "") + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);
+}
+
+std::string WithMinusSigns(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const bool beforeNumber = i + 1 < text.size() && ((text[i + 1] >= '0' && text[i + 1] <= '9') ||
+                                                          text.compare(i + 1, 3, "max") == 0);
+        const bool betweenSpaces = i > 0 && text[i - 1] == ' ' && i + 1 < text.size() && text[i + 1] == ' ';
+        if (text[i] == '-' && (beforeNumber || betweenSpaces))
+            out += Minus;
+        else
+            out += text[i];
+    }
+    return out;
+}
+
 const std::vector<std::string>& PseudocodeLines(int transformType)
 {
     static const std::array<std::vector<std::string>, 4> lines = {

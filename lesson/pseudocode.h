@@ -25,3 +25,10 @@ std::string StepSentence(int transformType, const ScanCandidates& before);
 // A value as the course writes it: "−5" with a true minus sign, and "max" or
 // "−max" for a cell no distance has reached.
 std::string CourseNumber(int value);
+
+// Tenths of a pixel as pixels with one decimal: "1.1", "−0.5".
+std::string CoursePixels(int tenths);
+
+// `text` with every hyphen before a number ("-5", "-max") or between spaces
+// ("a - b") as a true minus sign.
+std::string WithMinusSigns(const std::string& text);

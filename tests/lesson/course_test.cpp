@@ -257,3 +257,21 @@ TEST(ExerciseGridTest, SeedsMakeDifferentGridsWithBothSides)
     EXPECT_GT(grids.size(), 15u);
 }
 } // namespace
+
+namespace
+{
+// How the course writes numbers in its sentences.
+TEST(CourseNumbersTest, MinusSignsMaxAndPixels)
+{
+    const std::pair<int, const char*> values[] = {
+        {5, "5"}, {-5, "\u22125"}, {0, "0"}, {LargeValue, "max"}, {-LargeValue, "\u2212max"}, {-LargeValue - 10, "\u2212max"}};
+    for (const auto& [value, text] : values)
+        EXPECT_EQ(CourseNumber(value), text) << value;
+    const std::pair<int, const char*> tenths[] = {{11, "1.1"}, {-5, "\u22120.5"}, {0, "0.0"}, {-123, "\u221212.3"}, {40, "4.0"}};
+    for (const auto& [value, text] : tenths)
+        EXPECT_EQ(CoursePixels(value), text) << value;
+    EXPECT_EQ(WithMinusSigns("43 = -5 + 14, -max"), "43 = \u22125 + 14, \u2212max");
+    EXPECT_EQ(WithMinusSigns("-15 = -5 - 10"), "\u221215 = \u22125 \u2212 10");
+    EXPECT_EQ(WithMinusSigns("upper-left"), "upper-left");
+}
+} // namespace

@@ -118,8 +118,14 @@ const char* dervanel_cell_sum(int x, int y)
     {
         const CellStory story = TellCellStory(*timeline, x, y);
         if (!story.chain.empty())
-            text = ChainSum(story);
+            text = WithMinusSigns(ChainSum(story));
     }
+    return text.c_str();
+}
+
+const char* dervanel_course_format(int value, int form)
+{
+    text = form == 1 ? CoursePixels(value) : CourseNumber(value);
     return text.c_str();
 }
 
@@ -145,7 +151,10 @@ const char* dervanel_exercise_text(int field)
     if (field == 0)
         return exercise->question.c_str();
     if (field == 1)
-        return exercise->working.c_str();
+    {
+        text = WithMinusSigns(exercise->working);
+        return text.c_str();
+    }
     const std::size_t choice = static_cast<std::size_t>(field - 2);
     return field >= 2 && choice < exercise->choices.size() ? exercise->choices[choice].c_str() : nullptr;
 }

@@ -43,8 +43,12 @@ void dervanel_course_close(void);
 // vector's components, 3 the vector's length in tenths (0 without vectors).
 int dervanel_course_number(int kind, int x, int y);
 // The chain of steps cell (x, y)'s final value came through, as a sum ("43 =
-// -5 + 14 + 14 + 10 + 10"); empty outside the grid or with no timeline.
+// −5 + 14 + 14 + 10 + 10", true minus signs); empty outside the grid or with
+// no timeline.
 const char* dervanel_cell_sum(int x, int y);
+// A number as a sentence of the course writes it: a value ("−5", "max"; form
+// 0), or tenths of a pixel as pixels ("1.1"; form 1).
+const char* dervanel_course_format(int value, int form);
 
 // Makes question `kind` (lesson/exercises.h: 0 next value, 1 neighbour, 2
 // final value, 3 sign, 4 exact, 5 next change) for `transform` from `seed` on a

@@ -33,7 +33,10 @@ export declare class Course {
     value(x: number, y: number): number;
     vector(x: number, y: number): [number, number];
     vectorLength(x: number, y: number): number;
+    /** With true minus signs. */
     sum(x: number, y: number): string;
+    valueText(value: number): string;
+    pixelsText(tenths: number): string;
     makeExercise(kind: ExerciseKindId, transform: number, seed: number, size: number): MadeExercise | null;
     /** The arithmetic of the question last made. */
     working(): string;

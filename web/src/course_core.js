@@ -48,6 +48,9 @@ export class Course {
     vector(x, y) { return [this.c.dervanel_course_number(1, x, y), this.c.dervanel_course_number(2, x, y)]; }
     vectorLength(x, y) { return this.c.dervanel_course_number(3, x, y); }
     sum(x, y) { return this.core.text(this.c.dervanel_cell_sum(x, y)); }
+    // A value as the course's sentences write it ("−5", "max"), or tenths as pixels ("1.1").
+    valueText(value) { return this.core.text(this.c.dervanel_course_format(value, 0)); }
+    pixelsText(tenths) { return this.core.text(this.c.dervanel_course_format(tenths, 1)); }
 
     makeExercise(kind, transform, seed, size) {
         if (this.c.dervanel_exercise_make(kind, transform, seed >>> 0, size) === 0) return null;

@@ -83,6 +83,7 @@ test('an exercise marks a true minus sign and a hyphen alike, and its working na
         assert.equal(course.mark(String(value).replace('-', '\u2212')), true);
         assert.equal(course.mark(` ${value} `), true, 'spaces around');
         assert.equal(course.mark(String(value + 1)), false);
-        assert.ok(course.working().includes(String(value)), course.working());
+        assert.ok(course.working().includes(course.valueText(value)), course.working());
+        assert.doesNotMatch(course.working(), /-\d| - /, 'true minus signs');
     }
 });

@@ -139,7 +139,7 @@ test('a chapter\'s numbers are the core\'s', async () => {
     startupTimeline(Chamfer);
     course.go(course.end());
     const text = await page.locator('.chapter-text').textContent();
-    assert.ok(text.includes(`its sum is ${course.sum(6, 4).replace(/-/g, '\u2212')}`), 'the sum of cell (6, 4)');
+    assert.ok(text.includes(`its sum is ${course.sum(6, 4)}`), 'the sum of cell (6, 4)');
     assert.ok(text.includes(`ends at ${course.value(7, 7)}:`), 'the centre\'s value');
     await page.close();
 });
@@ -201,7 +201,7 @@ test('an exercise answered right and wrong gets its verdict and shows the arithm
     const page = await open(`#learn/3?seed=${seed}`);
     await exercisesReady(page);
     const first = page.locator('.exercise').first();
-    assert.equal(await first.locator('label.question').textContent(), made.question.replace(/-(?=\d)/g, '-'));
+    assert.equal(await first.locator('label.question').textContent(), made.question);
     await first.locator('input[type=text]').fill(String(result + 10));
     await first.getByRole('button', { name: 'Check' }).click();
     await page.waitForFunction(() => document.querySelector('.exercise').dataset.verdict === 'false');

@@ -86,14 +86,14 @@ function numbers(asks: NumberAsk[]): string[] {
         else if (preset) setUp(preset);
         course.go(course.end());
         switch (ask.kind) {
-            case 'value': return String(course.value(ask.x, ask.y));
-            case 'vector': return course.vector(ask.x, ask.y).join(', ');
-            case 'length': return String(course.vectorLength(ask.x, ask.y));
+            case 'value': return course.valueText(course.value(ask.x, ask.y));
+            case 'vector': return `(${course.vector(ask.x, ask.y).map((v) => course.valueText(v)).join(', ')})`;
+            case 'length': return course.pixelsText(course.vectorLength(ask.x, ask.y));
             case 'sum': return course.sum(ask.x, ask.y);
             case 'steps': return String(course.end());
             case 'exact':
                 if (errors.measure() !== Measured.Done) return '';
-                return String(ask.x < 0 ? errors.figure(Figure.MaxOverRelative) : errors.exactCell(ask.x, ask.y));
+                return ask.x < 0 ? `${(100 * errors.figure(Figure.MaxOverRelative)).toFixed(1)} %` : course.valueText(errors.exactCell(ask.x, ask.y));
         }
     });
     return out;

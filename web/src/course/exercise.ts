@@ -115,7 +115,7 @@ export class ExerciseView {
             word.textContent = answer.verdict.right ? 'Right.' : 'Not quite.';
             const working = document.createElement('p');
             working.className = 'working';
-            working.textContent = answer.verdict.working.replace(/-(?=\d)/g, '\u2212');
+            working.textContent = answer.verdict.working;
             const line = document.createElement('p');
             line.append(word, ` You answered ${this.answerGiven()}.`);
             this.verdict.replaceChildren(line, working);

@@ -6,7 +6,6 @@ import type { CompiledChapter } from './chapter_types';
 import { ExerciseView, randomSeed } from './exercise';
 import { Figure } from './figure';
 import type { NumberAsk } from './course_messages';
-import { courseNumber, pixelsOfTenths, withMinus } from './numbers';
 import { presetNamed } from './presets';
 import { clearProgress, markSeen, readProgress } from './progress';
 
@@ -55,7 +54,8 @@ export function showChapterList(container: HTMLElement): void {
         list, note);
 }
 
-// The numbers of the text, read from the core: each placeholder names what it shows.
+// The numbers of the text, read from the core and written as its sentences
+// write them: each placeholder names what it shows.
 async function fillNumbers(text: HTMLElement, figure: Figure): Promise<void> {
     const spans = [...text.querySelectorAll<HTMLSpanElement>('.core-number')];
     const asks: NumberAsk[] = spans.map((span) => {
@@ -67,16 +67,7 @@ async function fillNumbers(text: HTMLElement, figure: Figure): Promise<void> {
     });
     if (asks.length === 0) return;
     const values = await figure.numbers(asks);
-    spans.forEach((span, i) => {
-        const v = values[i];
-        switch (asks[i].kind) {
-            case 'value': span.textContent = courseNumber(Number(v)); break;
-            case 'length': span.textContent = pixelsOfTenths(Number(v)); break;
-            case 'vector': span.textContent = `(${withMinus(v)})`; break;
-            case 'exact': span.textContent = asks[i].x < 0 ? `${(Number(v) * 100).toFixed(1)} %` : courseNumber(Number(v)); break;
-            default: span.textContent = withMinus(v);
-        }
-    });
+    spans.forEach((span, i) => (span.textContent = values[i]));
     text.dataset.numbers = 'ready';
 }
 
