@@ -8,7 +8,7 @@
 # example --repetitions 9).
 # --web [PART...]: the browser edition instead (web/bench/web_bench.mjs): its
 # core in WebAssembly against the same source built natively, and the page in
-# headless Chromium; PARTs (core, page, demo, size) pick what runs.
+# headless Chromium; PARTs (core, page, demo, size, course) pick what runs.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 if [[ ${1:-} == --web ]]; then

@@ -1,5 +1,6 @@
 import { defineConfig } from 'vite';
 import { fileURLToPath } from 'node:url';
+import { course } from './course_plugin.ts';
 
 // The core comes from the WebAssembly build (scripts/web.sh makes it); the
 // page and everything it loads are files of its own folder, so it works offline
@@ -8,6 +9,7 @@ const core = process.env.DERVANEL_CORE ?? fileURLToPath(new URL('../build-wasm/w
 
 export default defineConfig({
     base: './',
+    plugins: [course(fileURLToPath(new URL('course', import.meta.url)), fileURLToPath(new URL('../docs/guide.md', import.meta.url)))],
     resolve: { alias: [{ find: /^dervanel-core-wasm/, replacement: core }] },
     build: {
         outDir: process.env.DERVANEL_WEB_OUT ?? 'dist',

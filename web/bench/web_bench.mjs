@@ -8,13 +8,16 @@
 //  - the animated demo in the page: its pace at speeds 1, 10 and 100 against
 //    one step per `speed` ms, the frames it draws against the display's, and
 //    how long a click on a control takes to show while it runs.
-// Arguments name the parts to run (core, page, demo, size); none runs them all.
+//  - the site and the course (course_bench.mjs): home's first paint, opening a
+//    chapter, a step of its figure, and what they load, compressed.
+// Arguments name the parts to run (core, page, demo, size, course); none runs them all.
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { loadCore, Field } from '../src/dervanel_core.js';
 import { openBrowser, openPage, settled } from '../tests/chromium.mjs';
+import { courseBench } from './course_bench.mjs';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const pageFolder = `${top}/build/web`;
@@ -223,7 +226,7 @@ if (session && want('page')) try {
     for (let i = 0; i < 7; ++i) {
         const fresh = await session.context.newPage();
         const start = Date.now();
-        await fresh.goto(session.address);
+        await fresh.goto(session.address + '#explore');
         await settled(fresh);
         const wall = Date.now() - start;
         const paint = await fresh.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN);
@@ -248,3 +251,5 @@ if (want('size')) {
     const html = gzipSync(readFileSync(`${pageFolder}/index.html`), { level: 9 }).length;
     console.log(`\nThe page's JavaScript and WebAssembly, gzip -9: ${(total / 1024).toFixed(1)} KB (${files.join(', ')}); index.html ${(html / 1024).toFixed(1)} KB`);
 }
+
+if (want('course')) await courseBench(pageFolder);

@@ -5,3 +5,12 @@ declare module 'dervanel-core-wasm?url' {
     const url: string;
     export default url;
 }
+
+// The course's chapters and the guide, compiled from Markdown by course_plugin.ts.
+declare module 'virtual:course' {
+    export const chapters: { number: number; title: string; summary: string; load: () => Promise<{ default: import('./course/chapter_types').CompiledChapter }> }[];
+}
+declare module 'virtual:guide' {
+    const html: string;
+    export default html;
+}

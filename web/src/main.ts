@@ -11,6 +11,7 @@ import { ErrorPage } from './error_page';
 import { isPnm, pnmRequest } from './pnm';
 import { damagedText, readViews, writeViews, type Views } from './link_views';
 import { MaxCompared } from './error_messages';
+import { exploreShown, stateOfLink } from './site/explore_hook';
 
 const CompleteTransform = 0;
 const AnimatedDemo = 2;
@@ -44,7 +45,7 @@ let view = { width: ViewBox, height: ViewBox };
 const animation = { running: false, last: 0 };
 // The link the page was opened with; the address shows the page's own state
 // only once that has been read.
-const openedWith = location.hash;
+const openedWith = stateOfLink(location.hash);
 let linkRead = false;
 
 const bridge = new CoreBridge(onAnswer);
@@ -170,7 +171,7 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     fitView();
     if (!bridge.busy) {
         showSettings(core);
-        if (linkRead && !animation.running)
+        if (linkRead && !animation.running && exploreShown())
             history.replaceState(null, '', writeLesson(lessonOf(core)) + writeViews({ ...errorPage.views(), ...lessons.views() }));
     }
 }
@@ -260,7 +261,7 @@ function wireControls(): void {
         });
     demoButton.addEventListener('click', press);
     document.addEventListener('keydown', (event) => {
-        if (event.key !== ' ' || usesSpace(event.target)) return;
+        if (event.key !== ' ' || usesSpace(event.target) || !exploreShown()) return;
         event.preventDefault();
         press();
     });

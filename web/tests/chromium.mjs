@@ -32,7 +32,8 @@ export async function openBrowser(folder) {
 }
 
 // A page of the edition, open and showing its first view.
-export async function openPage(session, fragment = '') {
+// With no fragment, Explore as its header link opens it: the defaults.
+export async function openPage(session, fragment = '#explore') {
     const page = await session.context.newPage();
     page.on('pageerror', (error) => {
         throw error;

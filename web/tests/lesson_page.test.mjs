@@ -48,6 +48,8 @@ async function cellPoint(page, x, y) {
 
 async function inspect(page, x, y) {
     await page.check('#inspect');
+    // The header above Explore may have scrolled the view off the top.
+    await page.locator('#view').scrollIntoViewIfNeeded();
     const p = await cellPoint(page, x, y);
     await page.mouse.click(p.x, p.y);
     await settled(page);

@@ -1,0 +1,366 @@
+#include "exercises.h"
+
+#include "cell_story.h"
+#include "choices.h"
+#include "demo_state.h"
+#include "exact_distance.h"
+#include "pseudocode.h"
+#include "scan_candidates.h"
+#include "timeline.h"
+#include "transform_steps.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+
+namespace
+{
+constexpr int Inside = 100;
+constexpr int Threshold = 50;
+
+// A small generator whose sequence is the same on every machine and library.
+class Random
+{
+public:
+    explicit Random(unsigned seed) : m_state(seed * 0x9E3779B97F4A7C15ull + 1) {}
+    std::uint32_t Next()
+    {
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
+    }
+    // From `low` to `high` inclusive.
+    int Between(int low, int high) { return low + static_cast<int>(Next() % static_cast<std::uint32_t>(high - low + 1)); }
+
+private:
+    std::uint64_t m_state;
+};
+
+std::size_t At(int size, int x, int y) { return static_cast<std::size_t>(x) + static_cast<std::size_t>(size) * y; }
+
+std::string CellName(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+// The demo reset on the exercise's grid, in "Single step demo".
+void ShowGrid(const Exercise& e)
+{
+    InstallGreyGrid(e.size, e.size, e.levels);
+    theDemo.threshold = e.threshold;
+    theDemo.transformType = e.transformType;
+    theDemo.demoMode = SingleStepDemo;
+    ResetTransform();
+}
+
+void StepTo(long steps)
+{
+    for (long k = 0; k < steps; ++k)
+        StepTransform();
+}
+
+// A step count from which the next step changes its scan cell by a
+// neighbour's offer, and that step's candidates; 0 when no step does (a grid
+// whose every interior cell lies beside the edge).
+long ChangingStep(Random& random, Timeline& timeline, ScanCandidates& found)
+{
+    const long end = timeline.End();
+    for (int tries = 0; tries < 400; ++tries)
+    {
+        const long step = random.Between(2, static_cast<int>(end - 1));
+        timeline.GoTo(step);
+        FindScanCandidates(theDemo, found);
+        if (found.scanStep && !found.edgeCell && found.winner >= 0 && std::abs(found.result) < LargeValue)
+            return step;
+    }
+    // Some grid always has one; walk them all in order as a last resort.
+    for (long step = 2; step < end; ++step)
+    {
+        timeline.GoTo(step);
+        FindScanCandidates(theDemo, found);
+        if (found.scanStep && !found.edgeCell && found.winner >= 0)
+            return step;
+    }
+    return 0;
+}
+
+std::string CandidatesWorking(const ScanCandidates& c)
+{
+    std::string text;
+    for (const Candidate& k : c.candidates)
+    {
+        const int step = c.addsStep ? k.step : -k.step;
+        text += NeighbourName(k.x - c.x, k.y - c.y) + std::string(": ") + CourseNumber(k.neighbourValue) +
+                (step < 0 ? " \u2212 " : " + ") + std::to_string(std::abs(step)) + " = " + CourseNumber(k.value) +
+                "; ";
+    }
+    const Candidate& w = c.candidates[static_cast<std::size_t>(c.winner)];
+    return text + "the cell held " + CourseNumber(c.cellValue) + ", and the value nearest zero on its side is " +
+           CourseNumber(c.result) + ", from the " + NeighbourName(w.x - c.x, w.y - c.y) + " neighbour.";
+}
+
+// An interior cell that is not beside the edge, so its value takes some work.
+bool PickCell(Random& random, const Exercise& e, int& x, int& y, bool (*wanted)(const Exercise&, int, int))
+{
+    for (int tries = 0; tries < 400; ++tries)
+    {
+        x = random.Between(1, e.size - 2);
+        y = random.Between(1, e.size - 2);
+        if (wanted(e, x, y))
+            return true;
+    }
+    return false;
+}
+
+bool AwayFromEdge(const Exercise&, int x, int y)
+{
+    const int v = theDemo.distanceMap[At(theDemo.gridWidth, x, y)];
+    return std::abs(v) > EdgeDistance && std::abs(v) < LargeValue;
+}
+
+bool AnyInterior(const Exercise&, int, int) { return true; }
+
+bool MakeStepQuestion(Exercise& e, Random& random)
+{
+    ShowGrid(e);
+    Timeline timeline;
+    ScanCandidates c;
+    e.shownSteps = ChangingStep(random, timeline, c);
+    if (e.shownSteps == 0)
+        return false;
+    e.x = c.x;
+    e.y = c.y;
+    const std::string cell = "cell " + CellName(c.x, c.y);
+    const std::string unit = IsEuclidean(e.transformType) ? " (a squared length, in hundredths)" : "";
+    if (e.kind == ExerciseKind::NextValue)
+    {
+        e.question = "The scan is at " + cell + ", which holds " + CourseNumber(c.cellValue) +
+                     ". What value does it take at the next step" + unit + "?";
+        e.accepted = {std::to_string(c.result)};
+    }
+    else
+    {
+        e.question = "The scan is at " + cell + ", which holds " + CourseNumber(c.cellValue) +
+                     ". Whose offer does it take at the next step?";
+        for (const Candidate& k : c.candidates)
+        {
+            const std::string name = NeighbourName(k.x - c.x, k.y - c.y);
+            e.choices.push_back(name);
+            if (k.value == c.result)
+                e.accepted.push_back(name);
+        }
+        e.choices.push_back("none: it keeps its value");
+    }
+    e.working = CandidatesWorking(c);
+    return true;
+}
+
+bool MakeFinalValue(Exercise& e, Random& random)
+{
+    ShowGrid(e);
+    Timeline timeline;
+    timeline.GoTo(timeline.End());
+    if (!PickCell(random, e, e.x, e.y, AwayFromEdge))
+        return false;
+    const int value = theDemo.distanceMap[At(e.size, e.x, e.y)];
+    const CellStory story = TellCellStory(timeline, e.x, e.y);
+    e.shownSteps = 1;
+    e.question = "The grid is seeded. What value does cell " + CellName(e.x, e.y) +
+                 " hold when the transform is finished?";
+    e.accepted = {std::to_string(value)};
+    const std::size_t steps = story.chain.empty() ? 0 : story.chain.size() - 1;
+    e.working = "Its value came through " + std::to_string(steps) + (steps == 1 ? " step: " : " steps: ") +
+                (story.chain.empty() ? std::string() : ChainSum(story));
+    if (IsEuclidean(e.transformType))
+        e.working += ", a squared length; its root in tenths is " + CourseNumber(value);
+    e.working += ".";
+    return true;
+}
+
+bool MakeSign(Exercise& e, Random& random)
+{
+    ShowGrid(e);
+    PickCell(random, e, e.x, e.y, AnyInterior);
+    const int level = e.levels[At(e.size, e.x, e.y)];
+    const bool inside = level > e.threshold;
+    e.shownSteps = 0;
+    e.question = "Is the finished value of cell " + CellName(e.x, e.y) + " positive or negative?";
+    e.choices = {"positive", "negative"};
+    e.accepted = {inside ? "positive" : "negative"};
+    e.working = "Its grey level is " + std::to_string(level) + (inside ? ", above" : ", not above") +
+                " the threshold " + std::to_string(e.threshold) + ": the cell is " +
+                (inside ? "inside, and distances inside are positive." : "outside, and distances outside are negative.");
+    return true;
+}
+
+bool MakeExact(Exercise& e, Random& random)
+{
+    ShowGrid(e);
+    RunTransformToCompletion();
+    const ExactDistanceMap exact =
+        ExactSignedDistance(e.size, e.size, InsideCells(e.size, e.size, e.levels.data(), e.threshold));
+    std::vector<std::pair<int, int>> right, wrong;
+    for (int y = 1; y < e.size - 1; ++y)
+        for (int x = 1; x < e.size - 1; ++x)
+        {
+            const int v = theDemo.distanceMap[At(e.size, x, y)];
+            if (std::abs(v) <= EdgeDistance || exact.At(x, y) == NoEdgePoint)
+                continue;
+            (v == exact.At(x, y) ? right : wrong).push_back({x, y});
+        }
+    if (right.empty() && wrong.empty())
+        return false;
+    const bool askExact = wrong.empty() || (!right.empty() && random.Between(0, 1) == 0);
+    const auto& pool = askExact ? right : wrong;
+    const auto cell = pool[static_cast<std::size_t>(random.Between(0, static_cast<int>(pool.size()) - 1))];
+    e.x = cell.first;
+    e.y = cell.second;
+    const int value = theDemo.distanceMap[At(e.size, e.x, e.y)];
+    const int truth = exact.At(e.x, e.y);
+    e.shownSteps = -1; // the finished map
+    e.question = "The transform is finished. Is " + CourseNumber(value) + ", the value of cell " +
+                 CellName(e.x, e.y) + ", its exact distance to the edge (in tenths of a pixel)?";
+    e.choices = {"yes", "no"};
+    e.accepted = {value == truth ? "yes" : "no"};
+    e.working = "The exact distance from its centre to the nearest edge point is " + CourseNumber(truth) +
+                "; the transform gives " + CourseNumber(value) +
+                (value == truth ? ": exact." : ", off by " + CourseNumber(std::abs(value - truth)) + ".");
+    return true;
+}
+
+bool MakeNextChange(Exercise& e, Random& random)
+{
+    ShowGrid(e);
+    Timeline timeline;
+    ScanCandidates c;
+    const long start = ChangingStep(random, timeline, c);
+    if (start == 0)
+        return false;
+    // Back a few steps, so some cells keep their values on the way.
+    e.shownSteps = start;
+    for (long k = start - 1; k >= 2 && k > start - 4; --k)
+    {
+        timeline.GoTo(k);
+        ScanCandidates before;
+        FindScanCandidates(theDemo, before);
+        if (!before.scanStep || before.stage != c.stage || (!before.edgeCell && before.winner >= 0))
+            break;
+        e.shownSteps = k;
+    }
+    e.x = c.x;
+    e.y = c.y;
+    e.question = "The scan goes on from here. Which cell is the next to change? Give it as x, y.";
+    e.accepted = {std::to_string(c.x) + "," + std::to_string(c.y)};
+    e.working = "Cell " + CellName(c.x, c.y) + " is the first that a neighbour offers a value nearer zero: " +
+                CourseNumber(c.cellValue) + " becomes " + CourseNumber(c.result) + ".";
+    if (e.shownSteps < start)
+        e.working = "The " + std::to_string(start - e.shownSteps) + " cell(s) before it keep their values. " + e.working;
+    return true;
+}
+
+std::string Normalised(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        // U+2212, the minus sign, as a hyphen.
+        if (text.compare(i, 3, "\u2212") == 0)
+        {
+            out += '-';
+            i += 2;
+            continue;
+        }
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!std::isspace(c) && c != '(' && c != ')')
+            out += static_cast<char>(std::tolower(c));
+    }
+    return out;
+}
+
+bool WholeNumber(const std::string& text)
+{
+    const std::size_t from = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    return text.size() > from && text.size() < 11 &&
+           std::all_of(text.begin() + static_cast<long>(from), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+} // namespace
+
+std::vector<int> ExerciseGrid(unsigned seed, int size)
+{
+    Random random(seed);
+    for (;;)
+    {
+        std::vector<int> levels(static_cast<std::size_t>(size) * size, 0);
+        const int shapes = random.Between(1, 2);
+        for (int s = 0; s < shapes; ++s)
+        {
+            const int cx = random.Between(2, size - 3), cy = random.Between(2, size - 3);
+            const int rx = random.Between(1, std::max(1, size / 3)), ry = random.Between(1, std::max(1, size / 3));
+            const bool disc = random.Between(0, 1) == 0;
+            for (int y = 1; y < size - 1; ++y)
+                for (int x = 1; x < size - 1; ++x)
+                {
+                    const int dx = x - cx, dy = y - cy;
+                    const bool in = disc ? dx * dx * ry * ry + dy * dy * rx * rx <= rx * rx * ry * ry
+                                         : std::abs(dx) <= rx && std::abs(dy) <= ry;
+                    if (in)
+                        levels[At(size, x, y)] = Inside;
+                }
+        }
+        int inside = 0;
+        for (int level : levels)
+            inside += level > Threshold;
+        const int interior = (size - 2) * (size - 2);
+        if (inside >= 2 && inside <= interior - 4)
+            return levels;
+    }
+}
+
+Exercise MakeExercise(ExerciseKind kind, int transformType, unsigned seed, int size)
+{
+    Exercise e;
+    e.kind = kind;
+    e.transformType = std::clamp(transformType, 0, 3);
+    e.seed = seed;
+    e.size = std::clamp(size, 5, 20);
+    e.threshold = Threshold;
+    // The question's own draws come after the grid's, from the same seed. A
+    // grid the question cannot be asked on gives way to the next of the seed.
+    Random random(seed ^ 0x5bd1e995u);
+    for (unsigned attempt = 0;; ++attempt)
+    {
+        e.levels = ExerciseGrid(seed + attempt * 104729u, e.size);
+        bool made = false;
+        switch (kind)
+        {
+        case ExerciseKind::NextValue:
+        case ExerciseKind::Neighbour: made = MakeStepQuestion(e, random); break;
+        case ExerciseKind::FinalValue: made = MakeFinalValue(e, random); break;
+        case ExerciseKind::Sign: made = MakeSign(e, random); break;
+        case ExerciseKind::Exact: made = MakeExact(e, random); break;
+        case ExerciseKind::NextChange: made = MakeNextChange(e, random); break;
+        }
+        if (made)
+            break;
+    }
+    ShowGrid(e);
+    if (e.shownSteps < 0)
+        RunTransformToCompletion();
+    else
+        StepTo(e.shownSteps);
+    return e;
+}
+
+bool MarkAnswer(const Exercise& e, const std::string& answer)
+{
+    const std::string given = Normalised(answer);
+    if (given.empty())
+        return false;
+    for (const std::string& right : e.accepted)
+    {
+        const std::string wanted = Normalised(right);
+        if (WholeNumber(wanted) && WholeNumber(given) ? std::atol(wanted.c_str()) == std::atol(given.c_str())
+                                                       : wanted == given)
+            return true;
+    }
+    return false;
+}

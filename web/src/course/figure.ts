@@ -1,0 +1,285 @@
+// A chapter's live figure: the core's view of a preset's timeline, driven by
+// the student (step, step back, scrub, draw), with the transform's pseudocode
+// beside it. The line the step reached ran is highlighted and carries
+// aria-current="step"; a press on a line marks the cells it changed in the
+// current pass, a press on a cell goes to the step (and line) that last set
+// it. Every step is said in words through a live region.
+import { CourseBridge } from './course_bridge';
+import type { CourseAnswer, FigureState, NumberAsk } from './course_messages';
+import { presetNamed } from './presets';
+
+import { shownSide } from './view_size';
+
+let figures = 0;
+
+function make<K extends keyof HTMLElementTagNameMap>(tag: K, props: Partial<HTMLElementTagNameMap[K]> = {}, ...children: (Node | string)[]): HTMLElementTagNameMap[K] {
+    const element = Object.assign(document.createElement(tag), props);
+    element.append(...children);
+    return element;
+}
+
+function button(text: string, label?: string): HTMLButtonElement {
+    const b = make('button', { type: 'button', textContent: text });
+    if (label) b.setAttribute('aria-label', label);
+    return b;
+}
+
+export class Figure {
+    readonly root: HTMLElement;
+    private bridge: CourseBridge;
+    private view: HTMLCanvasElement;
+    private marks: HTMLCanvasElement;
+    private slider: HTMLInputElement;
+    private position: HTMLParagraphElement;
+    private sentence: HTMLParagraphElement;
+    private code: HTMLOListElement;
+    private drawButton: HTMLButtonElement;
+    private state: FigureState | null = null;
+    private legendHeight = 0;
+    private markedLine = -1;
+    private marked: [number, number][] = [];
+    private cursor: [number, number] | null = null;
+    private drawing = false;
+    private painting: boolean | null = null;
+    private waitingNumbers: ((values: string[]) => void)[] = [];
+    private box: HTMLDivElement;
+    private resize: ResizeObserver;
+
+    constructor(private presetName: string) {
+        const id = `figure-${++figures}`;
+        this.bridge = new CourseBridge((answer) => this.show(answer));
+        this.view = make('canvas', { className: 'view', width: 300, height: 300, tabIndex: 0 });
+        this.view.setAttribute('role', 'img');
+        this.view.setAttribute('aria-label', 'The figure is loading.');
+        this.view.setAttribute('aria-describedby', `${id}-hint`);
+        this.marks = make('canvas', { className: 'marks', width: 300, height: 300 });
+        this.marks.setAttribute('aria-hidden', 'true');
+        this.slider = make('input', { type: 'range', min: '0', max: '1', value: '0', id: `${id}-step` });
+        this.slider.setAttribute('aria-label', 'Step of the figure');
+        const start = button('Reset', 'Back to the reset, step 0');
+        const back = button('\u25c0 Step back');
+        const forward = button('Step \u25b6');
+        const end = button('End', 'To the end');
+        this.drawButton = button('Draw');
+        this.drawButton.setAttribute('aria-pressed', 'false');
+        this.drawButton.title = 'While on, a press on the grid draws (right button: erases) and the figure starts again';
+        this.position = make('p', { className: 'figure-position' });
+        this.sentence = make('p', { className: 'figure-sentence' });
+        this.sentence.setAttribute('aria-live', 'polite');
+        this.code = make('ol', { className: 'pseudocode' });
+        this.code.setAttribute('aria-label', 'The pass as pseudocode');
+        const hint = make('p', { className: 'figure-hint', id: `${id}-hint` },
+            'Press a cell (or move to it with the arrow keys and press Enter) to go to the step that last set it; ' +
+            'press a line of the pseudocode to mark the cells it changed in this pass.');
+        this.box = make('div', { className: 'figure-view' }, this.view, this.marks);
+        this.root = make('figure', { className: 'course-figure' },
+            make('div', { className: 'figure-left' }, this.box,
+                make('div', { className: 'figure-controls' }, start, back, forward, end, this.drawButton, this.slider)),
+            make('div', { className: 'figure-right' }, this.position, this.sentence, this.code, hint));
+        this.root.setAttribute('aria-label', 'Live figure');
+        start.addEventListener('click', () => this.go(0));
+        back.addEventListener('click', () => this.go(this.at() - 1));
+        forward.addEventListener('click', () => this.go(this.at() + 1));
+        end.addEventListener('click', () => this.go(this.state?.end ?? 0));
+        this.slider.addEventListener('input', () => this.go(Number(this.slider.value)));
+        this.drawButton.addEventListener('click', () => {
+            this.drawing = !this.drawing;
+            this.drawButton.setAttribute('aria-pressed', String(this.drawing));
+            this.view.classList.toggle('drawing', this.drawing);
+        });
+        this.wirePointer();
+        this.wireKeys();
+        this.resize = new ResizeObserver(() => {
+            const side = shownSide(this.box);
+            if (this.state && side !== this.view.width) this.send({ op: 'view', width: side, height: side });
+        });
+    }
+
+    // Opens the figure once it is in the page, at the size it is shown.
+    start(): void {
+        const side = shownSide(this.box);
+        this.send({ op: 'figure', preset: presetNamed(this.presetName), width: side, height: side });
+        this.resize.observe(this.box);
+    }
+
+    // Numbers for the text, read from the core.
+    numbers(asks: NumberAsk[]): Promise<string[]> {
+        return new Promise((resolve) => {
+            this.waitingNumbers.push(resolve);
+            this.send({ op: 'numbers', asks });
+        });
+    }
+
+    dispose(): void {
+        this.resize.disconnect();
+        this.bridge.stop();
+    }
+
+    private at(): number {
+        return Number(this.slider.value);
+    }
+
+    private send(request: Parameters<CourseBridge['send']>[0]): void {
+        this.view.dataset.ready = 'false';
+        this.bridge.send(request);
+    }
+
+    private go(step: number): void {
+        if (!this.state) return;
+        const to = Math.max(0, Math.min(this.state.end, step));
+        this.slider.value = String(to);
+        this.send({ op: 'go', step: to });
+    }
+
+    private pixel(event: MouseEvent): { x: number; y: number } {
+        const box = this.view.getBoundingClientRect();
+        return {
+            x: Math.floor(((event.clientX - box.left) * this.view.width) / box.width),
+            y: Math.floor(((event.clientY - box.top) * this.view.height) / box.height),
+        };
+    }
+
+    private wirePointer(): void {
+        this.view.addEventListener('pointerdown', (event) => {
+            if (event.button !== 0 && event.button !== 2) return;
+            const p = this.pixel(event);
+            if (!this.drawing) return this.send({ op: 'cell', pixel: p });
+            this.painting = event.button === 0;
+            this.view.setPointerCapture(event.pointerId);
+            this.send({ op: 'paint', ...p, set: this.painting });
+        });
+        this.view.addEventListener('pointermove', (event) => {
+            if (this.painting !== null) this.send({ op: 'paint', ...this.pixel(event), set: this.painting });
+        });
+        const end = () => {
+            this.painting = null;
+        };
+        this.view.addEventListener('pointerup', end);
+        this.view.addEventListener('pointercancel', end);
+        this.view.addEventListener('contextmenu', (event) => event.preventDefault());
+    }
+
+    // On the view: the arrows move a cursor over the cells, Enter goes to the
+    // step that last set the cell under it (or draws it while drawing);
+    // PageUp and PageDown step back and forward.
+    private wireKeys(): void {
+        this.view.addEventListener('keydown', (event) => {
+            if (!this.state || event.ctrlKey || event.altKey || event.metaKey) return;
+            const moves: Record<string, [number, number]> = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+            const move = moves[event.key];
+            if (move) {
+                const [x, y] = this.cursor ?? [Math.floor(this.state.gridWidth / 2), Math.floor(this.state.gridHeight / 2)];
+                this.cursor = [
+                    Math.max(0, Math.min(this.state.gridWidth - 1, x + (this.cursor ? move[0] : 0))),
+                    Math.max(0, Math.min(this.state.gridHeight - 1, y + (this.cursor ? move[1] : 0))),
+                ];
+                this.drawMarks();
+                this.sentence.textContent = `Cell (${this.cursor[0]}, ${this.cursor[1]}). Enter ${this.drawing ? 'draws it' : 'goes to the step that last set it'}.`;
+            } else if (event.key === 'Enter' && this.cursor) {
+                if (this.drawing) this.send({ op: 'paint', ...this.centre(this.cursor), set: true });
+                else this.send({ op: 'cell', cell: { x: this.cursor[0], y: this.cursor[1] } });
+            } else if (event.key === 'PageDown') this.go(this.at() + 1);
+            else if (event.key === 'PageUp') this.go(this.at() - 1);
+            else return;
+            event.preventDefault();
+        });
+    }
+
+    // The cells' square on the view: the core keeps cells square and centred.
+    private geometry(): { side: number; left: number; top: number } {
+        const s = this.state!;
+        const cellsHeight = this.view.height - this.legendHeight;
+        const side = Math.min(this.view.width / s.gridWidth, cellsHeight / s.gridHeight);
+        return { side, left: (this.view.width - side * s.gridWidth) / 2, top: (cellsHeight - side * s.gridHeight) / 2 };
+    }
+
+    private centre([x, y]: [number, number]): { x: number; y: number } {
+        const g = this.geometry();
+        return { x: Math.floor(g.left + (x + 0.5) * g.side), y: Math.floor(g.top + (y + 0.5) * g.side) };
+    }
+
+    private drawMarks(): void {
+        this.marks.width = this.view.width;
+        this.marks.height = this.view.height;
+        const context = this.marks.getContext('2d')!;
+        if (!this.state) return;
+        const g = this.geometry();
+        context.lineWidth = 3;
+        context.strokeStyle = '#b08900';
+        context.fillStyle = '#fff3c466';
+        for (const [x, y] of this.marked) {
+            context.fillRect(g.left + x * g.side, g.top + y * g.side, g.side, g.side);
+            context.strokeRect(g.left + x * g.side + 1.5, g.top + y * g.side + 1.5, g.side - 3, g.side - 3);
+        }
+        if (this.cursor && document.activeElement === this.view) {
+            context.strokeStyle = '#1f5fbf';
+            context.strokeRect(g.left + this.cursor[0] * g.side + 1.5, g.top + this.cursor[1] * g.side + 1.5, g.side - 3, g.side - 3);
+        }
+    }
+
+    private showCode(lines: string[]): void {
+        this.code.replaceChildren(...lines.map((text, i) => {
+            const b = make('button', { type: 'button', textContent: text });
+            b.dataset.line = String(i);
+            b.setAttribute('aria-pressed', 'false');
+            b.addEventListener('click', () => {
+                const again = this.markedLine === i;
+                this.markedLine = again ? -1 : i;
+                if (again) {
+                    this.marked = [];
+                    this.showLineState();
+                    this.drawMarks();
+                } else this.send({ op: 'line', line: i });
+            });
+            return make('li', {}, b);
+        }));
+    }
+
+    private showLineState(): void {
+        for (const b of this.code.querySelectorAll<HTMLButtonElement>('button')) {
+            const line = Number(b.dataset.line);
+            if (line === this.state?.line) b.setAttribute('aria-current', 'step');
+            else b.removeAttribute('aria-current');
+            b.setAttribute('aria-pressed', String(line === this.markedLine));
+        }
+    }
+
+    private show(answer: CourseAnswer): void {
+        if (answer.refused) {
+            this.sentence.textContent = answer.refused;
+            return;
+        }
+        if (answer.lines) this.showCode(answer.lines);
+        if (answer.numbers) this.waitingNumbers.shift()?.(answer.numbers);
+        if (answer.frame) {
+            this.legendHeight = answer.legendHeight;
+            if (this.view.width !== answer.frame.width || this.view.height !== answer.frame.height) {
+                this.view.width = answer.frame.width;
+                this.view.height = answer.frame.height;
+            }
+            this.view.getContext('2d')!.putImageData(new ImageData(answer.frame.rgba, answer.frame.width, answer.frame.height), 0, 0);
+        }
+        const s = answer.figure;
+        if (s) {
+            const moved = !this.state || this.state.position !== s.position || answer.cell !== undefined;
+            this.state = s;
+            this.slider.max = String(s.end);
+            if (!this.bridge.busy) this.slider.value = String(s.position);
+            this.position.textContent = `Step ${s.position} of ${s.end} \u00b7 ${s.transformName}`;
+            if (moved) this.sentence.textContent = s.sentence;
+            if (answer.cell === null) this.sentence.textContent = 'That is not a cell of the grid.';
+            if (answer.marked) this.marked = answer.marked;
+            else if (this.markedLine >= 0 && moved) {
+                // The marks follow the figure: the pass shown has changed.
+                this.send({ op: 'line', line: this.markedLine });
+            }
+            if (answer.cell) this.cursor = answer.cell;
+            this.showLineState();
+            this.view.setAttribute('aria-label',
+                `${s.transformName} on a ${s.gridWidth} x ${s.gridHeight} grid, step ${s.position} of ${s.end}, ` +
+                `each cell coloured by its signed distance and labelled in tenths of a pixel. ${s.sentence}`);
+            this.drawMarks();
+        }
+        if (!this.bridge.busy) this.view.dataset.ready = 'true';
+    }
+}

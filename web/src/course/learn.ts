@@ -1,0 +1,114 @@
+// The course's screens: the list of chapters with the student's progress,
+// and one chapter (its text beside its live figure, then its exercises).
+import { chapters } from 'virtual:course';
+import { chapterLink } from '../site/router';
+import type { CompiledChapter } from './chapter_types';
+import { ExerciseView, randomSeed } from './exercise';
+import { Figure } from './figure';
+import type { NumberAsk } from './course_messages';
+import { presetNamed } from './presets';
+import { clearProgress, markSeen, readProgress } from './progress';
+
+interface Shown {
+    dispose(): void;
+}
+let shown: Shown | null = null;
+
+function leave(): void {
+    shown?.dispose();
+    shown = null;
+}
+
+function make<K extends keyof HTMLElementTagNameMap>(tag: K, props: Partial<HTMLElementTagNameMap[K]> = {}, ...children: (Node | string)[]): HTMLElementTagNameMap[K] {
+    const element = Object.assign(document.createElement(tag), props);
+    element.append(...children);
+    return element;
+}
+
+export function showChapterList(container: HTMLElement): void {
+    leave();
+    const progress = readProgress();
+    const list = make('ol', { className: 'chapter-list' }, ...chapters.map((c) => {
+        const tried = progress.tried[c.number] ?? 0;
+        const state = progress.seen.includes(c.number)
+            ? `Seen${tried ? ` \u00b7 ${progress.right[c.number] ?? 0} of ${tried} answers right` : ''}`
+            : 'Not opened yet';
+        return make('li', {}, make('a', { href: chapterLink(c.number) },
+            make('span', { className: 'number' }, `Chapter ${c.number}`),
+            make('span', { className: 'title' }, c.title),
+            make('span', { className: 'summary' }, c.summary),
+            make('span', { className: 'progress' }, state)));
+    }));
+    const clear = make('button', { type: 'button', textContent: 'Clear my progress' });
+    const note = make('p', { className: 'progress-note' },
+        'Your progress (the chapters seen and the answers right) is kept in this browser only and never leaves this machine. ', clear);
+    clear.addEventListener('click', () => {
+        clearProgress();
+        showChapterList(container);
+        (container.querySelector('.progress-note button') as HTMLButtonElement | null)?.focus();
+    });
+    container.replaceChildren(
+        make('h1', { textContent: 'Learn' }),
+        make('p', { className: 'learn-intro', textContent:
+            `A course in ${chapters.length} short chapters, from what a distance map shows to where each transform goes wrong. Each has a live figure to step through, its rule as pseudocode beside it, and questions made afresh and marked by the engine.` }),
+        list, note);
+}
+
+// The numbers of the text, read from the core and written as its sentences
+// write them: each placeholder names what it shows.
+async function fillNumbers(text: HTMLElement, figure: Figure): Promise<void> {
+    const spans = [...text.querySelectorAll<HTMLSpanElement>('.core-number')];
+    const asks: NumberAsk[] = spans.map((span) => {
+        const [x, y] = (span.dataset.cell ?? '-1,-1').split(',').map(Number);
+        return {
+            kind: span.dataset.kind as NumberAsk['kind'], x, y,
+            preset: span.dataset.preset ? presetNamed(span.dataset.preset) : null, lab: span.dataset.lab,
+        };
+    });
+    if (asks.length === 0) return;
+    const values = await figure.numbers(asks);
+    spans.forEach((span, i) => (span.textContent = values[i]));
+    text.dataset.numbers = 'ready';
+}
+
+export async function showChapter(container: HTMLElement, number: number, seed: number | null): Promise<void> {
+    leave();
+    const entry = chapters.find((c) => c.number === number);
+    if (!entry) {
+        container.replaceChildren(make('h1', { textContent: `There is no chapter ${number}` }),
+            make('p', {}, 'The course has chapters 1 to ', String(chapters.length), '. ', make('a', { href: '#learn', textContent: 'All chapters' })));
+        return;
+    }
+    const chapter: CompiledChapter = (await entry.load()).default;
+    document.title = `${chapter.title} \u00b7 Learn \u00b7 Dervanel`;
+    markSeen(number);
+    const figure = new Figure(chapter.figure);
+    const text = make('div', { className: 'chapter-text' });
+    text.innerHTML = chapter.html;
+    const base = seed ?? randomSeed();
+    const exercises = chapter.exercises.map((spec, i) => new ExerciseView(spec, number, i, base));
+    text.querySelectorAll<HTMLElement>('.exercise-slot').forEach((slot) => slot.replaceWith(exercises[Number(slot.dataset.index)].root));
+    const previous = chapters.find((c) => c.number === number - 1);
+    const next = chapters.find((c) => c.number === number + 1);
+    const nav = make('nav', { className: 'chapter-nav' },
+        previous ? make('a', { href: chapterLink(previous.number), textContent: `\u2190 ${previous.number}. ${previous.title}` }) : make('span'),
+        make('a', { href: '#learn', textContent: 'All chapters' }),
+        next ? make('a', { href: chapterLink(next.number), textContent: `${next.number}. ${next.title} \u2192` }) : make('span'));
+    nav.setAttribute('aria-label', 'Chapters');
+    text.append(nav);
+    container.replaceChildren(
+        make('div', { className: 'chapter-head' },
+            make('span', { className: 'kicker', textContent: `Chapter ${number} of ${chapters.length}` }),
+            make('h1', { textContent: chapter.title })),
+        make('div', { className: 'chapter-body' }, figure.root, text));
+    container.dataset.chapter = String(number);
+    figure.start();
+    for (const e of exercises) e.start();
+    shown = {
+        dispose() {
+            figure.dispose();
+            for (const e of exercises) e.dispose();
+        },
+    };
+    await fillNumbers(text, figure);
+}

@@ -1,0 +1,79 @@
+// The page's entry: the header, the router between the screens and the home
+// screen. Explore, the course and the guide load when they are first shown,
+// so home paints without them.
+import { routeOf, ExploreLink, type Route } from './router';
+
+const screens = ['home', 'learn', 'guide', 'explore'] as const;
+type Screen = (typeof screens)[number];
+let exploreLoaded: Promise<unknown> | null = null;
+let first = true;
+let shown = 0; // counts screens shown, so a slow load never shows an old one
+
+function screenOf(route: Route): Screen {
+    return route.screen === 'chapter' ? 'learn' : route.screen;
+}
+
+function showScreen(screen: Screen): void {
+    for (const id of screens) document.getElementById(id)!.hidden = id !== screen;
+    for (const link of document.querySelectorAll<HTMLAnchorElement>('#site-header nav a')) {
+        if (link.dataset.screen === screen) link.setAttribute('aria-current', 'page');
+        else link.removeAttribute('aria-current');
+    }
+}
+
+// After a move between screens the focus goes to the new screen's heading, as
+// a new page's would.
+function focusHeading(screen: Screen): void {
+    if (first) return;
+    const heading = document.querySelector<HTMLElement>(`#${screen} h1`);
+    if (!heading) return;
+    heading.tabIndex = -1;
+    heading.focus({ preventScroll: true });
+    window.scrollTo(0, 0);
+}
+
+async function show(route: Route): Promise<void> {
+    const ticket = ++shown;
+    const screen = screenOf(route);
+    showScreen(screen);
+    switch (route.screen) {
+        case 'home':
+            document.title = 'Dervanel: how distance transforms work';
+            import('./home_picture').then((m) => m.drawHomePicture());
+            break;
+        case 'explore':
+            document.title = 'Explore · Dervanel';
+            exploreLoaded ??= import('../main');
+            await exploreLoaded;
+            break;
+        case 'guide': {
+            document.title = 'Guide · Dervanel';
+            const guide = await import('./guide');
+            if (ticket === shown) guide.showGuide(document.getElementById('guide')!);
+            break;
+        }
+        case 'learn':
+        case 'chapter': {
+            const learn = await import('../course/learn');
+            if (ticket !== shown) return;
+            const container = document.getElementById('learn')!;
+            if (route.screen === 'learn') learn.showChapterList(container);
+            else await learn.showChapter(container, route.chapter, route.seed);
+            break;
+        }
+    }
+    if (ticket === shown) focusHeading(screen);
+    first = false;
+}
+
+// The Explore link of the header and of home names no state: Explore keeps
+// what it shows.
+document.querySelectorAll<HTMLAnchorElement>(`a[href="${ExploreLink}"]`).forEach((a) => (a.dataset.screen ??= 'explore'));
+// Explore's page-wide keys (its timeline's arrows, the space key) belong to
+// Explore: on another screen a key stops at the body, after the screen's own
+// controls have had it.
+document.body.addEventListener('keydown', (event) => {
+    if (document.getElementById('explore')!.hidden) event.stopPropagation();
+});
+window.addEventListener('hashchange', () => void show(routeOf(location.hash)));
+void show(routeOf(location.hash));
