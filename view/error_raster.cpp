@@ -2,6 +2,7 @@
 
 #include "bitmap_fonts.h"
 #include "error_layer.h"
+#include "layer_canvas.h"
 #include "transform_error.h"
 
 #include <algorithm>
@@ -11,60 +12,6 @@
 
 namespace
 {
-constexpr LayerColour Black = {0, 0, 0};
-constexpr LayerColour White = {255, 255, 255};
-constexpr LayerColour LineGrey = {200, 200, 200};
-
-class Canvas
-{
-public:
-    Canvas(int width, int height) : m_width(width), m_height(height), m_rgb(3 * static_cast<size_t>(width) * height, 255) {}
-
-    void Set(int x, int y, LayerColour c)
-    {
-        if (x < 0 || y < 0 || x >= m_width || y >= m_height)
-            return;
-        unsigned char* p = &m_rgb[3 * (static_cast<size_t>(y) * m_width + x)];
-        p[0] = c.r;
-        p[1] = c.g;
-        p[2] = c.b;
-    }
-
-    void Fill(int x0, int y0, int x1, int y1, LayerColour c) // [x0, x1) x [y0, y1)
-    {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                Set(x, y, c);
-    }
-
-    // `text` with its box centred on (cx, cy).
-    void Text(const BitmapFont& font, const std::string& text, int cx, int cy, LayerColour c)
-    {
-        int x = cx - TextWidth(font, text.c_str()) / 2;
-        const int bottom = cy + font.height / 2 - static_cast<int>(font.yorig) / 2;
-        for (char ch : text)
-        {
-            const unsigned char* glyph = font.glyphs[static_cast<unsigned char>(ch)];
-            const int w = glyph[0], rowBytes = (w + 7) / 8;
-            for (int row = 0; row < font.height; ++row)
-                for (int col = 0; col < w; ++col)
-                    if (glyph[1 + row * rowBytes + col / 8] & (0x80 >> (col % 8)))
-                        Set(x + col, bottom - row, c);
-            x += w;
-        }
-    }
-
-    std::vector<unsigned char> Take() { return std::move(m_rgb); }
-
-private:
-    int m_width, m_height;
-    std::vector<unsigned char> m_rgb;
-};
-
-LayerColour TextColourOn(LayerColour c)
-{
-    return 299 * c.r + 587 * c.g + 114 * c.b > 128000 ? Black : White;
-}
 
 std::string Signed(int tenths)
 {
@@ -127,14 +74,13 @@ std::vector<unsigned char> LayerPicture(const std::vector<int>& cells, int W, in
                                         int viewHeight, int frameX, int frameY, LegendWords words)
 {
     Canvas canvas(viewWidth, viewHeight + ErrorLegendHeight);
-    const double side = std::min(static_cast<double>(viewWidth) / W, static_cast<double>(viewHeight) / H);
-    const double left = (viewWidth - side * W) / 2, top = (viewHeight - side * H) / 2;
+    const LayerGrid grid(W, H, viewWidth, viewHeight);
     for (int py = 0; py < viewHeight; ++py)
     {
-        const int y = static_cast<int>(std::floor((py + 0.5 - top) / side));
+        const int y = grid.RowAt(py);
         for (int px = 0; px < viewWidth; ++px)
         {
-            const int x = static_cast<int>(std::floor((px + 0.5 - left) / side));
+            const int x = grid.ColumnAt(px);
             if (x < 0 || y < 0 || x >= W || y >= H)
                 continue;
             const int e = cells[static_cast<size_t>(y) * W + x];
@@ -142,15 +88,10 @@ std::vector<unsigned char> LayerPicture(const std::vector<int>& cells, int W, in
         }
     }
 
-    auto cellLeft = [&](int x) { return static_cast<int>(std::lround(left + x * side)); };
-    auto cellTop = [&](int y) { return static_cast<int>(std::lround(top + y * side)); };
-    if (side >= 6)
-    {
-        for (int x = 0; x <= W; ++x)
-            canvas.Fill(cellLeft(x), cellTop(0), cellLeft(x) + 1, cellTop(H), LineGrey);
-        for (int y = 0; y <= H; ++y)
-            canvas.Fill(cellLeft(0), cellTop(y), cellLeft(W), cellTop(y) + 1, LineGrey);
-    }
+    const double side = grid.side;
+    auto cellLeft = [&](int x) { return grid.CellLeft(x); };
+    auto cellTop = [&](int y) { return grid.CellTop(y); };
+    grid.DrawLines(canvas);
     int widest = 0;
     for (int e : cells)
         if (e != NoEdgePoint)

@@ -32,6 +32,13 @@ bool RenderExactFile(const GridOptions& options, std::string& error)
     return WriteViewPicture(*options.renderFile, options.viewWidth, options.viewHeight, rgb, error);
 }
 
+bool RenderNearestFile(const GridOptions& options, const NearestEdgeMap& map, std::string& error)
+{
+    std::vector<unsigned char> rgb = NearestEdgePicture(map, options.viewWidth, options.viewHeight);
+    return WriteViewPicture(*options.renderFile, options.viewWidth, options.viewHeight + ErrorLegendHeight, rgb,
+                            error);
+}
+
 bool AnimateErrorFile(const GridOptions& options, const GreyMatrix* grey, std::string& error)
 {
     // Every frame of one run shares the input, so the exact map is made once,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "error_raster.h"
+#include "nearest_raster.h"
 
 #include <string>
 #include <vector>
@@ -17,4 +18,7 @@ bool RenderErrorFile(const GridOptions& options, std::string& error);
 // drawn, in the colours and labels of the transform chosen (which is first
 // run to its end); a grid without an edge keeps the transform's own map.
 bool RenderExactFile(const GridOptions& options, std::string& error);
+// --render with --nearest: the nearest-edge layer of `map`.
+bool RenderNearestFile(const GridOptions& options, const NearestEdgeMap& map, std::string& error);
+
 bool AnimateErrorFile(const GridOptions& options, const GreyMatrix* grey, std::string& error);

@@ -254,6 +254,7 @@ struct FlagEntry
 const FlagEntry Flags[] = {
     {"--exact", MapReport::Exact},
     {"--error", MapReport::Error},
+    {"--nearest", MapReport::Nearest},
 };
 
 const FlagEntry* FindFlag(std::string_view name)

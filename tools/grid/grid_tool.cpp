@@ -9,6 +9,7 @@
 #include "grid_run.h"
 #include "int_text.h"
 #include "lesson_report.h"
+#include "nearest_output.h"
 #include "picture_input.h"
 #include "picture_output.h"
 #include "program_version.h"
@@ -103,6 +104,8 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
     if (options.mapReport == MapReport::Exact && options.animateFile)
         return Refuse("--exact has no steps to animate; --render draws the exact map, --error --animate the error "
                       "layer", err);
+    if (options.mapReport == MapReport::Nearest && options.animateFile)
+        return Refuse("--nearest tells of the finished transform; --render draws its nearest-edge layer", err);
     const bool errorLayer = options.mapReport == MapReport::Error;
 
     const GreyMatrix* greyLevels = options.greyFile || options.pictureFile ? &grey : nullptr;
@@ -121,8 +124,8 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
         if (options.explain && options.candidates)
             return Refuse("--explain and --candidates cannot be used together", err);
         if (options.mapReport != MapReport::Transform)
-            return Refuse("--explain and --candidates tell of the transform; they cannot be used with --exact "
-                          "or --error", err);
+            return Refuse("--explain and --candidates tell of the transform; they cannot be used with --exact, "
+                          "--error or --nearest", err);
         if (options.renderFile || options.animateFile)
             return Refuse("--explain and --candidates print text; they cannot be used with --render or --animate",
                           err);
@@ -130,6 +133,17 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
         if (!RunLessonReport(options, greyLevels, lesson, error))
             return Refuse(error, err);
         out = lesson;
+        return ExitSuccess;
+    }
+    if (options.mapReport == MapReport::Nearest)
+    {
+        NearestReport nearest;
+        if (!RunNearestReport(options, greyLevels, nearest, error))
+            return Refuse(error, err);
+        if (options.renderFile && !RenderNearestFile(options, nearest.map, error))
+            return OutputFailed("--render " + QuoteForMessage(*options.renderFile) + ": " + error, err);
+        if (!options.renderFile)
+            out = FormatNearest(nearest, options.format);
         return ExitSuccess;
     }
     if (options.animateFile && !(errorLayer ? AnimateErrorFile(options, greyLevels, error)
