@@ -19,14 +19,20 @@ bool RenderErrorFile(const GridOptions& options, std::string& error)
 
 bool RenderExactFile(const GridOptions& options, std::string& error)
 {
-    DemoState& s = theDemo;
-    RunTransformToCompletion();
+    const DemoState& s = theDemo;
     const ExactDistanceMap exact =
         ExactSignedDistance(s.gridWidth, s.gridHeight, InsideCells(s.gridWidth, s.gridHeight, s.greyImage, s.threshold));
+    return RenderExactMapFile(options, exact.tenths, error);
+}
+
+bool RenderExactMapFile(const GridOptions& options, const std::vector<int>& map, std::string& error)
+{
+    DemoState& s = theDemo;
+    RunTransformToCompletion();
     // A finished map holds tenths of a pixel, as the exact one does.
-    for (size_t i = 0; i < exact.tenths.size(); ++i)
-        if (exact.tenths[i] != NoEdgePoint)
-            s.distanceMap[i] = exact.tenths[i];
+    for (size_t i = 0; i < map.size(); ++i)
+        if (map[i] != NoEdgePoint)
+            s.distanceMap[i] = map[i];
     CellRaster raster;
     std::vector<unsigned char> rgb = ViewPicture(raster, s, options.viewWidth, options.viewHeight);
     return WriteViewPicture(*options.renderFile, options.viewWidth, options.viewHeight, rgb, error);

@@ -67,9 +67,19 @@ bool SetInput(const std::string& value, GridOptions& options, std::string& expec
     return ParseChoice(value, Inputs, InputCount, options.inputPattern, expected);
 }
 
+// The exact distance, stepped pass by pass, is the tool's own: not a transform
+// of the engine's.
+constexpr const char* ExactStepsKeyword = "exact";
+
 bool SetTransform(const std::string& value, GridOptions& options, std::string& expected)
 {
-    return ParseChoice(value, Transforms, TransformCount, options.transformType, expected);
+    options.exactSteps = value == ExactStepsKeyword;
+    if (options.exactSteps)
+        return true;
+    if (ParseChoice(value, Transforms, TransformCount, options.transformType, expected))
+        return true;
+    expected += std::string(", or ") + ExactStepsKeyword;
+    return false;
 }
 
 bool SetMode(const std::string& value, GridOptions& options, std::string& expected)
@@ -376,8 +386,16 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
   --threshold T      cells with a grey level above T are inside the object
                      (default 70; with a built-in input a value outside 0 to 99
                      becomes 70, as in the program; with --grey any integer)
-  --transform NAME   )" + ChoiceWords(Transforms, TransformCount) + R"(
-                     (default )" + Transforms[defaults.transformType].keyword + R"()
+  --transform NAME   )" + ChoiceWords(Transforms, TransformCount) + R"(,
+                     or exact (default )" + Transforms[defaults.transformType].keyword + R"().
+                     exact steps the exact signed distance (--exact) pass by
+                     pass: one column per step (the distance down the cells'
+                     column and the gap to its right to their nearest edge
+                     points), then one row per step (the row's parabolas and
+                     their lower envelope); the last step leaves the --exact
+                     map. Its text and JSON tell the last step's work; cells
+                     not reached show min/max; with --render it draws the map
+                     reached as --exact --render draws the exact map
   --mode NAME        )" + ChoiceWords(DemoModes, DemoModeCount) + " (default " +
            DemoModes[defaults.demoMode].keyword + R"().
                      The program itself starts in step mode; the tool starts

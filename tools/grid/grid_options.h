@@ -37,6 +37,7 @@ struct GridOptions
     int inputPattern = CircularInput;
     int threshold = 70;
     int transformType = ChamferTransform;
+    bool exactSteps = false; // --transform exact: the exact distance pass by pass instead of a transform
     int demoMode = CompleteTransform;
     int steps = 0;
     bool allSteps = false;                // --steps all: step until complete

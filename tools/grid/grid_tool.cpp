@@ -2,6 +2,7 @@
 
 #include "error_picture.h"
 #include "exact_output.h"
+#include "exact_steps_output.h"
 #include "gif_animation.h"
 #include "grey_matrix.h"
 #include "grid_options.h"
@@ -109,6 +110,21 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
     const bool errorLayer = options.mapReport == MapReport::Error;
 
     const GreyMatrix* greyLevels = options.greyFile || options.pictureFile ? &grey : nullptr;
+    if (options.exactSteps)
+    {
+        // The exact distance's own steps: none of the transforms' lessons or layers.
+        if (options.mapReport != MapReport::Transform || options.explain || options.candidates ||
+            options.breakpoint || options.animateFile)
+            return Refuse("--transform exact prints or renders its own steps; it cannot be used with --exact, "
+                          "--error, --nearest, --explain, --candidates, a breakpoint or --animate",
+                          err);
+        const ExactStepsReport report = RunExactSteps(options, greyLevels);
+        if (options.renderFile && !RenderExactMapFile(options, report.map, error))
+            return OutputFailed("--render " + QuoteForMessage(*options.renderFile) + ": " + error, err);
+        if (!options.renderFile)
+            out = FormatExactSteps(report, options.format);
+        return ExitSuccess;
+    }
     if (options.breakpoint)
     {
         const std::string option = BreakpointOption(*options.breakpoint);

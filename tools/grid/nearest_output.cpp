@@ -13,29 +13,6 @@ std::string PointText(HalfPixelPoint p)
     return p.Exists() ? PixelsOfHalves(p.x) + "," + PixelsOfHalves(p.y) : "none";
 }
 
-// A table of one text per cell under its column indexes, the row index in front.
-void AppendTable(std::string& out, int W, int H, const std::vector<std::string>& cells)
-{
-    size_t width = std::to_string(W - 1).size();
-    for (const std::string& cell : cells)
-        width = std::max(width, cell.size());
-    const size_t label = std::to_string(H - 1).size();
-    auto padded = [](const std::string& s, size_t to) {
-        return std::string(to > s.size() ? to - s.size() : 0, ' ') + s;
-    };
-    out += std::string(label, ' ') + " |";
-    for (int x = 0; x < W; ++x)
-        out += ' ' + padded(std::to_string(x), width);
-    out += '\n' + std::string(label + 1, '-') + '+' + std::string(static_cast<size_t>(W) * (width + 1), '-') + '\n';
-    for (int y = 0; y < H; ++y)
-    {
-        out += padded(std::to_string(y), label) + " |";
-        for (int x = 0; x < W; ++x)
-            out += ' ' + padded(cells[static_cast<size_t>(y) * W + x], width);
-        out += '\n';
-    }
-}
-
 void AppendJsonPoints(std::string& out, const char* name, int W, int H, const std::vector<HalfPixelPoint>& points)
 {
     out += std::string("  \"") + name + "\": [\n";
@@ -137,12 +114,12 @@ std::string FormatNearest(const NearestReport& report, OutputFormat format)
         for (size_t i = 0; i < cells.size(); ++i)
             cells[i] = PointText(map.exact[i]);
         out += "\nNearest edge point of every cell, x,y in pixels (none: the grid has no edge)\n";
-        AppendTable(out, W, H, cells);
+        AppendStringTable(out, W, H, cells);
         for (size_t i = 0; i < cells.size(); ++i)
             cells[i] = PointText(map.transform[i]) + (map.missed[i] ? "*" : "");
         out += std::string("\nThe transform's own edge point, ") + TransformPointWords(s.transformType) +
                " (none: it has none; *: not the nearest)\n";
-        AppendTable(out, W, H, cells);
+        AppendStringTable(out, W, H, cells);
         out += "\nCells whose transform point is not the nearest: " + std::to_string(map.missedCount) + '\n';
         break;
     }
