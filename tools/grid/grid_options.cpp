@@ -445,6 +445,16 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      exact, orange too far, full at one pixel, mid grey for a
                      cell with no error yet, the worst cell framed, and a
                      legend 40 pixels high below the cells
+  --nearest          print the edge point every cell's distance refers to
+                     instead, x,y in pixels: the exact nearest one, and the
+                     transform's own (the Euclidean transforms' vector, the
+                     weighted ones' chain of steps back to an edge cell), with
+                     the cells where it is not the nearest; the transform must
+                     have finished. CSV: one line a cell; JSON: exactNearest
+                     and transformNearest as rows of [x, y] or null. With
+                     --render it draws the nearest-edge layer: cells coloured
+                     by their nearest edge point, the points as dots, the
+                     cells whose transform point is not the nearest crossed
   --render FILE      write the view of the state reached as a picture instead
                      of printing it, exactly as the program's "Save view"
                      would: png, bmp, jpg/jpeg (quality 95), tif/tiff or
