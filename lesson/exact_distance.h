@@ -40,8 +40,9 @@ struct ExactDistanceMap
 std::vector<unsigned char> InsideCells(int width, int height, const int* greyImage, int threshold);
 
 // The exact map of a grid of sides (InsideCells). Separable and exact: integer
-// arithmetic throughout but for the one square root per cell, whose rounding
-// is then checked in integers. Up to 4096 x 4096 cells.
+// arithmetic throughout but for the one square root per cell, in double,
+// whose rounding to tenths cannot go wrong at these sizes (exact_distance.cpp
+// says why). Up to 4096 x 4096 cells.
 ExactDistanceMap ExactSignedDistance(int width, int height, const std::vector<unsigned char>& inside);
 
 // The same into `map`, reusing its arrays.
