@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 namespace
@@ -39,11 +38,12 @@ LayerColour NearestPointColour(HalfPixelPoint point)
 {
     if (!point.Exists())
         return NoErrorColour;
-    // Points side by side differ by a large step of the golden ratio in hue.
-    const std::uint32_t h = static_cast<std::uint32_t>(point.x) * 2654435761u ^
-                            static_cast<std::uint32_t>(point.y) * 2246822519u;
-    const double golden = 0.6180339887498949;
-    return Hue(6.0 * std::fmod((h % 1000003u) * golden, 1.0));
+    // The hue walks the plane in steps of 1 / rho and 1 / rho^2 of a turn
+    // (rho the plastic number), so points a step or two apart, across or
+    // down, are at least a seventh of a turn apart.
+    const double across = 0.7548776662466927, down = 0.5698402909980532;
+    const double turn = across * point.x + down * point.y;
+    return Hue(6.0 * (turn - std::floor(turn)));
 }
 
 std::vector<unsigned char> NearestEdgePicture(const NearestEdgeMap& map, int viewWidth, int viewHeight)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "error_layer.h"
+#include "error_raster.h" // ErrorLegendHeight
 #include "nearest_edge.h"
 
 #include <vector>
