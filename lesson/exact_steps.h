@@ -51,7 +51,7 @@ struct ExactRowStep
 class ExactSteps
 {
 public:
-    enum class Pass { Start, Columns, Rows, Complete };
+    enum class Pass { Columns, Rows, Complete };
 
     // The grid of sides (InsideCells).
     ExactSteps(int width, int height, const std::vector<unsigned char>& inside);
@@ -61,7 +61,7 @@ public:
     long End() const { return static_cast<long>(m_width) + m_height; }
 
     // The pass that the next step from `step` belongs to (Complete at the
-    // end), and the column or row it works (-1 at the start and the end).
+    // end), and the column or row it works (-1 at the end).
     Pass PassAt(long step) const;
     int LineAt(long step) const;
 

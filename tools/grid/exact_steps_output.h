@@ -16,7 +16,7 @@ struct ExactStepsReport
     std::string inputTitle;
     long step = 0; // the steps taken: all in complete mode, else --steps (at most the end)
     long end = 0;
-    ExactSteps::Pass pass = ExactSteps::Pass::Start; // of the next step
+    ExactSteps::Pass pass = ExactSteps::Pass::Columns; // of the next step
     int line = -1;                                   // the column or row the next step works
     // Per cell, row-major: tenths as the map shows them, NoEdgePoint for
     // none, and cells not reached yet at -/+LargeValue by their side.
