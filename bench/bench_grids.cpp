@@ -97,6 +97,13 @@ long long SumInsideIndices()
     return sum;
 }
 
+void SetGridCounters(benchmark::State& state, const BenchGrid& grid)
+{
+    state.counters["cells"] = static_cast<double>(grid.width) * grid.height;
+    state.counters["inside"] = static_cast<double>(CountInsideCells());
+    state.counters["inside_index_sum"] = static_cast<double>(SumInsideIndices());
+}
+
 void SetTimePerCell(benchmark::State& state, const BenchGrid& grid)
 {
     const double cells = static_cast<double>(grid.width) * grid.height;

@@ -34,6 +34,10 @@ void BuildGrid(const BenchGrid& grid);
 long long CountInsideCells();
 long long SumInsideIndices();
 
+// What compare.py checks against the grids it builds itself: the cells, and
+// the count and index sum of the inside ones.
+void SetGridCounters(benchmark::State& state, const BenchGrid& grid);
+
 // The counter "time_per_cell": seconds of CPU time per cell of `grid` and
 // iteration, shown as ns and read by compare.py. CPU time rather than wall
 // time, so that other work on the machine counts less.

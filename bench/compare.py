@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Compares Dervanel's complete transforms with OpenCV's and SciPy's.
+"""Compares Dervanel's complete transforms and exact map with OpenCV's and SciPy's.
 
-Runs engine_bench (built elsewhere; this script builds nothing) and, when cv2
+Runs engine_bench and exact_bench (built elsewhere, side by side; this script
+builds nothing) and, when cv2
 and scipy import, times the reference transforms on the same thresholded
 grids, built here in numpy exactly as bench/bench_grids.cpp builds them. Prints
 one table: ns per cell for each of ours, for its reference, and the ratio.
@@ -32,6 +33,7 @@ PRIMARY = {
     "chamfer": "cv2 L1 mask 3",
     "euclidean4": "cv2 L2 mask 5",
     "euclidean8": "cv2 L2 mask 5",
+    "exact": "cv2 L2 precise",
 }
 # scripts/bench.sh --check fails when ours/theirs against the primary
 # reference goes past these bounds, on grids of at least CHECKED_CELLS cells
@@ -43,6 +45,7 @@ RATIO_BOUNDS = {
     "chamfer": 0.45,
     "euclidean4": 1.0,
     "euclidean8": 1.0,
+    "exact": 1.0,
 }
 CHECKED_CELLS = 100 * 100
 EXTRA = {
@@ -50,6 +53,7 @@ EXTRA = {
     "chamfer": ["cv2 L2 mask 3", "scipy cdt chessboard"],
     "euclidean4": ["cv2 L2 mask 3", "scipy edt"],
     "euclidean8": ["cv2 L2 mask 3", "scipy edt"],
+    "exact": ["scipy edt"],
 }
 
 
@@ -93,11 +97,12 @@ def with_zero_border(grey):
 GRIDS = {"circular": (circular_grey, 70), "noise": (noise_grey, 50), "disc": (disc_grey, 70)}
 
 
-def run_engine_bench(path, repetitions, only):
-    """Our median CPU time per cell for each benchmark of engine_bench."""
+def run_engine_bench(path, repetitions, only, pattern=None):
+    """Our median CPU time per cell for each benchmark of engine_bench (or of
+    exact_bench, its exact maps picked by `pattern`)."""
     command = [path, "--benchmark_format=json", "--benchmark_repetitions=%d" % repetitions]
-    if only:
-        command.append("--benchmark_filter=" + only)
+    if pattern or only:
+        command.append("--benchmark_filter=" + (pattern or only))
     output = subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout
     samples = {}
     for bench in json.loads(output)["benchmarks"]:
@@ -105,11 +110,18 @@ def run_engine_bench(path, repetitions, only):
             samples.setdefault(bench["run_name"], []).append(bench)
     rows = []
     for name, runs in samples.items():
+        if pattern and only and not re.search(only, name):
+            continue
         # Only the complete transforms have a reference; the copy is a floor.
         complete = re.match(r"complete/(\w+)/(\w+)/(\d+)x(\d+)", name)
-        if not complete:
+        exact = re.match(r"exact/(\w+)/(\d+)x(\d+)", name)
+        if complete:
+            transform, grid, width, height = complete.groups()
+        elif exact:
+            transform = "exact"
+            grid, width, height = exact.groups()
+        else:
             continue
-        transform, grid, width, height = complete.groups()
         rows.append(
             {
                 "transform": transform,
@@ -153,6 +165,7 @@ def signed_pipelines(cv2, ndimage):
         "cv2 L1 mask 3": with_cv2(cv2.DIST_L1, 3),
         "cv2 L2 mask 3": with_cv2(cv2.DIST_L2, 3),
         "cv2 L2 mask 5": with_cv2(cv2.DIST_L2, 5),
+        "cv2 L2 precise": with_cv2(cv2.DIST_L2, cv2.DIST_MASK_PRECISE),
         "scipy cdt taxicab": with_cdt("taxicab"),
         "scipy cdt chessboard": with_cdt("chessboard"),
         "scipy edt": with_edt,
@@ -199,6 +212,9 @@ def main():
     args = parser.parse_args()
 
     ours = run_engine_bench(args.engine_bench, args.repetitions, args.only)
+    exact_bench = os.path.join(os.path.dirname(args.engine_bench), "exact_bench")
+    if os.path.exists(exact_bench):
+        ours += run_engine_bench(exact_bench, args.repetitions, args.only, "^exact/")
     pipelines = load_references()
     table = []
     reference_ns = {}
@@ -240,7 +256,8 @@ def main():
             print()
         print("  ".join(str(cell).ljust(width) for cell, width in zip(line, widths)).rstrip())
     print()
-    print("Ours: ResetTransform in \"Complete transform\" mode (threshold, allocation, whole transform).")
+    print("Ours: ResetTransform in \"Complete transform\" mode (threshold, allocation, whole transform);")
+    print("exact: the exact signed distance from the grey levels (threshold included).")
     print("References: a signed result as a user gets one, threshold, two unsigned transforms (inside")
     print("and outside) and their difference; OpenCV on one thread.")
     print("Both: median CPU time of %d runs." % args.repetitions)

@@ -18,14 +18,6 @@ const BenchGrid Grids[] = {
     {"noise", 400, 400},  {"disc", 4000, 3000},
 };
 
-// What compare.py checks against the grids it builds itself.
-void SetGridCounters(benchmark::State& state, const BenchGrid& grid)
-{
-    state.counters["cells"] = static_cast<double>(grid.width) * grid.height;
-    state.counters["inside"] = static_cast<double>(CountInsideCells());
-    state.counters["inside_index_sum"] = static_cast<double>(SumInsideIndices());
-}
-
 // The machine's copy bandwidth over as many bytes as a picture-sized
 // Euclidean transform keeps (grey levels, distances and two offsets per cell),
 // the floor against which its time per cell is read.

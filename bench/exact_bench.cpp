@@ -1,7 +1,8 @@
 // The exact signed distance of a picture-sized grid against one complete
 // transform of the same grid, each as a user would wait for it: the exact map
 // from the grey levels (thresholding included), the transform from
-// ResetTransform in "Complete transform" mode.
+// ResetTransform in "Complete transform" mode. bench/compare.py runs the
+// exact maps against OpenCV's exact mode.
 #include "bench_grids.h"
 
 #include "engine.h"
@@ -28,6 +29,7 @@ void TimeExact(benchmark::State& state, const BenchGrid& grid)
         benchmark::DoNotOptimize(map.tenths.data());
     }
     SetTimePerCell(state, grid);
+    SetGridCounters(state, grid);
 }
 
 } // namespace

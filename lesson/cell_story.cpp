@@ -47,6 +47,7 @@ public:
     }
 
     void TellChain();
+    std::vector<int> EdgeCells() const;
 
 private:
     struct Sampled
@@ -191,7 +192,36 @@ void StoryRun::TellChain()
         story.reachesEdge = seed.value == edge || seed.value == -edge;
     }
 }
+
+std::vector<int> StoryRun::EdgeCells() const
+{
+    // A record's source is always an earlier record, so one walk in order
+    // finds every record's seed.
+    const int edge = m_euclidean ? Euclidean::EdgeSquare : Weighted::EdgeValue;
+    std::vector<int> seedOf(m_records.size(), -1);
+    for (size_t r = 0; r < m_records.size(); ++r)
+    {
+        const Record& record = m_records[r];
+        if (record.source >= 0)
+            seedOf[r] = seedOf[record.source];
+        else if (record.value == edge || record.value == -edge)
+            seedOf[r] = record.cell;
+    }
+    std::vector<int> cells(m_latest.size(), -1);
+    for (size_t c = 0; c < m_latest.size(); ++c)
+        if (m_latest[c] >= 0)
+            cells[c] = seedOf[m_latest[c]];
+    return cells;
+}
 } // namespace
+
+std::vector<int> ChainEdgeCells(Timeline& timeline)
+{
+    CellStory story;
+    StoryRun run(story, 0, 0);
+    timeline.VisitEveryStep([&run](long step) { run.Visit(step); });
+    return run.EdgeCells();
+}
 
 CellStory TellCellStory(Timeline& timeline, int x, int y)
 {

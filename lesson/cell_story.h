@@ -58,6 +58,12 @@ struct CellStory
 // grid, and where its final value came from.
 CellStory TellCellStory(Timeline& timeline, int x, int y);
 
+// For every cell, row-major, the edge cell whose seed the cell's final value
+// came through by the chain TellCellStory tells (as its index), or -1 when
+// the chain starts at a far seed or the seeding has not happened. One replay
+// of the timeline for the whole grid.
+std::vector<int> ChainEdgeCells(Timeline& timeline);
+
 // What did the work of a change, in words: "seeding", the stage's name,
 // "square roots" or "border pass".
 std::string ChangeLabel(const CellChange& change, int transformType);

@@ -1,5 +1,8 @@
 #include "exact_distance.h"
 
+#include "family_common.h" // DERVANEL_VECTOR_CLONES
+
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -7,89 +10,231 @@
 // point between (x, y) and (x + 1, y) is (2x + 1, 2y), the one between (x, y)
 // and (x, y + 1) is (2x, 2y + 1). Squared lengths in these units are integers.
 //
-// The edge points fall into two families, the "columns" between horizontal
-// neighbours and the "rows" between vertical ones. Each is a set of points on
-// one line of cells at a half-integer offset along it, which makes the
-// distance separable: along the line, the half-pixel distance to the nearest
-// point of the family on that line; across the lines, the lower envelope of
-// the parabolas 4 (q - p)^2 + g^2 (Meijster, Roerdink and Hesselink's second
-// phase, in integers). The nearest edge point is the nearer of the two
-// families' nearest ones.
+// Every edge point lies on one of the grid's 2 W - 1 half-pixel columns, at a
+// half-pixel row, which makes the distance separable: down each column, the
+// half-pixel distance to its nearest point; along each row, the lower
+// envelope of the parabolas (Q - X)^2 + g over the columns X (Meijster,
+// Roerdink and Hesselink's second phase, in integers), taken at the cells'
+// centres. The first pass runs row by row over all the columns at once, down
+// the grid keeping the last point above each column and up the grid the last
+// point below, and each row's envelope is worked as soon as the way up has
+// reached it, while its distances are still in the cache.
 
 namespace
 {
-// Squared half-pixel lengths fit in 32 bits for every grid up to 4096 a side
-// ((2 x 4096)^2 x 2 < 2^31); the envelope's crossings are worked out in 64.
+// Squared half-pixel lengths fit in 32 bits for every grid up to 4096 a side:
+// a real one is at most 2 (2 x 4096)^2 = 2^27.
 using Square = std::int32_t;
 constexpr Square None = -1;
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) // b > 0
+// What a column without an edge point on it gives its rows: more than any
+// real squared length, so that plain minima keep the real ones and the
+// envelopes leave such columns out, and small enough that a parabola's height
+// stays within 32 bits ((2 x 4096)^2 + Far < 2^31).
+constexpr Square Far = 1 << 28;
+// The last edge point "passed" before a column starts, in half pixels, as far
+// off as Far: (2y - FarAbove)^2 and (FarBelow - 2y)^2 are Far or more for
+// every row of a grid up to 4096 high, still below 2^31, and both fit in 16
+// bits, in which the way down keeps them.
+constexpr int FarAbove = -(1 << 14);
+constexpr int FarBelow = 2 * 4096 + (1 << 14);
+using Position = std::int16_t;
+static_assert(FarBelow < 32768 && FarAbove >= -32768);
+
+constexpr Square SquareOf(int d) { return d * d; }
+
+int FloorDiv(int a, int b) // b > 0
 {
-    const std::int64_t q = a / b;
+    const int q = a / b;
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
-// For one line across the other family's lines: `offsets[p]` is the squared
-// half-pixel distance along line p to its nearest edge point (None if it has
-// none); writes to out[q] the minimum over p of 4 (q - p)^2 + offsets[p], or
-// None, for q from 0 to n - 1. `sites` and `starts` are scratch of n entries.
-void LowerEnvelope(const Square* offsets, int n, Square* out, int* sites, int* starts)
+// The nearest edge point so far on each half-pixel column, updated with row
+// y: `cells` for the columns through the cells (a point between row y and
+// `other`, the row just passed), `gaps` for the columns between them (a point
+// on row y itself). `position` is where the new points are: 2y -/+ 1 for the
+// cells', 2y for the gaps'. Branch-free over whole rows, as edges on noise
+// fall at random.
+template <typename Last>
+DERVANEL_VECTOR_CLONES void UpdateLast(const unsigned char* __restrict side, const unsigned char* __restrict other,
+                                       int width, int cellPosition, int gapPosition, Last* __restrict cells,
+                                       Last* __restrict gaps)
 {
-    auto cost = [offsets](std::int64_t q, int p) { return 4 * (q - p) * (q - p) + offsets[p]; };
-    int count = 0;
-    for (int p = 0; p < n; ++p)
+    for (int x = 0; x < width; ++x)
+        cells[x] = side[x] != other[x] ? static_cast<Last>(cellPosition) : cells[x];
+    for (int x = 0; x + 1 < width; ++x)
+        gaps[x] = side[x] != side[x + 1] ? static_cast<Last>(gapPosition) : gaps[x];
+}
+
+// Row y's heights over the 2 W - 1 half-pixel columns, the nearer of the
+// points above and below each; with `rows`, that point's row.
+template <typename Above>
+void RowHeights(int y, int width, const Above* aboveCells, const Above* aboveGaps, const int* belowCells,
+                const int* belowGaps, Square* heights, int* rows)
+{
+    const int Y = 2 * y;
+    auto pick = [Y, heights, rows](int column, int above, int below) {
+        const Square up = SquareOf(Y - above), down = SquareOf(below - Y);
+        heights[column] = up <= down ? up : down;
+        if (rows)
+            rows[column] = up <= down ? above : below;
+    };
+    for (int x = 0; x < width; ++x)
     {
-        if (offsets[p] == None)
+        pick(2 * x, aboveCells[x], belowCells[x]);
+        if (x + 1 < width)
+            pick(2 * x + 1, aboveGaps[x], belowGaps[x]);
+    }
+}
+
+// The lower envelope over one row's `columns` heights (2 W - 1 of them) at
+// the cells' centres: `sites` and `starts` get its pieces, left to right, the
+// half-pixel column of each and the first cell it is lowest at; returns how
+// many. Ties keep the column further left. Columns with a height of Far or
+// more are left out.
+int Envelope(const Square* heights, int columns, int cells, int* sites, int* starts)
+{
+    // Parabolas' heights at cell q, centre 2q.
+    auto cost = [heights](int q, int X) { return SquareOf(2 * q - X) + heights[X]; };
+    int count = 0;
+    for (int X = 0; X < columns; ++X)
+    {
+        const Square g = heights[X];
+        if (g >= Far)
             continue;
-        while (count > 0 && cost(starts[count - 1], sites[count - 1]) > cost(starts[count - 1], p))
+        while (count > 0 && cost(starts[count - 1], sites[count - 1]) > SquareOf(2 * starts[count - 1] - X) + g)
             --count;
         if (count == 0)
         {
-            sites[0] = p;
+            sites[0] = X;
             starts[0] = 0;
             count = 1;
             continue;
         }
-        // p wins over the top site from the first q beyond where their
-        // parabolas cross.
-        const int a = sites[count - 1];
-        const std::int64_t numerator = 4 * (static_cast<std::int64_t>(p) * p - static_cast<std::int64_t>(a) * a) +
-                                       offsets[p] - offsets[a];
-        const std::int64_t from = 1 + FloorDiv(numerator, 8 * static_cast<std::int64_t>(p - a));
-        if (from < n)
+        // X is lower than the top piece's column A at cell q when
+        // 4 q (X - A) > X^2 - A^2 + g - g_A: from the first q beyond that.
+        const int A = sites[count - 1];
+        const int from = 1 + FloorDiv(X * X - A * A + g - heights[A], 4 * (X - A));
+        if (from < cells)
         {
-            sites[count] = p;
-            starts[count] = static_cast<int>(from);
+            sites[count] = X;
+            starts[count] = from;
             ++count;
         }
     }
-    for (int q = n - 1; q >= 0; --q)
+    return count;
+}
+
+// The envelope's heights at every cell of the row, Far where it has no piece.
+void FillEnvelope(const Square* heights, int cells, const int* sites, const int* starts, int count, Square* out)
+{
+    int end = cells;
+    for (int k = count - 1; k >= 0; --k)
     {
-        out[q] = count == 0 ? None : static_cast<Square>(cost(q, sites[count - 1]));
-        if (count > 0 && q == starts[count - 1])
-            --count;
+        const int X = sites[k];
+        const Square g = heights[X];
+        for (int q = starts[k]; q < end; ++q)
+            out[q] = SquareOf(2 * q - X) + g;
+        end = starts[k];
+    }
+    for (int q = 0; q < end; ++q)
+        out[q] = Far;
+}
+
+// The rounded 5 sqrt(D) for D below 2^40 in one double square root. It is t
+// when (2t - 1)^2 < 100 D < (2t + 1)^2; 100 D is even and the bounds odd, so
+// 10 sqrt(D) stays at least 1 / (20 sqrt(D) + 1) from the odd integer between
+// them, and 5 sqrt(D) at least 2^-26 from t + 1/2, where the double root
+// and the added half are off by less than 2^-29.
+constexpr std::int64_t QuickRootBound = std::int64_t{1} << 40;
+inline int QuickRoundedTenths(std::int64_t quarterSquare)
+{
+    return static_cast<int>(std::sqrt(25.0 * static_cast<double>(quarterSquare)) + 0.5);
+}
+
+// A row's squared lengths (Far or more: none) to the map's squares and signed tenths.
+DERVANEL_VECTOR_CLONES void FinishRow(const Square* __restrict found, const unsigned char* __restrict side,
+                                      int width, Square* __restrict squares, int* __restrict tenths)
+{
+    for (int x = 0; x < width; ++x)
+    {
+        const Square d = found[x];
+        const int t = QuickRoundedTenths(d < Far ? d : 0);
+        squares[x] = d < Far ? d : None;
+        tenths[x] = d >= Far ? NoEdgePoint : side[x] ? t : -t;
     }
 }
 
-// `to` (height rows of width) becomes the transpose of `from` (width rows
-// of height), in tiles that stay in the cache.
-void Transpose(const std::vector<Square>& from, int width, int height, std::vector<Square>& to)
+struct RowScratch
 {
-    constexpr int Tile = 32;
-    for (int y0 = 0; y0 < height; y0 += Tile)
-        for (int x0 = 0; x0 < width; x0 += Tile)
-            for (int y = y0; y < y0 + Tile && y < height; ++y)
-                for (int x = x0; x < x0 + Tile && x < width; ++x)
-                    to[static_cast<size_t>(x) * height + y] = from[static_cast<size_t>(y) * width + x];
-}
+    std::vector<Square> heights, found;
+    std::vector<int> rows, sites, starts;
 
-Square Nearer(Square a, Square b)
+    explicit RowScratch(int width, bool withRows)
+        : heights(2 * static_cast<size_t>(width)), found(width), rows(withRows ? 2 * static_cast<size_t>(width) : 0),
+          sites(2 * static_cast<size_t>(width)), starts(2 * static_cast<size_t>(width))
+    {
+    }
+};
+
+// The whole computation; with `nearest`, each cell's nearest edge point too.
+void Compute(int width, int height, const std::vector<unsigned char>& inside, ExactDistanceMap& map,
+             std::vector<HalfPixelPoint>* nearest)
 {
-    if (a == None)
-        return b;
-    if (b == None)
-        return a;
-    return a < b ? a : b;
+    map.width = width;
+    map.height = height;
+    const size_t cells = static_cast<size_t>(width) * height;
+    // Every cell is written below, so a resize (no fill when the size stays) will do.
+    map.quarterSquares.resize(cells);
+    map.tenths.resize(cells);
+    if (nearest)
+        nearest->assign(cells, HalfPixelPoint{});
+    if (cells == 0)
+        return;
+    auto at = [width](int x, int y) { return static_cast<size_t>(y) * width + x; };
+
+    // The way down: the last point above each column at every row, in 16
+    // bits: a row of the cells' columns, then a row of the gaps'.
+    map.work.resize(2 * cells);
+    Position* above = map.work.data();
+    {
+        std::vector<Position> cellsLast(width, FarAbove), gapsLast(width, FarAbove);
+        for (int y = 0; y < height; ++y)
+        {
+            const unsigned char* side = &inside[at(0, y)];
+            UpdateLast(side, y > 0 ? side - width : side, width, 2 * y - 1, 2 * y, cellsLast.data(), gapsLast.data());
+            Position* row = above + 2 * at(0, y);
+            std::copy(cellsLast.begin(), cellsLast.end(), row);
+            std::copy(gapsLast.begin(), gapsLast.end(), row + width);
+        }
+    }
+
+    // The way up, row by row: the last point below each column, the row's
+    // heights and its envelope.
+    std::vector<int> cellsNext(width, FarBelow), gapsNext(width, FarBelow);
+    RowScratch scratch(width, nearest != nullptr);
+    const int columns = 2 * width - 1;
+    for (int y = height - 1; y >= 0; --y)
+    {
+        const unsigned char* side = &inside[at(0, y)];
+        UpdateLast(side, y + 1 < height ? side + width : side, width, 2 * y + 1, 2 * y, cellsNext.data(),
+                   gapsNext.data());
+        const Position* row = above + 2 * at(0, y);
+        RowHeights(y, width, row, row + width, cellsNext.data(), gapsNext.data(), scratch.heights.data(),
+                   nearest ? scratch.rows.data() : nullptr);
+        const int count = Envelope(scratch.heights.data(), columns, width, scratch.sites.data(), scratch.starts.data());
+        FillEnvelope(scratch.heights.data(), width, scratch.sites.data(), scratch.starts.data(), count,
+                     scratch.found.data());
+        FinishRow(scratch.found.data(), side, width, &map.quarterSquares[at(0, y)], &map.tenths[at(0, y)]);
+        if (nearest)
+            for (int k = 0; k < count; ++k)
+            {
+                const int X = scratch.sites[k];
+                const int end = k + 1 < count ? scratch.starts[k + 1] : width;
+                for (int q = scratch.starts[k]; q < end; ++q)
+                    (*nearest)[at(q, y)] = {X, scratch.rows[X]};
+            }
+    }
 }
 } // namespace
 
@@ -107,8 +252,9 @@ std::vector<unsigned char> InsideCells(int width, int height, const int* greyIma
 
 int RoundedTenths(std::int64_t quarterSquare)
 {
-    // t is the rounded 5 sqrt(D) when (2t - 1)^2 < 100 D < (2t + 1)^2; 100 D
-    // is even and the bounds odd, so no value falls on a tie.
+    if (quarterSquare < QuickRootBound)
+        return QuickRoundedTenths(quarterSquare);
+    // Beyond, the root is checked in integers as the bounds above say.
     const std::int64_t hundred = 100 * quarterSquare;
     std::int64_t t = static_cast<std::int64_t>(5.0 * std::sqrt(static_cast<double>(quarterSquare)) + 0.5);
     while ((2 * t + 1) * (2 * t + 1) < hundred)
@@ -127,89 +273,71 @@ ExactDistanceMap ExactSignedDistance(int width, int height, const std::vector<un
 
 void ExactSignedDistance(int width, int height, const std::vector<unsigned char>& inside, ExactDistanceMap& map)
 {
-    map.width = width;
-    map.height = height;
-    const size_t cells = static_cast<size_t>(width) * height;
-    // Every cell is written below, so a resize (no fill when the size stays) will do.
-    map.quarterSquares.resize(cells);
-    map.tenths.resize(cells);
-    std::vector<Square>& along = map.work[0];
-    std::vector<Square>& across = map.work[1];
-    along.resize(cells);
-    across.resize(cells);
-    if (cells == 0)
-        return;
+    Compute(width, height, inside, map, nullptr);
+}
 
-    const int longest = width > height ? width : height;
-    std::vector<int> sites(longest), starts(longest);
+void ExactSignedDistance(int width, int height, const std::vector<unsigned char>& inside, ExactDistanceMap& map,
+                         std::vector<HalfPixelPoint>& nearest)
+{
+    Compute(width, height, inside, map, &nearest);
+}
+
+ExactColumnPass ExactFirstPass(int width, int height, const std::vector<unsigned char>& inside)
+{
+    ExactColumnPass pass;
+    pass.width = width;
+    pass.height = height;
+    const size_t columns = 2 * static_cast<size_t>(width) - 1;
+    pass.heights.resize(columns * height);
+    pass.pointRows.resize(columns * height);
     auto at = [width](int x, int y) { return static_cast<size_t>(y) * width + x; };
-
-    // Edge points between horizontal neighbours: along each row, the
-    // half-pixel distance to the nearest one; then the envelope down each
-    // column, worked on the transpose so that a column is contiguous. The
-    // result goes to quarterSquares.
+    std::vector<int> cellsLast(width, FarAbove), gapsLast(width, FarAbove);
+    std::vector<int> aboveCells(static_cast<size_t>(width) * height), aboveGaps(aboveCells.size());
     for (int y = 0; y < height; ++y)
     {
         const unsigned char* side = &inside[at(0, y)];
-        Square* out = &along[at(0, y)];
-        int last = None; // the last edge point passed, in half pixels
-        for (int x = 0; x < width; ++x)
-        {
-            if (x > 0 && side[x] != side[x - 1])
-                last = 2 * x - 1;
-            out[x] = last == None ? None : (2 * x - last) * (2 * x - last);
-        }
-        last = None;
-        for (int x = width - 1; x >= 0; --x)
-        {
-            if (x < width - 1 && side[x] != side[x + 1])
-                last = 2 * x + 1;
-            if (last != None)
-                out[x] = Nearer(out[x], (last - 2 * x) * (last - 2 * x));
-        }
+        UpdateLast(side, y > 0 ? side - width : side, width, 2 * y - 1, 2 * y, cellsLast.data(), gapsLast.data());
+        std::copy(cellsLast.begin(), cellsLast.end(), &aboveCells[at(0, y)]);
+        std::copy(gapsLast.begin(), gapsLast.end(), &aboveGaps[at(0, y)]);
     }
-    Transpose(along, width, height, across);
-    for (int x = 0; x < width; ++x)
-        LowerEnvelope(&across[static_cast<size_t>(x) * height], height, &along[static_cast<size_t>(x) * height],
-                      sites.data(), starts.data());
-    Transpose(along, height, width, map.quarterSquares);
-
-    // Edge points between vertical neighbours: the distance down each column,
-    // found row by row with the last edge point of every column; then the
-    // envelope along each row, kept where nearer.
-    std::vector<int> last(width, None);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-        {
-            if (y > 0 && inside[at(x, y)] != inside[at(x, y - 1)])
-                last[x] = 2 * y - 1;
-            along[at(x, y)] = last[x] == None ? None : (2 * y - last[x]) * (2 * y - last[x]);
-        }
-    last.assign(width, None);
+    std::vector<int> cellsNext(width, FarBelow), gapsNext(width, FarBelow);
     for (int y = height - 1; y >= 0; --y)
-        for (int x = 0; x < width; ++x)
-        {
-            if (y < height - 1 && inside[at(x, y)] != inside[at(x, y + 1)])
-                last[x] = 2 * y + 1;
-            if (last[x] != None)
-                along[at(x, y)] = Nearer(along[at(x, y)], (last[x] - 2 * y) * (last[x] - 2 * y));
-        }
-    Square* row = across.data(); // the transpose is spent
-    for (int y = 0; y < height; ++y)
     {
-        LowerEnvelope(&along[at(0, y)], width, row, sites.data(), starts.data());
-        for (int x = 0; x < width; ++x)
-        {
-            const size_t i = at(x, y);
-            const Square d = Nearer(map.quarterSquares[i], row[x]);
-            map.quarterSquares[i] = d;
-            if (d == None)
-                map.tenths[i] = NoEdgePoint;
-            else
+        const unsigned char* side = &inside[at(0, y)];
+        UpdateLast(side, y + 1 < height ? side + width : side, width, 2 * y + 1, 2 * y, cellsNext.data(),
+                   gapsNext.data());
+        Square* heights = &pass.heights[pass.At(0, y)];
+        int* rows = &pass.pointRows[pass.At(0, y)];
+        RowHeights(y, width, &aboveCells[at(0, y)], &aboveGaps[at(0, y)], cellsNext.data(), gapsNext.data(), heights,
+                   rows);
+        for (size_t X = 0; X < columns; ++X)
+            if (heights[X] >= Far)
             {
-                const int t = RoundedTenths(d);
-                map.tenths[i] = inside[i] ? t : -t;
+                heights[X] = NoColumnPoint;
+                rows[X] = -1;
             }
-        }
     }
+    return pass;
+}
+
+void ExactRowPass(const ExactColumnPass& pass, int y, std::vector<EnvelopePiece>& pieces,
+                  std::vector<std::int32_t>& squares)
+{
+    const int width = pass.width;
+    const int columns = 2 * width - 1;
+    RowScratch scratch(width, false);
+    for (int X = 0; X < columns; ++X)
+    {
+        const Square g = pass.heights[pass.At(X, y)];
+        scratch.heights[X] = g == NoColumnPoint ? Far : g;
+    }
+    const int count = Envelope(scratch.heights.data(), columns, width, scratch.sites.data(), scratch.starts.data());
+    FillEnvelope(scratch.heights.data(), width, scratch.sites.data(), scratch.starts.data(), count,
+                 scratch.found.data());
+    pieces.clear();
+    for (int k = 0; k < count; ++k)
+        pieces.push_back({scratch.sites[k], scratch.starts[k]});
+    squares.resize(width);
+    for (int x = 0; x < width; ++x)
+        squares[x] = scratch.found[x] >= Far ? None : scratch.found[x];
 }

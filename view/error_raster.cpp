@@ -2,7 +2,7 @@
 
 #include "bitmap_fonts.h"
 #include "error_layer.h"
-#include "rgb_canvas.h"
+#include "layer_canvas.h"
 #include "transform_error.h"
 
 #include <algorithm>
@@ -12,17 +12,6 @@
 
 namespace
 {
-constexpr LayerColour Black = {0, 0, 0};
-constexpr LayerColour White = {255, 255, 255};
-constexpr LayerColour LineGrey = {200, 200, 200};
-
-// The layer's colours are canvas colours.
-using Canvas = RgbCanvas;
-
-LayerColour TextColourOn(LayerColour c)
-{
-    return 299 * c.r + 587 * c.g + 114 * c.b > 128000 ? Black : White;
-}
 
 std::string Signed(int tenths)
 {
@@ -85,14 +74,13 @@ std::vector<unsigned char> LayerPicture(const std::vector<int>& cells, int W, in
                                         int viewHeight, int frameX, int frameY, LegendWords words)
 {
     Canvas canvas(viewWidth, viewHeight + ErrorLegendHeight);
-    const double side = std::min(static_cast<double>(viewWidth) / W, static_cast<double>(viewHeight) / H);
-    const double left = (viewWidth - side * W) / 2, top = (viewHeight - side * H) / 2;
+    const LayerGrid grid(W, H, viewWidth, viewHeight);
     for (int py = 0; py < viewHeight; ++py)
     {
-        const int y = static_cast<int>(std::floor((py + 0.5 - top) / side));
+        const int y = grid.RowAt(py);
         for (int px = 0; px < viewWidth; ++px)
         {
-            const int x = static_cast<int>(std::floor((px + 0.5 - left) / side));
+            const int x = grid.ColumnAt(px);
             if (x < 0 || y < 0 || x >= W || y >= H)
                 continue;
             const int e = cells[static_cast<size_t>(y) * W + x];
@@ -100,15 +88,10 @@ std::vector<unsigned char> LayerPicture(const std::vector<int>& cells, int W, in
         }
     }
 
-    auto cellLeft = [&](int x) { return static_cast<int>(std::lround(left + x * side)); };
-    auto cellTop = [&](int y) { return static_cast<int>(std::lround(top + y * side)); };
-    if (side >= 6)
-    {
-        for (int x = 0; x <= W; ++x)
-            canvas.Fill(cellLeft(x), cellTop(0), cellLeft(x) + 1, cellTop(H), LineGrey);
-        for (int y = 0; y <= H; ++y)
-            canvas.Fill(cellLeft(0), cellTop(y), cellLeft(W), cellTop(y) + 1, LineGrey);
-    }
+    const double side = grid.side;
+    auto cellLeft = [&](int x) { return grid.CellLeft(x); };
+    auto cellTop = [&](int y) { return grid.CellTop(y); };
+    grid.DrawLines(canvas);
     int widest = 0;
     for (int e : cells)
         if (e != NoEdgePoint)

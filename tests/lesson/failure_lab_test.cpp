@@ -1,8 +1,15 @@
 #include "failure_lab.h"
+#include "lesson_grids.h"
+#include "nearest_edge.h"
+
+#include "demo_state.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <utility>
 #include <iterator>
 #include <sstream>
 
@@ -37,6 +44,8 @@ TEST(FailureLabTest, EveryKeptLayoutShowsItsError)
         {"euclidean4-miss", 5, 5, 3, 0, 0.1667, 3, 3},
         {"euclidean8-miss", 15, 23, 1, 2, 0.0052, 12, 16},
         {"lopsided-single-pixel", 9, 9, 0, 2, 0.0, 3, 3},
+        {"euclidean4-first-miss", 5, 5, 3, 0, 0.1667, 3, 3},
+        {"euclidean8-three-pixels", 13, 15, 1, 2, 0.0086, 10, 9},
     };
     const std::vector<LabLayout> layouts = KeptLayouts();
     ASSERT_EQ(layouts.size(), std::size(cases));
@@ -56,6 +65,66 @@ TEST(FailureLabTest, EveryKeptLayoutShowsItsError)
         EXPECT_NEAR(figures.maxOverRelative, c.maxOverRelative, 5e-5);
         EXPECT_EQ(figures.worstX, c.worstX);
         EXPECT_EQ(figures.worstY, c.worstY);
+    }
+}
+
+// The published cases say what happens at one cell: how far across and down
+// its nearest edge point is, the point its vector names instead and what it
+// reads; and for the three-point case, that none of its eight neighbours has
+// that nearest point as one of its own. Checked against the search of every
+// edge point.
+TEST(FailureLabTest, PublishedCasesReproduceTheirSentences)
+{
+    const struct
+    {
+        const char* name;
+        int x, y;
+        std::vector<std::pair<double, double>> nearest; // across and down, in pixels, all as near
+        double ownAcross, ownDown;
+        int reads; // tenths, as a length
+        bool foolsAllEight;
+    } cases[] = {
+        {"euclidean4-first-miss", 3, 3, {{1.5, 1.0}, {1.0, 1.5}}, 2.0, 0.5, 21, false},
+        {"euclidean8-three-pixels", 3, 1, {{5.0, 10.5}}, 8.0, 8.5, 117, true},
+    };
+    const std::vector<LabLayout> layouts = KeptLayouts();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto layout = std::find_if(layouts.begin(), layouts.end(), [&c](const LabLayout& l) { return l.name == c.name; });
+        ASSERT_NE(layout, layouts.end());
+        const int W = layout->width, H = layout->height;
+        const std::vector<unsigned char> inside = InsideCells(W, H, layout->grey.data(), LabThreshold);
+        const std::vector<HalfPoint> points = EdgePoints(W, H, inside);
+        const std::vector<int> map = CompleteTransformOf(W, H, layout->grey, LabThreshold, layout->transformType);
+        const std::vector<HalfPixelPoint> own = VectorEdgePoints(theDemo, inside);
+        const size_t i = static_cast<size_t>(c.y) * W + c.x;
+        // Its nearest edge points, all those at that distance.
+        const std::int64_t best = NearestBySearch(c.x, c.y, points);
+        std::vector<HalfPoint> nearest;
+        for (const HalfPoint& p : points)
+            if (QuarterSquareTo(c.x, c.y, {p.x, p.y}) == best)
+                nearest.push_back(p);
+        ASSERT_EQ(nearest.size(), c.nearest.size());
+        for (const auto& [across, down] : c.nearest)
+            EXPECT_TRUE(std::any_of(nearest.begin(), nearest.end(), [&](HalfPoint p) {
+                return std::abs(2 * c.x - p.x) == static_cast<int>(2 * across) &&
+                       std::abs(2 * c.y - p.y) == static_cast<int>(2 * down);
+            })) << across << ", " << down;
+        ASSERT_TRUE(own[i].Exists());
+        EXPECT_EQ(std::abs(2 * c.x - own[i].x), static_cast<int>(2 * c.ownAcross));
+        EXPECT_EQ(std::abs(2 * c.y - own[i].y), static_cast<int>(2 * c.ownDown));
+        EXPECT_GT(QuarterSquareTo(c.x, c.y, own[i]), best);
+        EXPECT_EQ(std::abs(map[i]), c.reads);
+        bool fooled = true;
+        for (const HalfPoint& p : nearest)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if ((dx || dy) &&
+                        QuarterSquareTo(c.x + dx, c.y + dy, {p.x, p.y}) == NearestBySearch(c.x + dx, c.y + dy, points))
+                        fooled = false;
+        EXPECT_EQ(fooled, c.foolsAllEight);
+        EXPECT_TRUE(ShowsItsError(*layout));
     }
 }
 

@@ -4,14 +4,19 @@
 // one with fewest inside cells), searching grids with up to ExhaustiveCells
 // interior cells layout by layout. When none of them shows it, a few bright
 // cells are scattered on a larger grid until one does, and that layout is
-// made as small as it goes while it still shows it. A fixed seed keeps the
-// output the same from run to run.
+// made as small as it goes while it still shows it. Then the published cases:
+// for each Euclidean transform, the layout with the cell it reads too far
+// nearest its nearest edge point, searched the same two ways. A fixed seed
+// keeps the output the same from run to run.
 //
 //   dervanel-lab-search > lesson/failure_lab_layouts.txt
 #include "engine.h"
 #include "failure_lab.h"
+#include "nearest_edge.h"
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,6 +32,7 @@ struct Target
 {
     LabLayout layout; // name, transform, claim, amount and why; the grid is searched
     bool searched = true;
+    std::function<std::optional<long>(const LabLayout&)> published; // a published case's scorer, if one
 };
 
 struct Candidate
@@ -198,6 +204,153 @@ LabLayout SinglePixel(LabLayout layout)
     return layout;
 }
 
+
+// The published cases of vector propagation, in this program's edge
+// convention: the layouts where each Euclidean transform first goes wrong,
+// the cell it reads too far at the smallest distance from its nearest edge
+// point. A scorer gives a layout's score, smaller better, or none when the
+// layout does not show the case; the search keeps the best score, then the
+// fewest inside cells, then the smallest grid.
+using Scorer = std::function<std::optional<long>(const LabLayout&)>;
+
+struct Scored
+{
+    bool found = false;
+    long score = 0;
+    int inside = 0;
+    int area = 0;
+    LabLayout layout;
+};
+
+void Score(const LabLayout& layout, const Scorer& scorer, Scored& best)
+{
+    const std::optional<long> score = scorer(layout);
+    if (!score)
+        return;
+    const int inside = InsideCount(layout), area = layout.width * layout.height;
+    if (!best.found || *score < best.score || (*score == best.score && inside < best.inside) ||
+        (*score == best.score && inside == best.inside && area < best.area))
+    {
+        best.found = true;
+        best.score = *score;
+        best.inside = inside;
+        best.area = area;
+        best.layout = layout;
+    }
+}
+
+// Interior cells of the layout the transform reads too far (by a tenth or
+// more, as the program shows it) because its point is not the nearest, with
+// the transform run and the exact map at hand.
+struct Misses
+{
+    ExactDistanceMap exact;
+    std::vector<unsigned char> inside;
+    std::vector<int> cells;
+};
+
+Misses MissedCells(const LabLayout& layout, int transformType)
+{
+    Misses m;
+    const int W = layout.width, H = layout.height;
+    m.inside = InsideCells(W, H, layout.grey.data(), LabThreshold);
+    ExactSignedDistance(W, H, m.inside, m.exact);
+    const std::vector<int> map = CompleteTransformOf(W, H, layout.grey, LabThreshold, transformType);
+    const std::vector<HalfPixelPoint> own = VectorEdgePoints(theDemo, m.inside);
+    for (int y = 1; y < H - 1; ++y)
+        for (int x = 1; x < W - 1; ++x)
+        {
+            const size_t i = static_cast<size_t>(y) * W + x;
+            if (own[i].Exists() && QuarterSquareTo(x, y, own[i]) > m.exact.quarterSquares[i] &&
+                std::abs(map[i]) - std::abs(m.exact.tenths[i]) >= 1)
+                m.cells.push_back(static_cast<int>(i));
+        }
+    return m;
+}
+
+// The smallest squared distance, in quarter square pixels, at which the
+// transform reads a cell too far.
+std::optional<long> NearestMiss(const LabLayout& layout, int transformType)
+{
+    const Misses m = MissedCells(layout, transformType);
+    std::optional<long> best;
+    for (int i : m.cells)
+        if (!best || m.exact.quarterSquares[i] < *best)
+            best = m.exact.quarterSquares[i];
+    return best;
+}
+
+// Every layout of the grids small enough to try whole, then bright cells
+// scattered on a larger grid; the best found, cut down (interior rows and
+// columns, then inside cells, dropped while its score does not worsen).
+LabLayout SearchPublished(const LabLayout& target, const Scorer& scorer)
+{
+    Scored best;
+    for (int width = 3; width <= ExhaustiveCells + 2; ++width)
+        for (int height = 3; (width - 2) * (height - 2) <= ExhaustiveCells; ++height)
+        {
+            LabLayout layout = target;
+            layout.width = width;
+            layout.height = height;
+            const int cells = (width - 2) * (height - 2);
+            layout.grey.assign(static_cast<size_t>(width) * height, 0);
+            for (unsigned long mask = 0; mask < (1ul << cells); ++mask)
+            {
+                for (int cell = 0; cell < cells; ++cell)
+                    SetInterior(layout, cell, (mask >> cell) & 1u);
+                Score(layout, scorer, best);
+            }
+        }
+    std::mt19937 random(31);
+    std::uniform_int_distribution<int> count(1, SampleMostCells), place(1, SampleSide - 2);
+    LabLayout layout = target;
+    layout.width = layout.height = SampleSide;
+    for (int sample = 0; sample < Samples; ++sample)
+    {
+        layout.grey.assign(static_cast<size_t>(SampleSide) * SampleSide, 0);
+        for (int k = count(random); k > 0; --k)
+            layout.grey[static_cast<size_t>(place(random)) * SampleSide + place(random)] = LabInside;
+        Score(layout, scorer, best);
+    }
+    if (!best.found)
+        return {};
+    LabLayout kept = best.layout;
+    auto noWorse = [&](const LabLayout& smaller) {
+        const std::optional<long> score = scorer(smaller);
+        return score && *score <= best.score;
+    };
+    for (bool changed = true; changed;)
+    {
+        changed = false;
+        for (int row = 1; row < kept.height - 1 && kept.height > 3; ++row)
+            if (const LabLayout smaller = WithoutRow(kept, row); noWorse(smaller))
+            {
+                kept = smaller;
+                changed = true;
+                --row;
+            }
+        for (int column = 1; column < kept.width - 1 && kept.width > 3; ++column)
+            if (const LabLayout smaller = WithoutColumn(kept, column); noWorse(smaller))
+            {
+                kept = smaller;
+                changed = true;
+                --column;
+            }
+        for (size_t i = 0; i < kept.grey.size(); ++i)
+            if (kept.grey[i] > LabThreshold)
+            {
+                kept.grey[i] = 0;
+                if (noWorse(kept))
+                    changed = true;
+                else
+                    kept.grey[i] = LabInside;
+            }
+    }
+    // The claim is what the layout shows.
+    kept.amount = ClaimMeasure(MeasureLayout(kept), kept.claim);
+    return kept;
+}
+
 std::vector<Target> Targets()
 {
     auto target = [](const char* name, int type, LabClaim claim, double amount, const char* why) {
@@ -235,6 +388,27 @@ std::vector<Target> Targets()
     lopsided.layout = SinglePixel(lopsided.layout);
     lopsided.searched = false;
     targets.push_back(lopsided);
+
+    // The published cases; the claim is what the layout found shows.
+    Target first4 = target(
+        "euclidean4-first-miss", EuclideanCityBlock, LabClaim::OverPixels, 0.0,
+        "The nearest the 4-point transform ever reads a cell too far, found on the same grid as euclidean4-miss: "
+        "cell (3, 3) has two nearest edge points, 1.80 pixels away, the right edge of the lower pixel (1.5 "
+        "across and 1 down) and the lower edge of the upper one (1 across and 1.5 down), but its direct "
+        "neighbours hand it the lower pixel's lower edge, 2 across and 0.5 down, and it reads 2.1; with edge points half a pixel from the cells, the offsets of the case are in half pixels "
+        "where a convention with the features on cell centres has whole ones.");
+    first4.published = [](const LabLayout& l) { return NearestMiss(l, EuclideanCityBlock); };
+    targets.push_back(first4);
+    Target first8 = target(
+        "euclidean8-three-pixels", EuclideanChamfer, LabClaim::OverPixels, 0.0,
+        "The nearest the search finds the 8-point transform reading a cell too far is the three-point case that "
+        "fools all eight neighbours: cell (3, 1) is 5 pixels across and 10.5 down from its nearest edge point, "
+        "the upper edge of the pixel at (8, 12) (11.63 pixels), but none of its eight neighbours has that point "
+        "as its nearest (those to its left and below are nearer the pixel at (1, 13), the others the one at "
+        "(11, 10)), so no scan can bring it, and it reads 11.7 through the upper edge of (11, 10), 11.67 away; "
+        "each point of the case is an edge of a pixel here, half a pixel off its centre.");
+    first8.published = [](const LabLayout& l) { return NearestMiss(l, EuclideanChamfer); };
+    targets.push_back(first8);
     return targets;
 }
 } // namespace
@@ -245,7 +419,9 @@ int main()
     std::vector<LabLayout> layouts;
     for (const Target& target : Targets())
     {
-        LabLayout layout = target.searched ? Search(target.layout) : target.layout;
+        LabLayout layout = target.published ? SearchPublished(target.layout, target.published)
+                           : target.searched  ? Search(target.layout)
+                                              : target.layout;
         if (layout.width == 0)
             return 1;
         std::fprintf(stderr, "%s: %d x %d, %.2f\n", layout.name.c_str(), layout.width, layout.height,
@@ -253,7 +429,8 @@ int main()
         layouts.push_back(layout);
     }
     std::printf("# The failure lab: for each transform, the smallest grid where it shows the error it is\n"
-                "# known for, written by dervanel-lab-search (tools/failure-lab). Transforms by the grid tool's\n"
+                "# known for, then the published cases of vector propagation (where each Euclidean transform\n"
+                "# first goes wrong), written by dervanel-lab-search (tools/failure-lab). Transforms by the grid tool's\n"
                 "# names. A claim is about the interior cells: some cell is over- or under-estimated by at\n"
                 "# least the amount. Grids:\n"
                 "# '#' inside (grey %d), '.' outside (0), threshold %d.\n\n",

@@ -22,19 +22,32 @@ bool RenderErrorFile(const GridOptions& options, std::optional<CaptionFacts> cap
 
 bool RenderExactFile(const GridOptions& options, const std::optional<CaptionFacts>& caption, std::string& error)
 {
-    DemoState& s = theDemo;
-    RunTransformToCompletion();
+    const DemoState& s = theDemo;
     const ExactDistanceMap exact =
         ExactSignedDistance(s.gridWidth, s.gridHeight, InsideCells(s.gridWidth, s.gridHeight, s.greyImage, s.threshold));
+    return RenderExactMapFile(options, exact.tenths, error);
+}
+
+bool RenderExactMapFile(const GridOptions& options, const std::vector<int>& map, std::string& error)
+{
+    DemoState& s = theDemo;
+    RunTransformToCompletion();
     // A finished map holds tenths of a pixel, as the exact one does.
-    for (size_t i = 0; i < exact.tenths.size(); ++i)
-        if (exact.tenths[i] != NoEdgePoint)
-            s.distanceMap[i] = exact.tenths[i];
+    for (size_t i = 0; i < map.size(); ++i)
+        if (map[i] != NoEdgePoint)
+            s.distanceMap[i] = map[i];
     CellRaster raster;
     std::vector<unsigned char> rgb = ViewPicture(raster, s, options.viewWidth, options.viewHeight);
     int height = options.viewHeight;
     AddCaption(caption, rgb, options.viewWidth, height);
     return WriteViewPicture(*options.renderFile, options.viewWidth, height, rgb, error);
+}
+
+bool RenderNearestFile(const GridOptions& options, const NearestEdgeMap& map, std::string& error)
+{
+    std::vector<unsigned char> rgb = NearestEdgePicture(map, options.viewWidth, options.viewHeight);
+    return WriteViewPicture(*options.renderFile, options.viewWidth, options.viewHeight + ErrorLegendHeight, rgb,
+                            error);
 }
 
 bool AnimateErrorFile(const GridOptions& options, const GreyMatrix* grey, std::string& error)

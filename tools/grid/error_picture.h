@@ -2,6 +2,7 @@
 
 #include "caption_band.h"
 #include "error_raster.h"
+#include "nearest_raster.h"
 
 #include <optional>
 #include <string>
@@ -19,4 +20,12 @@ bool RenderErrorFile(const GridOptions& options, std::optional<CaptionFacts> cap
 // drawn, in the colours and labels of the transform chosen (which is first
 // run to its end); a grid without an edge keeps the transform's own map.
 bool RenderExactFile(const GridOptions& options, const std::optional<CaptionFacts>& caption, std::string& error);
+
+// --render with --transform exact: the map the steps reached, drawn as
+// RenderExactFile draws the exact map (`map` in tenths, NoEdgePoint keeping
+// the transform's own value, -/+LargeValue for cells not reached).
+bool RenderExactMapFile(const GridOptions& options, const std::vector<int>& map, std::string& error);
+// --render with --nearest: the nearest-edge layer of `map`.
+bool RenderNearestFile(const GridOptions& options, const NearestEdgeMap& map, std::string& error);
+
 bool AnimateErrorFile(const GridOptions& options, const GreyMatrix* grey, std::string& error);

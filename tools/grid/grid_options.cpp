@@ -70,9 +70,19 @@ bool SetInput(const std::string& value, GridOptions& options, std::string& expec
     return options.inputGiven;
 }
 
+// The exact distance, stepped pass by pass, is the tool's own: not a transform
+// of the engine's.
+constexpr const char* ExactStepsKeyword = "exact";
+
 bool SetTransform(const std::string& value, GridOptions& options, std::string& expected)
 {
-    return ParseChoice(value, Transforms, TransformCount, options.transformType, expected);
+    options.exactSteps = value == ExactStepsKeyword;
+    if (options.exactSteps)
+        return true;
+    if (ParseChoice(value, Transforms, TransformCount, options.transformType, expected))
+        return true;
+    expected += std::string(", or ") + ExactStepsKeyword;
+    return false;
 }
 
 bool SetMode(const std::string& value, GridOptions& options, std::string& expected)
@@ -299,6 +309,7 @@ struct FlagEntry
 const FlagEntry Flags[] = {
     {"--exact", MapReport::Exact},
     {"--error", MapReport::Error},
+    {"--nearest", MapReport::Nearest},
 };
 
 const FlagEntry* FindFlag(std::string_view name)
@@ -467,8 +478,16 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      becomes 70, as in the program; with --grey any integer,
                      negative too; with --grey or --picture the default is
                      half way up the file's grey levels)
-  --transform NAME   )" + ChoiceWords(Transforms, TransformCount) + R"(
-                     (default )" + Transforms[defaults.transformType].keyword + R"()
+  --transform NAME   )" + ChoiceWords(Transforms, TransformCount) + R"(,
+                     or exact (default )" + Transforms[defaults.transformType].keyword + R"().
+                     exact steps the exact signed distance (--exact) pass by
+                     pass: one column per step (the distance down the cells'
+                     column and the gap to its right to their nearest edge
+                     points), then one row per step (the row's parabolas and
+                     their lower envelope); the last step leaves the --exact
+                     map. Its text and JSON tell the last step's work; cells
+                     not reached show min/max; with --render it draws the map
+                     reached as --exact --render draws the exact map
   --mode NAME        )" + ChoiceWords(DemoModes, DemoModeCount) + " (default " +
            DemoModes[defaults.demoMode].keyword + R"().
                      The program itself starts in step mode; the tool starts
@@ -521,6 +540,16 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      exact, orange too far, full at one pixel, mid grey for a
                      cell with no error yet, the worst cell framed, and a
                      legend 40 pixels high below the cells
+  --nearest          print the edge point every cell's distance refers to
+                     instead, x,y in pixels: the exact nearest one, and the
+                     transform's own (the Euclidean transforms' vector, the
+                     weighted ones' chain of steps back to an edge cell), with
+                     the cells where it is not the nearest; the transform must
+                     have finished. CSV: one line a cell; JSON: exactNearest
+                     and transformNearest as rows of [x, y] or null. With
+                     --render it draws the nearest-edge layer: cells coloured
+                     by their nearest edge point, the points as dots, the
+                     cells whose transform point is not the nearest crossed
   --render FILE      write the view of the state reached as a picture instead
                      of printing it, exactly as the program's "Save view"
                      would: png, bmp, jpg/jpeg (quality 95), tif/tiff or

@@ -23,8 +23,9 @@ constexpr int MaxFrameDelayMs = 655350;
 enum class OutputFormat { Text, Csv, Json };
 
 // Which map the printed report shows: the transform's, the exact distance
-// (--exact) or the transform's error against it (--error).
-enum class MapReport { Transform, Exact, Error };
+// (--exact), the transform's error against it (--error) or the nearest edge
+// point of every cell, exact and the transform's (--nearest).
+enum class MapReport { Transform, Exact, Error, Nearest };
 
 // What the command line asks for. The defaults are the program's start-up
 // values, except the mode: an answer key wants the finished transform, so the
@@ -36,6 +37,7 @@ struct GridOptions
     int inputPattern = CircularInput;
     int threshold = 70;
     int transformType = ChamferTransform;
+    bool exactSteps = false; // --transform exact: the exact distance pass by pass instead of a transform
     int demoMode = CompleteTransform;
     int steps = 0;
     bool allSteps = false;                // --steps all: step until complete

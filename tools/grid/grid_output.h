@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The state of the engine after a run, as the output formats see it. The
 // arrays are borrowed (from the engine, or from a test's own arrays).
@@ -38,3 +39,7 @@ std::string FormatJson(const GridReport& report);
 
 // Appends `text` as a JSON string, quoted and escaped.
 void AppendJsonString(std::string& out, const std::string& text);
+
+// A W x H table of one text per cell (row-major), right-aligned under the
+// column indexes, with the row index in front.
+void AppendStringTable(std::string& out, int W, int H, const std::vector<std::string>& cells);

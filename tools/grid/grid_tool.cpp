@@ -2,6 +2,7 @@
 
 #include "error_picture.h"
 #include "exact_output.h"
+#include "exact_steps_output.h"
 #include "gif_animation.h"
 #include "grey_matrix.h"
 #include "grid_options.h"
@@ -9,6 +10,7 @@
 #include "grid_run.h"
 #include "int_text.h"
 #include "lesson_report.h"
+#include "nearest_output.h"
 #include "picture_input.h"
 #include "picture_output.h"
 #include "program_version.h"
@@ -131,11 +133,28 @@ int RunGridOptions(GridOptions options, std::string& out, std::string& err)
     if (options.mapReport == MapReport::Exact && options.animateFile)
         return Refuse("--exact has no steps to animate; --render draws the exact map, --error --animate the error "
                       "layer", err);
+    if (options.mapReport == MapReport::Nearest && options.animateFile)
+        return Refuse("--nearest tells of the finished transform; --render draws its nearest-edge layer", err);
     const bool errorLayer = options.mapReport == MapReport::Error;
     if (options.caption && !options.renderFile && !options.animateFile)
         return Refuse("--caption goes with --render or --animate", err);
 
     const GreyMatrix* greyLevels = options.greyFile || options.pictureFile ? &grey : nullptr;
+    if (options.exactSteps)
+    {
+        // The exact distance's own steps: none of the transforms' lessons or layers.
+        if (options.mapReport != MapReport::Transform || options.explain || options.candidates ||
+            options.breakpoint || options.animateFile)
+            return Refuse("--transform exact prints or renders its own steps; it cannot be used with --exact, "
+                          "--error, --nearest, --explain, --candidates, a breakpoint or --animate",
+                          err);
+        const ExactStepsReport report = RunExactSteps(options, greyLevels);
+        if (options.renderFile && !RenderExactMapFile(options, report.map, error))
+            return OutputFailed("--render " + QuoteForMessage(*options.renderFile) + ": " + error, err);
+        if (!options.renderFile)
+            out = FormatExactSteps(report, options.format);
+        return ExitSuccess;
+    }
     if (options.breakpoint)
     {
         const std::string option = BreakpointOption(*options.breakpoint);
@@ -151,8 +170,8 @@ int RunGridOptions(GridOptions options, std::string& out, std::string& err)
         if (options.explain && options.candidates)
             return Refuse("--explain and --candidates cannot be used together", err);
         if (options.mapReport != MapReport::Transform)
-            return Refuse("--explain and --candidates tell of the transform; they cannot be used with --exact "
-                          "or --error", err);
+            return Refuse("--explain and --candidates tell of the transform; they cannot be used with --exact, "
+                          "--error or --nearest", err);
         if (options.renderFile || options.animateFile)
             return Refuse("--explain and --candidates print text; they cannot be used with --render or --animate",
                           err);
@@ -160,6 +179,17 @@ int RunGridOptions(GridOptions options, std::string& out, std::string& err)
         if (!RunLessonReport(options, greyLevels, lesson, error))
             return Refuse(error, err);
         out = lesson;
+        return ExitSuccess;
+    }
+    if (options.mapReport == MapReport::Nearest)
+    {
+        NearestReport nearest;
+        if (!RunNearestReport(options, greyLevels, nearest, error))
+            return Refuse(error, err);
+        if (options.renderFile && !RenderNearestFile(options, nearest.map, error))
+            return OutputFailed("--render " + QuoteForMessage(*options.renderFile) + ": " + error, err);
+        if (!options.renderFile)
+            out = FormatNearest(nearest, options.format);
         return ExitSuccess;
     }
     if (options.animateFile && !(errorLayer ? AnimateErrorFile(options, greyLevels, error)

@@ -18,8 +18,8 @@ std::string OutsideGrid(const std::string& option)
            " grid (columns 0 to " + std::to_string(w - 1) + ", rows 0 to " + std::to_string(h - 1) + ")";
 }
 
-// The demo of `options` in step mode at its reset, as a timeline; the engine's
-// texts go to `shown` until the caller hands the status line back.
+} // namespace
+
 std::string StartTimeline(const GridOptions& options, const GreyMatrix* grey, std::string& shown)
 {
     GridOptions demo = options;
@@ -29,7 +29,6 @@ std::string StartTimeline(const GridOptions& options, const GreyMatrix* grey, st
     ResetTransform();
     return title;
 }
-} // namespace
 
 bool ResolveBreakpoint(GridOptions& options, const GreyMatrix* grey, std::string& error)
 {

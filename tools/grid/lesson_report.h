@@ -35,6 +35,11 @@ struct StoryReport
     CellStory story;
 };
 
+// The demo of `options` in step mode at its reset, ready for a timeline;
+// the engine's texts go to `shown` until the caller hands the status line
+// back (SetStatusSink(nullptr)). Returns where the grey levels came from.
+std::string StartTimeline(const GridOptions& options, const GreyMatrix* grey, std::string& shown);
+
 // Runs the lesson `options` asks for and formats it into `out`; false, with
 // a one-line message in `error` and nothing in `out`, for a cell outside the
 // grid or a step count past the end.

@@ -165,3 +165,26 @@ std::string FormatText(const GridReport& report)
     }
     return out;
 }
+
+// A table of one text per cell under its column indexes, the row index in front.
+void AppendStringTable(std::string& out, int W, int H, const std::vector<std::string>& cells)
+{
+    size_t width = std::to_string(W - 1).size();
+    for (const std::string& cell : cells)
+        width = std::max(width, cell.size());
+    const size_t label = std::to_string(H - 1).size();
+    auto padded = [](const std::string& s, size_t to) {
+        return std::string(to > s.size() ? to - s.size() : 0, ' ') + s;
+    };
+    out += std::string(label, ' ') + " |";
+    for (int x = 0; x < W; ++x)
+        out += ' ' + padded(std::to_string(x), width);
+    out += '\n' + std::string(label + 1, '-') + '+' + std::string(static_cast<size_t>(W) * (width + 1), '-') + '\n';
+    for (int y = 0; y < H; ++y)
+    {
+        out += padded(std::to_string(y), label) + " |";
+        for (int x = 0; x < W; ++x)
+            out += ' ' + padded(cells[static_cast<size_t>(y) * W + x], width);
+        out += '\n';
+    }
+}

@@ -179,13 +179,14 @@ test('a follower keeps in step: same pass and cell, the end of the row while the
 
 test('the failure lab reads its layouts, loads each complete, and shows its claim; bad input changes nothing', () => {
     core.start();
-    assert.equal(errors.readLab(labText), 5);
+    const count = labText.match(/^layout /gm).length;
+    assert.equal(errors.readLab(labText), count);
     assert.equal(errors.labText(0, 0), 'city-block-diagonal');
     assert.equal(errors.labText(0, 2), 'over 41 %');
     assert.match(errors.labText(4, 1), /lopsided|left edge/);
-    for (const [index, field] of [[5, 0], [-1, 0], [0, 3]]) assert.equal(errors.labText(index, field), null);
+    for (const [index, field] of [[count, 0], [-1, 0], [0, 3]]) assert.equal(errors.labText(index, field), null);
     const before = everything();
-    assert.equal(errors.loadLab(5), false);
+    assert.equal(errors.loadLab(count), false);
     assert.equal(errors.loadLab(-1), false);
     assert.deepEqual(everything(), before);
     assert.equal(errors.loadLab(0), true);
@@ -420,7 +421,8 @@ test('the end and the candidates are known without recording a timeline, and mat
 
 test('the grid revision moves with every change of the grey levels or the size, and only then', () => {
     core.start();
-    assert.equal(errors.readLab(labText), 5);
+    const count = labText.match(/^layout /gm).length;
+    assert.equal(errors.readLab(labText), count);
     const revision = () => core.get(Field.GridRevision);
     const levels = [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 90, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0];
     const newGrid = [
