@@ -218,7 +218,7 @@ std::vector<int> StoryRun::EdgeCells() const
 std::vector<int> ChainEdgeCells(Timeline& timeline)
 {
     CellStory story;
-    StoryRun run(story, 0, 0);
+    StoryRun run(story, timeline.State(), 0, 0);
     timeline.VisitEveryStep([&run](long step) { run.Visit(step); });
     return run.EdgeCells();
 }

@@ -1,6 +1,6 @@
 #include "exact_distance.h"
 
-#include "family_common.h" // DERVANEL_VECTOR_CLONES
+#include "vector_clones.h"
 
 #include <algorithm>
 #include <cmath>

@@ -59,8 +59,7 @@ ErrorFigures MeasureErrors(const std::vector<int>& errors, const ExactDistanceMa
     return figures;
 }
 
-std::vector<int> CompleteTransformOf(int width, int height, const std::vector<int>& grey, int threshold,
-                                     int transformType)
+Demo CompleteDemoOf(int width, int height, const std::vector<int>& grey, int threshold, int transformType)
 {
     Demo demo;
     DemoState& s = demo.State();
@@ -69,5 +68,13 @@ std::vector<int> CompleteTransformOf(int width, int height, const std::vector<in
     s.transformType = transformType;
     s.demoMode = CompleteTransform;
     demo.Reset();
+    return demo;
+}
+
+std::vector<int> CompleteTransformOf(int width, int height, const std::vector<int>& grey, int threshold,
+                                     int transformType)
+{
+    const Demo demo = CompleteDemoOf(width, height, grey, threshold, transformType);
+    const DemoState& s = demo.State();
     return std::vector<int>(s.distanceMap, s.distanceMap + static_cast<std::size_t>(width) * height);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "demo.h"
+
 #include "exact_distance.h"
 
 #include <vector>
@@ -32,6 +34,11 @@ enum class ErrorRegion { WholeGrid, Interior };
 
 ErrorFigures MeasureErrors(const std::vector<int>& errors, const ExactDistanceMap& exact,
                            ErrorRegion region = ErrorRegion::WholeGrid);
+
+// A demo of its own on a grid of grey levels with its zero border, run to the
+// end of `transformType` as "Complete transform" runs it: its values and, for
+// the Euclidean transforms, its vectors. theDemo stays as it is.
+Demo CompleteDemoOf(int width, int height, const std::vector<int>& grey, int threshold, int transformType);
 
 // The complete transform `transformType` of a grid of grey levels with its
 // zero border, run by the engine as "Complete transform" runs it; returns the

@@ -96,8 +96,10 @@ TEST(FailureLabTest, PublishedCasesReproduceTheirSentences)
         const int W = layout->width, H = layout->height;
         const std::vector<unsigned char> inside = InsideCells(W, H, layout->grey.data(), LabThreshold);
         const std::vector<HalfPoint> points = EdgePoints(W, H, inside);
-        const std::vector<int> map = CompleteTransformOf(W, H, layout->grey, LabThreshold, layout->transformType);
-        const std::vector<HalfPixelPoint> own = VectorEdgePoints(theDemo, inside);
+        const Demo demo = CompleteDemoOf(W, H, layout->grey, LabThreshold, layout->transformType);
+        const DemoState& s = demo.State();
+        const std::vector<int> map(s.distanceMap, s.distanceMap + static_cast<size_t>(W) * H);
+        const std::vector<HalfPixelPoint> own = VectorEdgePoints(s, inside);
         const size_t i = static_cast<size_t>(c.y) * W + c.x;
         // Its nearest edge points, all those at that distance.
         const std::int64_t best = NearestBySearch(c.x, c.y, points);

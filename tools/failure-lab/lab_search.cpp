@@ -255,8 +255,10 @@ Misses MissedCells(const LabLayout& layout, int transformType)
     const int W = layout.width, H = layout.height;
     m.inside = InsideCells(W, H, layout.grey.data(), LabThreshold);
     ExactSignedDistance(W, H, m.inside, m.exact);
-    const std::vector<int> map = CompleteTransformOf(W, H, layout.grey, LabThreshold, transformType);
-    const std::vector<HalfPixelPoint> own = VectorEdgePoints(theDemo, m.inside);
+    const Demo demo = CompleteDemoOf(W, H, layout.grey, LabThreshold, transformType);
+    const DemoState& s = demo.State();
+    const std::vector<int> map(s.distanceMap, s.distanceMap + static_cast<size_t>(W) * H);
+    const std::vector<HalfPixelPoint> own = VectorEdgePoints(s, m.inside);
     for (int y = 1; y < H - 1; ++y)
         for (int x = 1; x < W - 1; ++x)
         {

@@ -25,10 +25,11 @@ bool RenderExactFile(const GridOptions& options, const std::optional<CaptionFact
     const DemoState& s = theDemo;
     const ExactDistanceMap exact =
         ExactSignedDistance(s.gridWidth, s.gridHeight, InsideCells(s.gridWidth, s.gridHeight, s.greyImage, s.threshold));
-    return RenderExactMapFile(options, exact.tenths, error);
+    return RenderExactMapFile(options, exact.tenths, caption, error);
 }
 
-bool RenderExactMapFile(const GridOptions& options, const std::vector<int>& map, std::string& error)
+bool RenderExactMapFile(const GridOptions& options, const std::vector<int>& map,
+                        const std::optional<CaptionFacts>& caption, std::string& error)
 {
     DemoState& s = theDemo;
     RunTransformToCompletion();

@@ -24,7 +24,8 @@ bool RenderExactFile(const GridOptions& options, const std::optional<CaptionFact
 // --render with --transform exact: the map the steps reached, drawn as
 // RenderExactFile draws the exact map (`map` in tenths, NoEdgePoint keeping
 // the transform's own value, -/+LargeValue for cells not reached).
-bool RenderExactMapFile(const GridOptions& options, const std::vector<int>& map, std::string& error);
+bool RenderExactMapFile(const GridOptions& options, const std::vector<int>& map,
+                        const std::optional<CaptionFacts>& caption, std::string& error);
 // --render with --nearest: the nearest-edge layer of `map`.
 bool RenderNearestFile(const GridOptions& options, const NearestEdgeMap& map, std::string& error);
 

@@ -149,7 +149,7 @@ int RunGridOptions(GridOptions options, std::string& out, std::string& err)
                           "--error, --nearest, --explain, --candidates, a breakpoint or --animate",
                           err);
         const ExactStepsReport report = RunExactSteps(options, greyLevels);
-        if (options.renderFile && !RenderExactMapFile(options, report.map, error))
+        if (options.renderFile && !RenderExactMapFile(options, report.map, std::nullopt, error))
             return OutputFailed("--render " + QuoteForMessage(*options.renderFile) + ": " + error, err);
         if (!options.renderFile)
             out = FormatExactSteps(report, options.format);
