@@ -74,15 +74,21 @@ void ReplaceGridArray(int*& array, long long count)
 
 void InstallGreyGrid(int width, int height, int* levels)
 {
-    DemoState& s = theDemo;
     const long long cells = static_cast<long long>(width) * height;
     const auto [lowest, highest] = std::minmax_element(levels, levels + cells);
-    s.greyMin = *lowest;
-    s.greyMax = *highest;
+    InstallGreyGrid(width, height, levels, {*lowest, *highest});
+}
+
+void InstallGreyGrid(int width, int height, int* levels, GreyRange range)
+{
+    DemoState& s = theDemo;
+    s.greyMin = range.lowest;
+    s.greyMax = range.highest;
     s.gridWidth = width;
     s.gridHeight = height;
     s.inputPattern = BlankInput;
-    delete[] s.greyImage;
+    if (s.greyImage != levels)
+        delete[] s.greyImage;
     s.greyImage = levels;
     ++s.gridRevision;
 }
@@ -107,18 +113,43 @@ EngineSnapshot TakeSnapshot(bool withOffsets)
     return snapshot;
 }
 
-void GreyLevelsOfPixels(const unsigned char* pixels, int width, int height, int bytesPerPixel, int* grey)
+namespace
 {
+// The pixel's size a constant, so the row's loop vectorises.
+template <int BytesPerPixel>
+GreyRange GreyLevelsOf(const unsigned char* pixels, int width, int height, int* grey)
+{
+    // The border's zeros are levels too.
+    int highest = 0;
+    if (width < 1)
+        return {0, 0};
     for (int y = 0; y < height; ++y)
     {
-        const unsigned char* pixel = pixels + static_cast<long long>(bytesPerPixel) * width * y;
         int* row = grey + static_cast<long long>(width) * y;
-        for (int x = 0; x < width; ++x, pixel += bytesPerPixel)
+        if (y == 0 || y == height - 1)
         {
-            const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-            row[x] = border ? 0 : (pixel[0] + pixel[1] + pixel[2]) / 3;
+            std::fill(row, row + width, 0);
+            continue;
         }
+        const unsigned char* pixel = pixels + static_cast<long long>(BytesPerPixel) * width * y;
+        row[0] = 0;
+        for (int x = 1; x < width - 1; ++x)
+        {
+            const unsigned char* p = pixel + BytesPerPixel * x;
+            const int level = (p[0] + p[1] + p[2]) / 3;
+            row[x] = level;
+            highest = std::max(highest, level);
+        }
+        row[width - 1] = 0;
     }
+    return {0, highest};
+}
+} // namespace
+
+GreyRange GreyLevelsOfPixels(const unsigned char* pixels, int width, int height, int bytesPerPixel, int* grey)
+{
+    return bytesPerPixel == 4 ? GreyLevelsOf<4>(pixels, width, height, grey)
+                              : GreyLevelsOf<3>(pixels, width, height, grey);
 }
 
 int PictureThreshold(int greyMin, int greyMax) { return (greyMin + greyMax) / 2; }

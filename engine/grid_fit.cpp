@@ -46,3 +46,12 @@ int* AllocateGreyGridThatFits(int width, int height)
     delete[] grey;
     return nullptr;
 }
+
+int* GreyGridForNewInput(int width, int height)
+{
+    const DemoState& s = theDemo;
+    if (s.greyImage && width >= 3 && height >= 3 &&
+        static_cast<long long>(width) * height == static_cast<long long>(s.gridWidth) * s.gridHeight)
+        return s.greyImage;
+    return AllocateGreyGridThatFits(width, height);
+}

@@ -1,6 +1,7 @@
 #include "gif_animation.h"
 
 #include "demo_state.h"
+#include "file_replacement.h"
 #include "grid_run.h"
 #include "view_picture.h"
 
@@ -10,7 +11,6 @@
 #include <wx/quantize.h>
 #include <wx/anidecod.h>
 #include <wx/mstream.h>
-#include <wx/wfstream.h>
 
 #include <algorithm>
 
@@ -154,10 +154,9 @@ GifAnimationWriter::~GifAnimationWriter() = default;
 
 bool GifAnimationWriter::Open(const std::string& path)
 {
-    const wxLogNull quiet;
-    m_stream = std::make_unique<wxFileOutputStream>(wxString::FromUTF8(path));
+    m_file = std::make_unique<FileReplacement>(path);
     m_frames = 0;
-    return m_stream->IsOk();
+    return m_file->Open();
 }
 
 bool GifAnimationWriter::AddFrame(const std::vector<unsigned char>& rgb, int width, int height,
@@ -190,19 +189,16 @@ bool GifAnimationWriter::AddFrame(const std::vector<unsigned char>& rgb, int wid
     if (lead == 0 || bytes.back() != GifTrailer)
         return false;
     const size_t from = m_frames == 0 ? 0 : lead;
-    m_stream->Write(bytes.data() + from, size - 1 - from);
     ++m_frames;
-    return m_stream->IsOk();
+    return m_file->Write(bytes.data() + from, size - 1 - from);
 }
 
 bool GifAnimationWriter::Close()
 {
-    const wxLogNull quiet;
-    m_stream->Write(&GifTrailer, 1);
-    const bool ok = m_stream->IsOk() && m_stream->Close();
-    m_stream.reset();
-    return ok;
+    return m_file->Write(&GifTrailer, 1) && m_file->Commit();
 }
+
+std::string GifAnimationWriter::Reason() const { return m_file ? m_file->Reason() : std::string(); }
 
 long DefaultFrameEvery(long steps)
 {
@@ -237,7 +233,7 @@ bool AnimateFrames(const GridOptions& options, const GreyMatrix* grey, int width
     GifAnimationWriter writer;
     if (!writer.Open(*options.animateFile))
     {
-        error = "cannot create the file";
+        error = "cannot write the animation: " + writer.Reason();
         return false;
     }
     const long frames = steps / every + (steps % every != 0 ? 1 : 0) + 1;
@@ -250,9 +246,12 @@ bool AnimateFrames(const GridOptions& options, const GreyMatrix* grey, int width
         ok = ok && writer.AddFrame(rgb, width, height, palette, last ? std::max(options.delayMs, LastFrameHoldMs)
                                                                       : options.delayMs);
     });
-    if (!writer.Close() || !ok)
+    // A frame the encoder could not make leaves the file unfinished: it is
+    // never put in place.
+    if (!ok || !writer.Close())
     {
-        error = "cannot write the animation";
+        const std::string reason = writer.Reason();
+        error = "cannot write the animation" + (reason.empty() ? std::string() : ": " + reason);
         return false;
     }
     return true;

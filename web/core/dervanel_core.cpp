@@ -148,11 +148,10 @@ unsigned char* dervanel_buffer(int bytes)
 
 int dervanel_load_pixels(const unsigned char* rgba, int width, int height)
 {
-    int* grey = AllocateGreyGridThatFits(width, height);
+    int* grey = GreyGridForNewInput(width, height);
     if (!grey)
         return 0;
-    GreyLevelsOfPixels(rgba, width, height, 4, grey);
-    InstallGreyGrid(width, height, grey);
+    InstallGreyGrid(width, height, grey, GreyLevelsOfPixels(rgba, width, height, 4, grey));
     theDemo.threshold = PictureThreshold(theDemo.greyMin, theDemo.greyMax);
     ResetTransform();
     return 1;
