@@ -7,7 +7,9 @@
 #include "engine.h"
 #include "family_common.h"
 #include "grid_fit.h"
+#include "grid_limits.h"
 #include "render_rules.h"
+#include "view_geometry.h"
 #include "view_picture.h"
 
 #include <iterator>
@@ -20,9 +22,6 @@ std::string statusText;
 CellRaster raster;
 std::vector<unsigned char> viewPixels;
 std::vector<unsigned char> callerBuffer;
-
-// A picture's largest side the view can draw, and the largest view.
-constexpr int MaxViewSide = 8192;
 
 bool InsideGrid(int x, int y)
 {
@@ -148,6 +147,8 @@ unsigned char* dervanel_buffer(int bytes)
 
 int dervanel_load_pixels(const unsigned char* rgba, int width, int height)
 {
+    if (!GridSidesAllowed(width, height))
+        return 0;
     int* grey = GreyGridForNewInput(width, height);
     if (!grey)
         return 0;
@@ -159,6 +160,8 @@ int dervanel_load_pixels(const unsigned char* rgba, int width, int height)
 
 int dervanel_load_grey(const int* levels, int width, int height, int threshold)
 {
+    if (!GridSidesAllowed(width, height))
+        return 0;
     int* grey = AllocateGreyGridThatFits(width, height);
     if (!grey)
         return 0;
@@ -198,6 +201,25 @@ int dervanel_range(int field, int end)
     case DervanelSize: return end ? ControlRange::SizeMax : ControlRange::SizeMin;
     case DervanelThreshold: return end ? ControlRange::ThresholdMax : ControlRange::ThresholdMin;
     case DervanelSpeed: return end ? ControlRange::SpeedMax : ControlRange::SpeedMin;
+    default: return 0;
+    }
+}
+
+int dervanel_fit_view(int box, int side)
+{
+    const ViewSize size = FitViewToBox(theDemo.gridWidth, theDemo.gridHeight, box);
+    return side == 0 ? size.width : side == 1 ? size.height : 0;
+}
+
+int dervanel_limit(int which)
+{
+    switch (which)
+    {
+    case DervanelMinGridSide: return MinGridSide;
+    case DervanelMaxGridSide: return MaxGridSide;
+    case DervanelMaxGridCells: return static_cast<int>(MaxGridCells);
+    case DervanelMinViewSide: return MinViewSide;
+    case DervanelMaxViewSide: return MaxViewSide;
     default: return 0;
     }
 }
