@@ -107,6 +107,13 @@ bool FileReplacement::Open()
             Fail(errno);
         return m_fd >= 0;
     }
+    // A file its owner made read-only is not replaced behind its back, as
+    // writing it in place would not be.
+    if (exists && access(m_target.c_str(), W_OK) != 0)
+    {
+        Fail(errno);
+        return false;
+    }
     for (unsigned attempt = 0; attempt < 100; ++attempt)
     {
         const std::string name = TemporaryName(m_target, attempt);

@@ -8,8 +8,9 @@
 // folder, which is flushed to the disk and checked, closing included, and only
 // then renamed over the target. Any failure removes the new file and leaves the
 // target as it was. The new file gets the permissions any new file would (0666
-// less the umask). A target that exists and is no plain file (a terminal, a
-// pipe, /dev/null) is written in place, as there is nothing there to keep.
+// less the umask); a file that may not be written is refused, not replaced.
+// A target that exists and is no plain file (a terminal, a pipe, /dev/null) is
+// written in place, as there is nothing there to keep.
 // Plain POSIX, no toolkit: the tool's pictures and animations and the window's
 // "Save view" all write through it.
 class FileReplacement

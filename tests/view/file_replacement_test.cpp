@@ -140,6 +140,20 @@ TEST_F(FileReplacementTest, FileThatCannotBeCreatedSaysWhy)
     EXPECT_TRUE(Names().empty());
 }
 
+// A file that may not be written stays, even though its folder may be.
+TEST_F(FileReplacementTest, ReadOnlyFileIsNotReplaced)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    Put("view.png", "old");
+    chmod(PathOf("view.png").c_str(), 0444);
+    std::string reason;
+    EXPECT_FALSE(WriteAll(PathOf("view.png"), "new", reason));
+    EXPECT_EQ(reason, WriteFailureText(EACCES));
+    EXPECT_EQ(Contents(PathOf("view.png")), "old");
+    EXPECT_EQ(Names(), std::vector<std::string>{"view.png"});
+}
+
 // A link keeps pointing at the file, which gets the new contents.
 TEST_F(FileReplacementTest, LinkStaysAndItsFileIsReplaced)
 {
