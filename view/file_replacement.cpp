@@ -48,7 +48,8 @@ std::string TemporaryName(const std::string& target, unsigned attempt)
     std::string tag;
     for (unsigned long rest = mixed; tag.size() < 6; rest /= 36)
         tag += Digits[rest % 36];
-    return FolderOf(target) + "." + NameOf(target) + "." + tag + ".part";
+    // Cut short, so a target whose name is near the longest allowed still gets one.
+    return FolderOf(target) + "." + NameOf(target).substr(0, 200) + "." + tag + ".part";
 }
 } // namespace
 

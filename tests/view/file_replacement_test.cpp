@@ -140,6 +140,16 @@ TEST_F(FileReplacementTest, FileThatCannotBeCreatedSaysWhy)
     EXPECT_TRUE(Names().empty());
 }
 
+// A name as long as a name may be still gets a temporary file beside it.
+TEST_F(FileReplacementTest, LongestNameIsWritten)
+{
+    const std::string name = std::string(251, 'v') + ".png";
+    std::string reason;
+    ASSERT_TRUE(WriteAll(PathOf(name), "new", reason)) << reason;
+    EXPECT_EQ(Contents(PathOf(name)), "new");
+    EXPECT_EQ(Names(), std::vector<std::string>{name});
+}
+
 // A file that may not be written stays, even though its folder may be.
 TEST_F(FileReplacementTest, ReadOnlyFileIsNotReplaced)
 {
