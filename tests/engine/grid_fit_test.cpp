@@ -57,7 +57,7 @@ TEST(GridFitTest, GreyLevelsAndTheirRangeInOnePass)
 {
     std::mt19937 random(7);
     for (const int bytes : {3, 4})
-        for (const auto [width, height] : {std::pair{3, 3}, std::pair{17, 5}, std::pair{4, 31}, std::pair{64, 64}})
+        for (const auto& [width, height] : {std::pair{3, 3}, std::pair{17, 5}, std::pair{4, 31}, std::pair{64, 64}})
         {
             SCOPED_TRACE(testing::Message() << width << " x " << height << ", " << bytes << " bytes a pixel");
             std::vector<unsigned char> pixels(static_cast<size_t>(bytes) * width * height);

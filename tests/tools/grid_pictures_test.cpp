@@ -177,7 +177,7 @@ TEST_F(GridPicturesTest, ThinPicturesDrawAndOnePastTheLargestSideIsRefused)
 {
     wxImage::CleanUpHandlers();
     wxImage::AddHandler(new wxPNGHandler);
-    for (const auto [w, h] : {std::pair{3601, 3}, std::pair{3, 3601}, std::pair{MaxGridSide, 3}})
+    for (const auto& [w, h] : {std::pair{3601, 3}, std::pair{3, 3601}, std::pair{MaxGridSide, 3}})
     {
         SCOPED_TRACE(testing::Message() << w << " x " << h);
         wxImage picture(w, h);
