@@ -65,11 +65,30 @@ int* AllocateGridArray(long long count)
     return array;
 }
 
+namespace
+{
+// The grey array the engine last gave the state, and its length: the state's
+// sizes can change before its arrays follow (a new size setting, the start-up
+// values), so the length is kept with the array.
+struct GivenArray
+{
+    const int* array = nullptr;
+    long long count = 0;
+} givenGrey;
+} // namespace
+
 void ReplaceGridArray(int*& array, long long count)
 {
     delete[] array;
     array = nullptr;
     array = AllocateGridArray(count);
+    if (&array == &theDemo.greyImage)
+        givenGrey = {array, count};
+}
+
+long long GreyArrayCells()
+{
+    return theDemo.greyImage && theDemo.greyImage == givenGrey.array ? givenGrey.count : 0;
 }
 
 void InstallGreyGrid(int width, int height, int* levels)
@@ -90,6 +109,7 @@ void InstallGreyGrid(int width, int height, int* levels, GreyRange range)
     if (s.greyImage != levels)
         delete[] s.greyImage;
     s.greyImage = levels;
+    givenGrey = {levels, static_cast<long long>(width) * height};
     ++s.gridRevision;
 }
 

@@ -57,6 +57,10 @@ int* AllocateGridArray(long long count);
 // first, as the state owns one array per field.
 void ReplaceGridArray(int*& array, long long count);
 
+// The length of theDemo.greyImage as the engine allocated or installed it; 0
+// when it holds none or the engine did not give it.
+long long GreyArrayCells();
+
 // The smallest and largest level of a grid of grey levels.
 struct GreyRange
 {

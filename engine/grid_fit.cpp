@@ -49,9 +49,7 @@ int* AllocateGreyGridThatFits(int width, int height)
 
 int* GreyGridForNewInput(int width, int height)
 {
-    const DemoState& s = theDemo;
-    if (s.greyImage && width >= 3 && height >= 3 &&
-        static_cast<long long>(width) * height == static_cast<long long>(s.gridWidth) * s.gridHeight)
-        return s.greyImage;
+    if (width >= 3 && height >= 3 && static_cast<long long>(width) * height == GreyArrayCells())
+        return theDemo.greyImage;
     return AllocateGreyGridThatFits(width, height);
 }

@@ -1,6 +1,7 @@
 #include "grid_fit.h"
 
 #include "demo_state.h"
+#include "input_patterns.h"
 
 #include <gtest/gtest.h>
 
@@ -100,5 +101,25 @@ TEST(GridFitTest, NewInputOfTheGridsCellCountReusesItsArray)
     InstallGreyGrid(5, 5, other, {0, 0});
     EXPECT_EQ(theDemo.greyImage, other);
     EXPECT_EQ(GreyGridForNewInput(2, 12), nullptr) << "too narrow, whatever its cell count";
+}
+
+// The state's sizes can change before its arrays follow (the start-up values
+// do): the grey array's own length decides whether a new input goes into it.
+TEST(GridFitTest, TheGreyArraysOwnLengthDecidesItsReuse)
+{
+    InstallGreyGrid(8, 5, std::vector<int>(40, 0));
+    ApplyStartupValues();
+    const int W = theDemo.gridWidth, H = theDemo.gridHeight;
+    ASSERT_NE(W * H, 40);
+    int* const fresh = GreyGridForNewInput(W, H);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, theDemo.greyImage) << "a grid of the sizes' cells does not fit the 40-cell array";
+    delete[] fresh;
+    EXPECT_EQ(GreyGridForNewInput(10, 4), theDemo.greyImage);
+
+    // A pattern's array, which the engine allocates, is known as well.
+    MakeInputImage();
+    EXPECT_EQ(GreyArrayCells(), static_cast<long long>(W) * H);
+    EXPECT_EQ(GreyGridForNewInput(H, W), theDemo.greyImage);
 }
 } // namespace
