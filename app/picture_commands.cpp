@@ -101,6 +101,7 @@ void MyFrame::OnSaveView(wxCommandEvent&)
     const wxImage bottomUp(W, H, buffer.get(), true);
     wxImage picture = bottomUp.Mirror(false);
     const wxBitmapType type = RegisterImageHandler(choice.filterIndex);
-    if (!SaveViewPicture(picture, choice.path, type))
-        wxLogError("Could not save the view to \"%s\".", choice.path);
+    std::string reason;
+    if (!SaveViewPicture(picture, std::string(choice.path.fn_str()), type, reason))
+        wxLogError("Could not save the view to \"%s\": %s.", choice.path, wxString::FromUTF8(reason));
 }

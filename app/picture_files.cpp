@@ -92,7 +92,7 @@ bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image)
     return image.LoadFile(copy, type, -1);
 }
 
-void ConvertToGrey(const wxImage& image, int* grey)
+GreyRange ConvertToGrey(const wxImage& image, int* grey)
 {
-    GreyLevelsOfPixels(image.GetData(), image.GetWidth(), image.GetHeight(), 3, grey);
+    return GreyLevelsOfPixels(image.GetData(), image.GetWidth(), image.GetHeight(), 3, grey);
 }

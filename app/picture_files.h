@@ -1,5 +1,7 @@
 #pragma once
 
+#include "demo_state.h"
+
 #include <wx/image.h>
 
 // The five picture formats of "Load data" and "Save view", in the order of
@@ -22,5 +24,6 @@ wxBitmapType RegisterImageHandler(int filterIndex);
 bool LoadPicture(wxInputStream& stream, int filterIndex, wxImage& image);
 
 // The grey level of each pixel is the mean of its red, green and blue; the
-// outermost ring is 0. Fills `grey` (width x height ints).
-void ConvertToGrey(const wxImage& image, int* grey);
+// outermost ring is 0. Fills `grey` (width x height ints) and returns the
+// levels' range.
+GreyRange ConvertToGrey(const wxImage& image, int* grey);

@@ -8,11 +8,10 @@ bool InstallPicture(const wxImage& image)
 {
     const int W = image.GetWidth();
     const int H = image.GetHeight();
-    int* grey = AllocateGreyGridThatFits(W, H);
+    int* grey = GreyGridForNewInput(W, H);
     if (!grey)
         return false;
-    ConvertToGrey(image, grey);
-    InstallGreyGrid(W, H, grey);
+    InstallGreyGrid(W, H, grey, ConvertToGrey(image, grey));
     theDemo.threshold = PictureThreshold(theDemo.greyMin, theDemo.greyMax);
     return true;
 }

@@ -67,25 +67,52 @@ int* AllocateGridArray(long long count)
     return array;
 }
 
+namespace
+{
+// The grey array the engine last gave the state, and its length: the state's
+// sizes can change before its arrays follow (a new size setting, the start-up
+// values), so the length is kept with the array.
+struct GivenArray
+{
+    const int* array = nullptr;
+    long long count = 0;
+} givenGrey;
+} // namespace
+
 void ReplaceGridArray(int*& array, long long count)
 {
     delete[] array;
     array = nullptr;
     array = AllocateGridArray(count);
+    if (&array == &theDemo.greyImage)
+        givenGrey = {array, count};
+}
+
+long long GreyArrayCells()
+{
+    return theDemo.greyImage && theDemo.greyImage == givenGrey.array ? givenGrey.count : 0;
 }
 
 void InstallGreyGrid(DemoState& s, int width, int height, int* levels)
 {
     const long long cells = static_cast<long long>(width) * height;
     const auto [lowest, highest] = std::minmax_element(levels, levels + cells);
-    s.greyMin = *lowest;
-    s.greyMax = *highest;
+    InstallGreyGrid(s, width, height, levels, {*lowest, *highest});
+}
+
+void InstallGreyGrid(DemoState& s, int width, int height, int* levels, GreyRange range)
+{
+    s.greyMin = range.lowest;
+    s.greyMax = range.highest;
     s.gridWidth = width;
     s.gridHeight = height;
     s.inputPattern = BlankInput;
-    delete[] s.greyImage;
+    if (s.greyImage != levels)
+        delete[] s.greyImage;
     s.greyImage = levels;
     ++s.gridRevision;
+    if (&s == &theDemo)
+        givenGrey = {levels, static_cast<long long>(width) * height};
 }
 
 void InstallGreyGrid(DemoState& s, int width, int height, const std::vector<int>& levels)
@@ -96,6 +123,11 @@ void InstallGreyGrid(DemoState& s, int width, int height, const std::vector<int>
 }
 
 void InstallGreyGrid(int width, int height, int* levels) { InstallGreyGrid(theDemo, width, height, levels); }
+
+void InstallGreyGrid(int width, int height, int* levels, GreyRange range)
+{
+    InstallGreyGrid(theDemo, width, height, levels, range);
+}
 
 void InstallGreyGrid(int width, int height, const std::vector<int>& levels)
 {
@@ -126,18 +158,43 @@ void RestoreSnapshot(DemoState& s, const EngineSnapshot& snapshot)
     s.stage = snapshot.stage;
 }
 
-void GreyLevelsOfPixels(const unsigned char* pixels, int width, int height, int bytesPerPixel, int* grey)
+namespace
 {
+// The pixel's size a constant, so the row's loop vectorises.
+template <int BytesPerPixel>
+GreyRange GreyLevelsOf(const unsigned char* pixels, int width, int height, int* grey)
+{
+    // The border's zeros are levels too.
+    int highest = 0;
+    if (width < 1)
+        return {0, 0};
     for (int y = 0; y < height; ++y)
     {
-        const unsigned char* pixel = pixels + static_cast<long long>(bytesPerPixel) * width * y;
         int* row = grey + static_cast<long long>(width) * y;
-        for (int x = 0; x < width; ++x, pixel += bytesPerPixel)
+        if (y == 0 || y == height - 1)
         {
-            const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-            row[x] = border ? 0 : (pixel[0] + pixel[1] + pixel[2]) / 3;
+            std::fill(row, row + width, 0);
+            continue;
         }
+        const unsigned char* pixel = pixels + static_cast<long long>(BytesPerPixel) * width * y;
+        row[0] = 0;
+        for (int x = 1; x < width - 1; ++x)
+        {
+            const unsigned char* p = pixel + BytesPerPixel * x;
+            const int level = (p[0] + p[1] + p[2]) / 3;
+            row[x] = level;
+            highest = std::max(highest, level);
+        }
+        row[width - 1] = 0;
     }
+    return {0, highest};
+}
+} // namespace
+
+GreyRange GreyLevelsOfPixels(const unsigned char* pixels, int width, int height, int bytesPerPixel, int* grey)
+{
+    return bytesPerPixel == 4 ? GreyLevelsOf<4>(pixels, width, height, grey)
+                              : GreyLevelsOf<3>(pixels, width, height, grey);
 }
 
 int PictureThreshold(int greyMin, int greyMax) { return (greyMin + greyMax) / 2; }

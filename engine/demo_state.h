@@ -80,26 +80,42 @@ int* AllocateGridArray(long long count);
 // first, as the state owns one array per field.
 void ReplaceGridArray(int*& array, long long count);
 
+// The length of theDemo.greyImage as the engine allocated or installed it; 0
+// when it holds none or the engine did not give it.
+long long GreyArrayCells();
+
+// The smallest and largest level of a grid of grey levels.
+struct GreyRange
+{
+    int lowest, highest;
+};
+
 // Makes a grid of grey levels the input, as a loaded picture does: the grid
 // size becomes width x height, the pattern choice blank, and the grey range the
 // smallest and largest level, the zero border included. `levels` is a grid
 // array (see AllocateGridArray) of width x height levels, row-major, with a zero
-// border; the state takes it in place of the old one. The transform is left
-// for ResetTransform.
+// border; the state takes it in place of the old one (it may be the old one,
+// written over). The transform is left for ResetTransform.
 void InstallGreyGrid(DemoState& s, int width, int height, int* levels);
+
+// The same when the levels' range is known already.
+void InstallGreyGrid(DemoState& s, int width, int height, int* levels, GreyRange range);
 
 // The same with a copy of `levels`.
 void InstallGreyGrid(DemoState& s, int width, int height, const std::vector<int>& levels);
 
-// Both into theDemo.
+// These into theDemo.
 void InstallGreyGrid(int width, int height, int* levels);
+void InstallGreyGrid(int width, int height, int* levels, GreyRange range);
 void InstallGreyGrid(int width, int height, const std::vector<int>& levels);
 
 // The grey level "Load data" gives each pixel of a picture: the mean of its
 // red, green and blue; the outermost ring is 0. `pixels` holds width x height
 // pixels, row-major, `bytesPerPixel` bytes each with red, green and blue
-// first; `grey` receives width x height levels.
-void GreyLevelsOfPixels(const unsigned char* pixels, int width, int height, int bytesPerPixel, int* grey);
+// first (3 or 4); `grey` receives width x height levels. Returns their range,
+// found on the way: a second pass over a picture-sized grid costs as much as
+// the conversion.
+GreyRange GreyLevelsOfPixels(const unsigned char* pixels, int width, int height, int bytesPerPixel, int* grey);
 
 // The threshold "Load data" sets for a new picture: half way up its grey levels.
 int PictureThreshold(int greyMin, int greyMax);

@@ -4,6 +4,7 @@
 #include "choices.h"
 #include "demo.h"
 #include "demo_state.h"
+#include "grid_limits.h"
 #include "input_patterns.h"
 #include "status_line.h"
 #include "transform_steps.h"

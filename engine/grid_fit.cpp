@@ -46,3 +46,10 @@ int* AllocateGreyGridThatFits(int width, int height)
     delete[] grey;
     return nullptr;
 }
+
+int* GreyGridForNewInput(int width, int height)
+{
+    if (width >= 3 && height >= 3 && static_cast<long long>(width) * height == GreyArrayCells())
+        return theDemo.greyImage;
+    return AllocateGreyGridThatFits(width, height);
+}

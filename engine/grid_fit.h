@@ -16,3 +16,11 @@ bool RoomFor(std::size_t first, std::size_t second);
 // beside them; null, with nothing allocated, otherwise. The reset replaces the
 // old arrays when the size differs.
 int* AllocateGreyGridThatFits(int width, int height);
+
+// Where the grey levels of a new width x height input go: the current grey
+// array when it holds as many cells (GreyArrayCells), since the arrays then fit
+// the new grid as they are (and fresh pages cost a picture-sized load more
+// than its conversion to grey); otherwise AllocateGreyGridThatFits's. Null when
+// the grid does not fit. Once written, the levels must be installed
+// (InstallGreyGrid) before anything reads the grid.
+int* GreyGridForNewInput(int width, int height);

@@ -1,5 +1,8 @@
 #include "view_geometry.h"
 
+#include "grid_limits.h"
+
+#include <algorithm>
 #include <cmath>
 
 ViewInterval ViewWorld(int cells) { return {-ViewMargin, cells + ViewMargin}; }
@@ -43,4 +46,16 @@ float WindowCoordinate(float world, int cells, int pixels)
     const AxisProjection p = ProjectAxis(cells, pixels);
     const float ndc = p.scale * world + p.offset;
     return ndc * p.half + p.half;
+}
+
+ViewSize FitViewToBox(int gridWidth, int gridHeight, int box)
+{
+    const int side = std::clamp(box, MinViewSide, MaxViewSide);
+    const long long longer = std::max({gridWidth, gridHeight, 1});
+    // Rounded half up, as the page always did.
+    const auto fit = [&](int cells) {
+        const long long pixels = (2LL * side * std::max(cells, 1) + longer) / (2 * longer);
+        return static_cast<int>(std::clamp<long long>(pixels, MinViewSide, side));
+    };
+    return {fit(gridWidth), fit(gridHeight)};
 }

@@ -57,3 +57,14 @@ long SnappedEdge(int k, int cells, int pixels);
 
 // The window coordinate of a raster position at `world`, unsnapped.
 float WindowCoordinate(float world, int cells, int pixels);
+
+// The view's size for a grid shown in a square box of `box` pixels, as the
+// browser page sizes its canvas: square cells, the grid's longer side filling
+// the box. Neither side goes below MinViewSide (grid_limits.h), so a long thin
+// grid, whose short side would round to no pixel, still draws, its rows or
+// columns a few pixels each; the box is clamped to MinViewSide..MaxViewSide.
+struct ViewSize
+{
+    int width, height;
+};
+ViewSize FitViewToBox(int gridWidth, int gridHeight, int box);

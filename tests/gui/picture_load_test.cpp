@@ -212,4 +212,41 @@ TEST_F(LoadLevelsTest, OtherSettingsKeepThePicture)
     EXPECT_FALSE(theFrame->m_sizeSlider->IsEnabled());
     EXPECT_EQ(theDemo.stage, 8);
 }
+
+// Long thin pictures, whose short side would round to no pixel of a view with
+// square cells, draw in the window's view at its own size, and the view
+// repaints when the threshold moves. The second has as many cells as the
+// first: its levels go into the first's grid array, which must not show.
+TEST_F(PictureTest, LongThinPicturesDrawAndRepaint)
+{
+    const wxSize view(theDemo.canvasWidth, theDemo.canvasHeight);
+    for (const auto& [w, h] : {std::pair{3601, 3}, std::pair{3, 3601}})
+    {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        wxImage picture(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                const auto v = static_cast<unsigned char>((x + y) % 40 < 20 ? 220 : 30);
+                picture.SetRGB(x, y, v, v, v);
+            }
+        const std::string path = PathOf("thin.png");
+        WritePicture(picture, path, wxBITMAP_TYPE_PNG);
+        Load(path, 1);
+        ASSERT_NO_FATAL_FAILURE(ExpectPictureLoaded(picture));
+        EXPECT_EQ(wxSize(theDemo.canvasWidth, theDemo.canvasHeight), view);
+        const std::vector<unsigned char> shown = ViewPixels();
+        // The middle of the short axis is inside cells, its edge the border.
+        const bool wide = w > h;
+        const wxPoint middle(view.x / 2, view.y / 2), edge = wide ? wxPoint(view.x / 2, 1) : wxPoint(1, view.y / 2);
+        const auto at = [&shown, &view](wxPoint p) {
+            const size_t i = 3 * (static_cast<size_t>(p.y) * view.x + p.x);
+            return std::vector<unsigned char>(shown.begin() + i, shown.begin() + i + 3);
+        };
+        EXPECT_NE(at(middle), at(edge)) << "the inside does not show";
+
+        MoveSlider(theFrame->m_thresholdSlider, 10);
+        EXPECT_NE(ViewPixels(), shown) << "the view did not repaint";
+    }
+}
 } // namespace

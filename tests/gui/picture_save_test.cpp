@@ -1,9 +1,13 @@
 #include "picture_fixture.h"
 
+#include "common/file_size_limit.h"
+
 #include <wx/choice.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace
 {
@@ -189,6 +193,39 @@ TEST_F(SaveTest, UnwritablePathIsReportedAndChangesNothing)
     EXPECT_TRUE(named) << "errors logged:\n" << log.AllErrors();
     EXPECT_FALSE(std::filesystem::exists(path));
     ExpectUnchanged(before, ProgramSnapshot::Take());
+}
+
+// A write that fails part way (here the process's file-size limit) is
+// reported with the file's name and leaves the file that was there, and
+// nothing else, in the folder.
+TEST_F(SaveTest, FailedWriteKeepsTheOldFileAndIsReported)
+{
+    ASSERT_TRUE(ClickDemoButton());
+    const ProgramSnapshot before = ProgramSnapshot::Take();
+    const std::string path = PathOf("view.png");
+    const std::string old = "the picture saved before\n";
+    std::ofstream(path, std::ios::binary) << old;
+
+    LogCapture log;
+    {
+        const FileSizeLimit limit(4096);
+        Save(path, 1);
+    }
+    bool named = false;
+    for (const std::string& error : log.Errors())
+        named = named || error.find(path) != std::string::npos;
+    EXPECT_TRUE(named) << "errors logged:\n" << log.AllErrors();
+    std::ifstream kept(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), old);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(PathOf("")))
+        ++files;
+    EXPECT_EQ(files, 1) << "a temporary file was left";
+    ExpectUnchanged(before, ProgramSnapshot::Take());
+
+    // Without the limit the same save replaces it.
+    Save(path, 1);
+    EXPECT_TRUE(ReadPicture(path, wxBITMAP_TYPE_PNG).IsOk());
 }
 
 TEST_F(SaveTest, CancelledDialogWritesNothing)

@@ -6,6 +6,8 @@
 #include "transform_steps.h"
 #include "gif_animation.h"
 #include "picture_output.h"
+#include "grid_limits.h"
+#include "view_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +173,45 @@ TEST_F(GridPicturesTest, JpegViewIsCloserThanTheDefaultQuality)
         return static_cast<double>(sum) / static_cast<double>(bytes);
     };
     EXPECT_LT(meanError(jpeg), 0.85 * meanError(plain));
+}
+
+// Long thin pictures, whose short side would round to no pixel of a view with
+// square cells, draw at the view the page fits them in (at least the smallest
+// view's side): the inside row or column shows between the border's. One
+// past the largest side is refused, as the page refuses it.
+TEST_F(GridPicturesTest, ThinPicturesDrawAndOnePastTheLargestSideIsRefused)
+{
+    wxImage::CleanUpHandlers();
+    wxImage::AddHandler(new wxPNGHandler);
+    for (const auto& [w, h] : {std::pair{3601, 3}, std::pair{3, 3601}, std::pair{MaxGridSide, 3}})
+    {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        wxImage picture(w, h);
+        std::fill(picture.GetData(), picture.GetData() + 3 * static_cast<size_t>(w) * h, 200);
+        const std::string in = PathOf("thin.png"), out = PathOf("thin-view.png");
+        ASSERT_TRUE(picture.SaveFile(wxString::FromUTF8(in), wxBITMAP_TYPE_PNG));
+        const ViewSize view = FitViewToBox(w, h, 600);
+        const ProcessResult run = RunWithoutDisplay({"--picture", in, "--view", std::to_string(view.width) + "x" +
+                                                     std::to_string(view.height), "--render", out});
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        const wxImage drawn = Read(out, wxBITMAP_TYPE_PNG);
+        ASSERT_EQ(drawn.GetSize(), wxSize(view.width, view.height));
+        EXPECT_GE(std::min(view.width, view.height), MinViewSide);
+        const bool wide = w > h;
+        const int across = wide ? view.height : view.width;
+        const auto grey = [&](int t) { return wide ? drawn.GetRed(view.width / 2, t) : drawn.GetRed(t, view.height / 2); };
+        EXPECT_NE(grey(across / 2), grey(0)) << "the inside does not show";
+        EXPECT_EQ(grey(0), grey(across - 1)) << "the border rows differ";
+    }
+
+    wxImage tooWide(MaxGridSide + 1, 3);
+    const std::string in = PathOf("too-wide.png"), out = PathOf("too-wide-view.png");
+    ASSERT_TRUE(tooWide.SaveFile(wxString::FromUTF8(in), wxBITMAP_TYPE_PNG));
+    const ProcessResult run = RunWithoutDisplay({"--picture", in, "--render", out});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.err.find("the picture is " + std::to_string(MaxGridSide + 1) + " x 3 pixels"), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(std::ifstream(out).good()) << "a refused picture writes nothing";
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "view_geometry.h"
 
+#include "grid_limits.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -101,5 +104,30 @@ TEST(ViewGeometryTest, TextsStartInsideTheirCell)
             EXPECT_GT(label.y, text.y);
             EXPECT_LT(label.y, bottom + 1.0f);
         }
+}
+// The page's view: square cells rounded to the nearest pixel, the longer side
+// filling the box, and neither side thinner than the smallest view, however
+// long and thin the grid.
+TEST(FitViewTest, SquareCellsAndNeverThinnerThanTheSmallestView)
+{
+    const struct
+    {
+        int width, height, box;
+    } cases[] = {{15, 15, 600}, {20, 17, 600}, {17, 20, 600}, {400, 10, 600}, {3600, 3, 600}, {3601, 3, 600},
+                 {3, 3601, 600}, {4096, 3, 600}, {4096, 4096, 100}, {300, 7, 343}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " in " << c.box);
+        const ViewSize view = FitViewToBox(c.width, c.height, c.box);
+        const double longer = std::max(c.width, c.height);
+        const auto square = [&](int cells) {
+            return std::max(MinViewSide, static_cast<int>(std::floor(c.box * cells / longer + 0.5)));
+        };
+        EXPECT_EQ(view.width, square(c.width));
+        EXPECT_EQ(view.height, square(c.height));
+    }
+    // The box itself stays within the views that can be drawn.
+    EXPECT_EQ(FitViewToBox(15, 15, 1).width, MinViewSide);
+    EXPECT_EQ(FitViewToBox(15, 15, MaxViewSide + 1).height, MaxViewSide);
 }
 } // namespace

@@ -16,6 +16,7 @@
 //   vectors lines of its own.
 #include "complete_run_grids.h"
 #include "dervanel_core.h"
+#include "grid_limits.h"
 #include "fast/euclidean_rows.h"
 
 #include <cstdio>
@@ -173,6 +174,10 @@ int main(int argc, char** argv)
             ++transforms;
         for (const GridCase& c : CompleteRunGrids())
         {
+            // The engine's own tests go past the sides the core takes (a row
+            // across two of the kernels' blocks); the core refuses those grids.
+            if (!GridSidesAllowed(c.width, c.height))
+                continue;
             const std::vector<int> grey = GreyLevels(c);
             out << "grid " << c.width << 'x' << c.height << "-pattern-" << c.pattern << "-grey-"
                 << static_cast<int>(c.grey) << "-threshold-" << c.threshold << ' ' << c.width << ' ' << c.height

@@ -2,6 +2,7 @@
 
 #include "caption_band.h"
 #include "demo_state.h"
+#include "file_replacement.h"
 #include "grid_run.h"
 #include "status_line.h"
 #include "view_picture.h"
@@ -12,7 +13,6 @@
 #include <wx/quantize.h>
 #include <wx/anidecod.h>
 #include <wx/mstream.h>
-#include <wx/wfstream.h>
 
 #include <algorithm>
 
@@ -156,10 +156,9 @@ GifAnimationWriter::~GifAnimationWriter() = default;
 
 bool GifAnimationWriter::Open(const std::string& path)
 {
-    const wxLogNull quiet;
-    m_stream = std::make_unique<wxFileOutputStream>(wxString::FromUTF8(path));
+    m_file = std::make_unique<FileReplacement>(path);
     m_frames = 0;
-    return m_stream->IsOk();
+    return m_file->Open();
 }
 
 bool GifAnimationWriter::AddFrame(const std::vector<unsigned char>& rgb, int width, int height,
@@ -192,19 +191,16 @@ bool GifAnimationWriter::AddFrame(const std::vector<unsigned char>& rgb, int wid
     if (lead == 0 || bytes.back() != GifTrailer)
         return false;
     const size_t from = m_frames == 0 ? 0 : lead;
-    m_stream->Write(bytes.data() + from, size - 1 - from);
     ++m_frames;
-    return m_stream->IsOk();
+    return m_file->Write(bytes.data() + from, size - 1 - from);
 }
 
 bool GifAnimationWriter::Close()
 {
-    const wxLogNull quiet;
-    m_stream->Write(&GifTrailer, 1);
-    const bool ok = m_stream->IsOk() && m_stream->Close();
-    m_stream.reset();
-    return ok;
+    return m_file->Write(&GifTrailer, 1) && m_file->Commit();
 }
+
+std::string GifAnimationWriter::Reason() const { return m_file ? m_file->Reason() : std::string(); }
 
 long DefaultFrameEvery(long steps)
 {
@@ -266,7 +262,7 @@ bool AnimateFrames(const GridOptions& options, const GreyMatrix* grey, int width
     if (!writer.Open(*options.animateFile))
     {
         SetStatusSink(nullptr);
-        error = "cannot create the file";
+        error = "cannot write the animation: " + writer.Reason();
         return false;
     }
     const long frames = steps / every + (steps % every != 0 ? 1 : 0) + 1;
@@ -282,9 +278,12 @@ bool AnimateFrames(const GridOptions& options, const GreyMatrix* grey, int width
                                    last ? std::max(options.delayMs, LastFrameHoldMs) : options.delayMs);
     });
     SetStatusSink(nullptr);
-    if (!writer.Close() || !ok)
+    // A frame the encoder could not make leaves the file unfinished: it is
+    // never put in place.
+    if (!ok || !writer.Close())
     {
-        error = "cannot write the animation";
+        const std::string reason = writer.Reason();
+        error = "cannot write the animation" + (reason.empty() ? std::string() : ": " + reason);
         return false;
     }
     return true;

@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-class wxFileOutputStream;
+class FileReplacement;
 
 // One palette of at most 256 colours for all frames of an animation, as a GIF
 // needs: counted over every frame first, then chosen once, so a colour looks
@@ -39,23 +39,29 @@ private:
 };
 
 // Writes an animated GIF one frame at a time with the toolkit's GIF encoder,
-// so the frames need not all be held in memory.
+// so the frames need not all be held in memory, by way of a FileReplacement:
+// until Close succeeds, a file already at the path stays as it was.
 class GifAnimationWriter
 {
 public:
     GifAnimationWriter();
     ~GifAnimationWriter();
 
+    // False, with Reason() set, when the file cannot be created.
     bool Open(const std::string& path);
     // A frame of RGB pixels (top row first) whose colours are all in
     // `palette`, shown for `delayMs` milliseconds.
     bool AddFrame(const std::vector<unsigned char>& rgb, int width, int height, const FramePalette& palette,
                   int delayMs);
-    // Ends the file; false when anything could not be written.
+    // Ends the file and puts it in place; false, with Reason() set when a
+    // write failed, when anything could not be written.
     bool Close();
+    // Why a write failed, worded to follow "cannot write the animation: ";
+    // empty when the encoder failed.
+    std::string Reason() const;
 
 private:
-    std::unique_ptr<wxFileOutputStream> m_stream;
+    std::unique_ptr<FileReplacement> m_file;
     int m_frames = 0;
 };
 

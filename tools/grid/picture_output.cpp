@@ -57,9 +57,10 @@ bool WriteViewPicture(const std::string& path, int width, int height, std::vecto
     // The tool reports failures in its own one line.
     const wxLogNull quiet;
     wxImage picture(width, height, rgb.data(), true);
-    if (!SaveViewPicture(picture, wxString::FromUTF8(path), type))
+    std::string reason;
+    if (!SaveViewPicture(picture, path, type, reason))
     {
-        error = "cannot write the picture";
+        error = "cannot write the picture: " + reason;
         return false;
     }
     return true;

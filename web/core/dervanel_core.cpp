@@ -8,7 +8,9 @@
 #include "engine.h"
 #include "family_common.h"
 #include "grid_fit.h"
+#include "grid_limits.h"
 #include "render_rules.h"
+#include "view_geometry.h"
 #include "view_picture.h"
 
 #include <iterator>
@@ -21,9 +23,6 @@ namespace
 CellRaster raster;
 std::vector<unsigned char> viewPixels;
 std::vector<unsigned char> callerBuffer;
-
-// A picture's largest side the view can draw, and the largest view.
-constexpr int MaxViewSide = 8192;
 
 // The demos beside theDemo: handle h is demos[h - 1]; a freed demo leaves its
 // slot empty for the next new one.
@@ -133,6 +132,8 @@ int CellValue(const DemoState& s, int x, int y) { return InsideGrid(s, x, y) ? s
 
 int LoadGrey(DemoState& s, const int* levels, int width, int height, int threshold)
 {
+    if (!GridSidesAllowed(width, height))
+        return 0;
     int* grey = AllocateGreyGridThatFits(width, height);
     if (!grey)
         return 0;
@@ -205,11 +206,12 @@ unsigned char* dervanel_buffer(int bytes)
 
 int dervanel_load_pixels(const unsigned char* rgba, int width, int height)
 {
-    int* grey = AllocateGreyGridThatFits(width, height);
+    if (!GridSidesAllowed(width, height))
+        return 0;
+    int* grey = GreyGridForNewInput(width, height);
     if (!grey)
         return 0;
-    GreyLevelsOfPixels(rgba, width, height, 4, grey);
-    InstallGreyGrid(width, height, grey);
+    InstallGreyGrid(width, height, grey, GreyLevelsOfPixels(rgba, width, height, 4, grey));
     theDemo.threshold = PictureThreshold(theDemo.greyMin, theDemo.greyMax);
     ResetTransform();
     return 1;
@@ -249,6 +251,25 @@ int dervanel_range(int field, int end)
     case DervanelSize: return end ? ControlRange::SizeMax : ControlRange::SizeMin;
     case DervanelThreshold: return end ? ControlRange::ThresholdMax : ControlRange::ThresholdMin;
     case DervanelSpeed: return end ? ControlRange::SpeedMax : ControlRange::SpeedMin;
+    default: return 0;
+    }
+}
+
+int dervanel_fit_view(int box, int side)
+{
+    const ViewSize size = FitViewToBox(theDemo.gridWidth, theDemo.gridHeight, box);
+    return side == 0 ? size.width : side == 1 ? size.height : 0;
+}
+
+int dervanel_limit(int which)
+{
+    switch (which)
+    {
+    case DervanelMinGridSide: return MinGridSide;
+    case DervanelMaxGridSide: return MaxGridSide;
+    case DervanelMaxGridCells: return static_cast<int>(MaxGridCells);
+    case DervanelMinViewSide: return MinViewSide;
+    case DervanelMaxViewSide: return MaxViewSide;
     default: return 0;
     }
 }

@@ -77,12 +77,13 @@ unsigned char* dervanel_buffer(int bytes);
 
 // Makes width x height RGBA pixels the input as "Load data" does: grey levels,
 // grey range and threshold of the picture, then the reset. 0, with nothing
-// changed, when the grid would not fit in memory.
+// changed, when the grid is beyond the limits (dervanel_limit) or would not fit
+// in memory.
 int dervanel_load_pixels(const unsigned char* rgba, int width, int height);
 
 // Makes width x height grey levels (ints, row-major, zero border) the input,
 // with the given threshold, then the reset. 0, with nothing changed, when it
-// would not fit in memory.
+// is beyond the limits or would not fit in memory.
 int dervanel_load_grey(const int* levels, int width, int height, int threshold);
 
 // Paints the cell under pixel (x, y) of a view of viewWidth x viewHeight pixels
@@ -93,6 +94,22 @@ int dervanel_paint(int x, int y, int viewWidth, int viewHeight, int set);
 // The lowest (end 0) or highest (end 1) value of the size, threshold or speed
 // slider in the window; 0 for other fields.
 int dervanel_range(int field, int end);
+
+// The view's size for the current grid in a square box of `box` pixels
+// (side 0: its width, 1: its height): square cells, the longer side filling
+// the box, neither side below the smallest view (FitViewToBox).
+int dervanel_fit_view(int box, int side);
+
+// The sizes every part takes (grid_limits.h).
+enum DervanelLimit
+{
+    DervanelMinGridSide = 0,
+    DervanelMaxGridSide = 1,
+    DervanelMaxGridCells = 2,
+    DervanelMinViewSide = 3,
+    DervanelMaxViewSide = 4
+};
+int dervanel_limit(int which);
 
 // The labels of the window's controls: entry `index` of a choice (0:
 // transform, 1: input, 2: mode), of the demo button (3: start, next step,

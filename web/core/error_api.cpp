@@ -16,10 +16,8 @@
 
 namespace
 {
-// The sides the exact map handles (lesson/exact_distance.h).
-constexpr int MaxExactSide = 4096;
-// A picture's largest side the view can draw.
-constexpr int MaxViewSide = 8192;
+// The sides the exact map handles (lesson/exact_distance.h): the largest grid's.
+constexpr int MaxExactSide = MaxGridSide;
 
 struct Measure
 {

@@ -2,6 +2,7 @@
 
 #include "dervanel_core.h"
 #include "pnm_canonical.h"
+#include "grid_limits.h"
 
 #include <algorithm>
 #include <cstring>
@@ -52,8 +53,10 @@ int dervanel_load_pnm(const unsigned char* file, int size, int maxPixels)
     if (pictureWidth < 3 || pictureHeight < 3)
         return DervanelPnmTooSmall;
     const long long pixels = static_cast<long long>(pictureWidth) * pictureHeight;
-    if (pixels > maxPixels)
+    if (pixels > maxPixels || pixels > MaxGridCells)
         return DervanelPnmTooLarge;
+    if (pictureWidth > MaxGridSide || pictureHeight > MaxGridSide)
+        return DervanelPnmTooLong;
     // The toolkit's image of a grey picture has three equal channels; the
     // pixels go to the core as RGBA, so one rule makes their grey levels.
     std::unique_ptr<unsigned char[]> rgba(new (std::nothrow) unsigned char[static_cast<size_t>(4 * pixels)]);

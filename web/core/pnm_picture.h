@@ -12,7 +12,8 @@ enum DervanelPnmResult
     DervanelPnmLoaded = 1,
     DervanelPnmUnreadable = 0, // breaks the format's rules
     DervanelPnmTooSmall = -1,  // less than 3 x 3 pixels
-    DervanelPnmTooLarge = -2   // more than the caller's limit, or its grid does not fit in memory
+    DervanelPnmTooLarge = -2,  // more than the caller's limit or the cells a grid may have, or does not fit in memory
+    DervanelPnmTooLong = -3    // a side longer than a grid's (dervanel_limit)
 };
 
 // Reads the PNM file of `size` bytes at `file` (dervanel_buffer gives room for

@@ -23,8 +23,11 @@ export type FieldId = (typeof Field)[keyof typeof Field];
 export declare const LabelList: Readonly<{ Transforms: 0; Inputs: 1; Modes: 2; DemoButton: 3; Captions: 4 }>;
 export type LabelListId = (typeof LabelList)[keyof typeof LabelList];
 
-export declare const PnmResult: Readonly<{ Loaded: 1; Unreadable: 0; TooSmall: -1; TooLarge: -2 }>;
+export declare const PnmResult: Readonly<{ Loaded: 1; Unreadable: 0; TooSmall: -1; TooLarge: -2; TooLong: -3 }>;
 export type PnmResultId = (typeof PnmResult)[keyof typeof PnmResult];
+
+export declare const Limit: Readonly<{ MinGridSide: 0; MaxGridSide: 1; MaxGridCells: 2; MinViewSide: 3; MaxViewSide: 4 }>;
+export type LimitId = (typeof Limit)[keyof typeof Limit];
 
 export interface Core {
     start(): void;
@@ -55,6 +58,8 @@ export interface Core {
     loadPnm(file: Uint8Array, maxPixels: number): { result: PnmResultId; width: number; height: number };
     /** False over the border ring or outside the grid. */
     paint(x: number, y: number, viewWidth: number, viewHeight: number, set: boolean): boolean;
+    fitView(box: number): { width: number; height: number };
+    limit(which: LimitId): number;
     /** The lowest (end 0) or highest (end 1) value of a slider's setting. */
     range(field: FieldId, end: 0 | 1): number;
     label(list: LabelListId, index: number): string | null;

@@ -23,7 +23,9 @@ export const Field = Object.freeze({
 
 export const LabelList = Object.freeze({ Transforms: 0, Inputs: 1, Modes: 2, DemoButton: 3, Captions: 4 });
 // What dervanel_load_pnm made of a PNM picture (web/core/pnm_picture.h).
-export const PnmResult = Object.freeze({ Loaded: 1, Unreadable: 0, TooSmall: -1, TooLarge: -2 });
+export const PnmResult = Object.freeze({ Loaded: 1, Unreadable: 0, TooSmall: -1, TooLarge: -2, TooLong: -3 });
+// The sizes every part takes (dervanel_limit, engine/grid_limits.h).
+export const Limit = Object.freeze({ MinGridSide: 0, MaxGridSide: 1, MaxGridCells: 2, MinViewSide: 3, MaxViewSide: 4 });
 
 // The core runs no program and opens no file; a write only ever reports a
 // failed check of libc++ on its way to proc_exit.
@@ -142,6 +144,10 @@ class Core {
         const pointer = this.copyIn(Int32Array.from(levels));
         return pointer !== 0 && this.c.dervanel_load_grey(pointer, width, height, threshold) !== 0;
     }
+
+    // The view's size for the grid in a square box of `box` pixels.
+    fitView(box) { return { width: this.c.dervanel_fit_view(box, 0), height: this.c.dervanel_fit_view(box, 1) }; }
+    limit(which) { return this.c.dervanel_limit(which); }
 
     paint(x, y, viewWidth, viewHeight, set) {
         return this.c.dervanel_paint(x, y, viewWidth, viewHeight, set ? 1 : 0) !== 0;

@@ -41,7 +41,7 @@ let demo: DemoState = 'ready';
 let epoch = 0; // counts restarts; answers to older requests do not finish the demo
 let frame: Answer['frame'] = null;
 let drawScheduled = false;
-let view = { width: ViewBox, height: ViewBox };
+let viewBox = ViewBox; // the core fits the grid's view in it
 const animation = { running: false, last: 0 };
 // The link the page was opened with; the address shows the page's own state
 // only once that has been read.
@@ -67,20 +67,22 @@ function send(request: Request): void {
     bridge.send(request, epoch);
 }
 
-// The view keeps cells square: the grid's longer side fills the box.
-function viewFor(width: number, height: number): { width: number; height: number } {
-    const box = Math.max(100, Math.min(ViewBox, document.documentElement.clientWidth - 16));
-    const longer = Math.max(width, height);
-    return { width: Math.round((box * width) / longer), height: Math.round((box * height) / longer) };
+// The box the view fits in: the page's width, up to the window's view at start-up.
+function boxForView(): number {
+    return Math.max(100, Math.min(ViewBox, document.documentElement.clientWidth - 16));
 }
 
-// Asks for the view again when the grid's shape or the window's width changed.
+// Asks for the view again when the window's width or the view's size changed.
+// The core fits the grid's view in the box; a view of a new size is asked for
+// once more, so the finished demo on it counts as shown.
+let view = { width: ViewBox, height: ViewBox };
 function fitView(): void {
     if (!core) return;
-    const wanted = viewFor(core.gridWidth, core.gridHeight);
-    if (wanted.width !== view.width || wanted.height !== view.height) {
-        view = wanted;
-        send({ op: 'view', ...view });
+    const wanted = boxForView();
+    if (wanted !== viewBox || core.viewWidth !== view.width || core.viewHeight !== view.height) {
+        viewBox = wanted;
+        view = { width: core.viewWidth, height: core.viewHeight };
+        send({ op: 'view', box: viewBox });
     }
 }
 
@@ -329,12 +331,12 @@ async function loadPicture(file: File): Promise<void> {
     message.textContent = '';
     // The worker reads a PNM picture and says whether it took it.
     if (await isPnm(file)) {
-        const request = await pnmRequest(file);
+        const request = await pnmRequest(file, labels.limits);
         if ('error' in request) message.textContent = `Could not load "${file.name}": ${request.error}.`;
         else send(request);
         return;
     }
-    const decoded = await decodePicture(file);
+    const decoded = await decodePicture(file, labels.limits);
     if ('error' in decoded) {
         message.textContent = `Could not load "${file.name}": ${decoded.error}.`;
         return;
@@ -371,8 +373,9 @@ function applyLesson(l: Lesson, views: Views): void {
 
 function start(): void {
     wireControls();
-    view = viewFor(15, 15);
-    send({ op: 'start', ...view });
+    viewBox = boxForView();
+    view = { width: viewBox, height: viewBox };
+    send({ op: 'start', box: viewBox });
     // The link is read once the core has said what its ranges hold.
     const first = new Promise<void>((resolve) => {
         const wait = () => (labels ? resolve() : setTimeout(wait, 5));

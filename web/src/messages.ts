@@ -4,12 +4,12 @@ import type { ErrorAnswer, ErrorRequest } from './error_messages';
 import type { LessonRequest, LessonView } from './lesson_messages';
 
 export type Request =
-    | { op: 'start'; width: number; height: number }
+    | { op: 'start'; box: number }
     | { op: 'set'; field: FieldId; value: number }
     | { op: 'reset' }
     | { op: 'step'; count: number }
     | { op: 'paint'; points: { x: number; y: number; set: boolean }[] }
-    | { op: 'view'; width: number; height: number }
+    | { op: 'view'; box: number } // the view's box in pixels; the core fits the grid's view in it
     | { op: 'pixels'; rgba: Uint8ClampedArray<ArrayBuffer>; width: number; height: number; name: string }
     | { op: 'grey'; levels: number[]; width: number; height: number; threshold: number }
     | ErrorRequest
@@ -23,6 +23,8 @@ export interface Labels {
     demoButton: string[]; // start, next step, pause, continue, reset
     captions: string[]; // transform group, demo group, size, threshold, speed
     ranges: { size: [number, number]; speed: [number, number] };
+    // The largest grid the core takes (engine/grid_limits.h).
+    limits: { gridSide: number; gridCells: number };
 }
 
 export interface CoreState {
@@ -41,6 +43,8 @@ export interface CoreState {
     steps: number; // single steps since the last reset
     status: string;
     drawn: string | null; // the drawn grid as cells at greyMax, when it is one
+    viewWidth: number; // the view the core fitted in the page's box
+    viewHeight: number;
 }
 
 export interface Answer {

@@ -2,9 +2,22 @@
 // (PNG, JPEG, BMP, GIF, WebP); the core turns its pixels into grey levels as
 // "Load data" does. The saved view is the canvas's own pixels as PNG.
 
-// Beyond this many pixels a picture is refused before it is drawn out: the
-// core's grid would need 16 bytes a cell and the page's copies more.
-export const MaxPicturePixels = 16_000_000;
+// The largest grid the core takes (its limits, engine/grid_limits.h): a
+// picture beyond them is refused before it is drawn out.
+export interface GridLimits {
+    gridSide: number;
+    gridCells: number;
+}
+
+// Why a picture of width x height pixels cannot be a grid, worded to follow
+// 'Could not load "NAME": ', or null when it can.
+export function sizeRefusal(width: number, height: number, limits: GridLimits): string | null {
+    if (width < 3 || height < 3) return `the picture is ${width} x ${height} pixels; it must be at least 3 x 3`;
+    if (width * height > limits.gridCells) return `a grid of ${width} x ${height} cells does not fit in memory`;
+    if (width > limits.gridSide || height > limits.gridSide)
+        return `the picture is ${width} x ${height} pixels; the page takes at most ${limits.gridSide} a side`;
+    return null;
+}
 
 export interface Decoded {
     rgba: Uint8ClampedArray<ArrayBuffer>;
@@ -14,14 +27,14 @@ export interface Decoded {
 
 // The pixels of a picture file, or the reason it cannot be used, worded to
 // follow 'Could not load "NAME": '.
-export async function decodePicture(file: Blob): Promise<Decoded | { error: string }> {
+export async function decodePicture(file: Blob, limits: GridLimits): Promise<Decoded | { error: string }> {
     // The size first, from the picture's header alone: a huge picture must be
     // refused before it is decoded.
     const size = await pictureSize(file);
     if (!size) return { error: 'it is not a picture the browser can read' };
     const { width, height } = size;
-    if (width < 3 || height < 3) return { error: `the picture is ${width} x ${height} pixels; it must be at least 3 x 3` };
-    if (width * height > MaxPicturePixels) return { error: `a grid of ${width} x ${height} cells does not fit in memory` };
+    const refused = sizeRefusal(width, height, limits);
+    if (refused) return { error: refused };
     let bitmap: ImageBitmap;
     try {
         bitmap = await createImageBitmap(file, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });

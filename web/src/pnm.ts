@@ -1,14 +1,16 @@
 // PNM pictures (P1 to P6: .pbm, .pgm, .ppm, .pnm), which the browser cannot
 // decode: the core reads them with the canonical reader of "Load data". A file
 // is one by its contents, as a picture dropped on the window is.
-import { PnmResult, type Core } from './dervanel_core.js';
+import { Limit, PnmResult, type Core } from './dervanel_core.js';
 import type { Request } from './messages';
-import { MaxPicturePixels } from './pictures';
+import { sizeRefusal, type GridLimits } from './pictures';
 
 // The largest PNM file the page hands to the core: a plain colour picture of
-// MaxPicturePixels pixels, every sample "65535 ". The core holds the file, its
+// the largest grid's cells, every sample "65535 ". The core holds the file, its
 // canonical copy and the grid at once.
-export const MaxPnmFileBytes = 18 * MaxPicturePixels;
+export function maxPnmFileBytes(limits: GridLimits): number {
+    return 18 * limits.gridCells;
+}
 
 export async function isPnm(file: Blob): Promise<boolean> {
     const start = new Uint8Array(await file.slice(0, 2).arrayBuffer());
@@ -17,19 +19,21 @@ export async function isPnm(file: Blob): Promise<boolean> {
 
 // What the page asks of the worker for a PNM file, or why it cannot; reasons
 // are worded to follow 'Could not load "NAME": '.
-export async function pnmRequest(file: File): Promise<Request | { error: string }> {
-    if (file.size > MaxPnmFileBytes) return { error: 'the file is too large for a picture the page can load' };
+export async function pnmRequest(file: File, limits: GridLimits): Promise<Request | { error: string }> {
+    if (file.size > maxPnmFileBytes(limits)) return { error: 'the file is too large for a picture the page can load' };
     return { op: 'pnm', file: new Uint8Array(await file.arrayBuffer()), name: file.name };
 }
 
 // Loads a PNM file into the core, in the worker: null when it became the input.
 export function loadPnm(core: Core, file: Uint8Array): string | null {
-    const { result, width, height } = core.loadPnm(file, MaxPicturePixels);
+    const limits = { gridSide: core.limit(Limit.MaxGridSide), gridCells: core.limit(Limit.MaxGridCells) };
+    const { result, width, height } = core.loadPnm(file, limits.gridCells);
     switch (result) {
         case PnmResult.Loaded:
             return null;
         case PnmResult.TooSmall:
-            return `the picture is ${width} x ${height} pixels; it must be at least 3 x 3`;
+        case PnmResult.TooLong:
+            return sizeRefusal(width, height, limits) ?? 'it is not a readable PNM picture';
         case PnmResult.TooLarge:
             return `a grid of ${width} x ${height} cells does not fit in memory`;
         default:

@@ -1,7 +1,7 @@
 // The core lives here, off the page's thread: a complete transform of a big
 // grid takes longer than a frame. Each request changes the state as the
 // window's handler would, then paints it as the window's view would.
-import { loadCore, Field, LabelList, type Core } from './dervanel_core.js';
+import { loadCore, Field, LabelList, Limit, type Core } from './dervanel_core.js';
 import { LessonWorker } from './lesson_worker';
 import { LinkGridLimit, type Answer, type CoreState, type Request } from './messages';
 import { ErrorSide } from './error_worker';
@@ -11,6 +11,8 @@ import { FramePool, isRecycled, type Recycled } from './frame_pool';
 import { loadPnm } from './pnm';
 
 let core: Core;
+// The page's box for the view; the core fits the grid's view in it.
+let viewBox = 600;
 let viewWidth = 600;
 let viewHeight = 600;
 let steps = 0;
@@ -51,10 +53,14 @@ function state(): CoreState {
         steps,
         status: core.status(),
         drawn: drawnCells(),
+        viewWidth,
+        viewHeight,
     };
 }
 
 function answer(refused: string | null = null, painted = false): Answer {
+    // A new grid may have a new shape: its view is fitted here, before anything is drawn.
+    ({ width: viewWidth, height: viewHeight } = core.fitView(viewBox));
     const lessonView = lesson.show(steps);
     const finished = core.finishPaint();
     const rgba = core.render(viewWidth, viewHeight, frames.take(4 * viewWidth * viewHeight));
@@ -75,8 +81,7 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
     switch (request.op) {
         case 'start':
             core.start();
-            viewWidth = request.width;
-            viewHeight = request.height;
+            viewBox = request.box;
             steps = 0;
             return {
                 ...answer(),
@@ -90,6 +95,7 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
                         size: [core.range(Field.Size, 0), core.range(Field.Size, 1)],
                         speed: [core.range(Field.Speed, 0), core.range(Field.Speed, 1)],
                     },
+                    limits: { gridSide: core.limit(Limit.MaxGridSide), gridCells: core.limit(Limit.MaxGridCells) },
                 },
             };
         case 'set':
@@ -117,8 +123,7 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
             return answer(null, painted);
         }
         case 'view':
-            viewWidth = request.width;
-            viewHeight = request.height;
+            viewBox = request.box;
             return answer();
         case 'pixels':
             if (!core.loadPixels(request.rgba, request.width, request.height))

@@ -6,7 +6,8 @@ import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { loadCore, Field, LabelList } from '../src/dervanel_core.js';
+import { spawnSync } from 'node:child_process';
+import { loadCore, Field, LabelList, Limit, PnmResult } from '../src/dervanel_core.js';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));
@@ -81,7 +82,7 @@ function toolJson(args) {
     return JSON.parse(execFileSync(tool, [...args, '--format', 'json']).toString());
 }
 
-test('the error layer is measured only for a finished transform that fits; a refusal drops the last measure', () => {
+test('the error layer is measured only for a finished transform that fits; a grid past its largest side never loads', () => {
     core.start();
     core.set(Field.Mode, 1);
     core.step();
@@ -94,13 +95,12 @@ test('the error layer is measured only for a finished transform that fits; a ref
     assert.notEqual(errors.exactCell(7, 7), NoValue);
     for (const [x, y] of [[-1, 0], [0, -1], [15, 0], [0, 15]]) assert.equal(errors.errorCell(x, y), NoValue, `${x}, ${y}`);
     assert.equal(errors.figure(99), 0);
-    for (const [w, h] of [[0, 600], [600, 0], [8193, 10]]) assert.equal(errors.render(w, h), null, `${w} x ${h}`);
-    // Beyond the exact map's 4096 cells a side: refused, the last measure dropped.
-    assert.equal(core.loadGrey(new Array(4097 * 3).fill(0), 4097, 3, 70), true);
-    core.set(Field.Mode, 0);
-    assert.equal(errors.measure(), Measured.TooBig);
-    assert.equal(errors.render(100, 100), null);
-    assert.equal(errors.errorCell(1, 1), NoValue);
+    const widest = core.limit(Limit.MaxViewSide);
+    for (const [w, h] of [[0, 600], [600, 0], [widest + 1, 10]]) assert.equal(errors.render(w, h), null, `${w} x ${h}`);
+    // A grid past the exact map's largest side is never loaded: the measure stays.
+    const side = core.limit(Limit.MaxGridSide);
+    assert.equal(core.loadGrey(new Array((side + 1) * 3).fill(0), side + 1, 3, 70), false);
+    assert.equal(errors.measure(), Measured.Done);
 });
 
 test("the figures, maps and worst cell are the tool's for each transform of the default grid", () => {
@@ -616,4 +616,49 @@ test("every scan change of every cell's story adds a step of the cell's sign to 
         assert.ok(counts.inside > 10 && counts.outside > 10, `transform ${transform}: ${JSON.stringify(counts)}`);
     }
     lessons.close();
+
+// A grid's view in the page's box: square cells, the longer side filling it,
+// and never thinner than the smallest view, so a long thin grid draws.
+test('long thin grids load, fit a view of at least the smallest side and draw every row', () => {
+    const thinnest = core.limit(Limit.MinViewSide);
+    for (const [w, h] of [[3601, 3], [3, 3601], [4096, 3], [3600, 3]]) {
+        core.start();
+        // A bright inside between the border's rows or columns.
+        const interior = (i) => i % w > 0 && i % w < w - 1 && i >= w && i < w * (h - 1);
+        const levels = Array.from({ length: w * h }, (_, i) => (interior(i) ? 200 : 0));
+        assert.equal(core.loadGrey(levels, w, h, 100), true, `${w} x ${h}`);
+        const view = core.fitView(600);
+        assert.equal(Math.max(view.width, view.height), 600, `${w} x ${h}`);
+        assert.ok(Math.min(view.width, view.height) >= thinnest, `${w} x ${h}: ${view.width} x ${view.height}`);
+        const rgba = core.render(view.width, view.height);
+        assert.ok(rgba, `${w} x ${h} draws`);
+        // The view of the bright line differs from the view of the border beside it.
+        const across = w > h ? view.height : view.width;
+        const pixel = (t) => {
+            const x = w > h ? 300 : t, y = w > h ? t : 300;
+            return Array.from(rgba.subarray(4 * (y * view.width + x), 4 * (y * view.width + x) + 3)).join();
+        };
+        assert.notEqual(pixel(Math.floor(across / 2)), pixel(0), `${w} x ${h}: the middle line shows`);
+    }
+});
+
+// The page's core takes exactly the grids the tool takes.
+test('the core and the tool share one largest side and cell count', () => {
+    const side = core.limit(Limit.MaxGridSide);
+    assert.equal(core.limit(Limit.MaxGridCells), side * side);
+    const toolTakes = (w, h) => spawnSync(tool, ['--size', `${w}x${h}`, '--format', 'csv'], { stdio: 'ignore' }).status === 0;
+    for (const [w, h] of [[side, 3], [3, side], [side + 1, 3], [3, side + 1]]) {
+        core.start();
+        const before = everything();
+        const taken = core.loadGrey(new Array(w * h).fill(0), w, h, 70);
+        assert.equal(taken, toolTakes(w, h), `${w} x ${h}`);
+        if (!taken) assert.deepEqual(everything(), before, `${w} x ${h} refused`);
+    }
+    // The largest grid as a binary PGM, which the page once refused.
+    const header = Buffer.from(`P5\n${side} ${side}\n255\n`);
+    const pgm = Buffer.concat([header, Buffer.alloc(side * side, 90)]);
+    assert.deepEqual(core.loadPnm(pgm, side * side), { result: PnmResult.Loaded, width: side, height: side });
+    const wide = Buffer.concat([Buffer.from(`P5\n${side + 1} 3\n255\n`), Buffer.alloc((side + 1) * 3, 90)]);
+    assert.deepEqual(core.loadPnm(wide, side * side), { result: PnmResult.TooLong, width: side + 1, height: 3 });
+    core.start();
 });

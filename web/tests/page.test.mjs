@@ -5,6 +5,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { openBrowser, openPage, settled } from './chromium.mjs';
@@ -12,6 +13,9 @@ import {
     assertSamePicture, canvasRgb, expectPicturesRefused, label, pageFolder, png, rgbaInPage, rgbOf, scratch, tool,
     toolRender,
 } from './page_support.mjs';
+import { loadCore, Limit } from '../src/dervanel_core.js';
+
+const top = fileURLToPath(new URL('../..', import.meta.url));
 
 let session;
 before(async () => {
@@ -146,6 +150,48 @@ test('an unsuitable picture gives its message and changes nothing', async () => 
     const page = await openPage(session);
     await expectPicturesRefused(page, cases);
     await page.close();
+});
+
+// A grid whose short side would round to no pixel of a view with square
+// cells: its view keeps the smallest view's side, draws as the tool draws it
+// at that size, and repaints after a change. Past the largest side, a picture
+// is refused as the tool refuses it.
+test('long thin pictures draw and repaint; a side past the largest is refused', async () => {
+    const page = await openPage(session);
+    for (const [w, h] of [[3601, 3], [3, 3601]]) {
+        const name = `thin-${w}x${h}.png`;
+        const file = join(scratch, name);
+        writeFileSync(file, png(w, h, (x, y) => ((x + y) % 40 < 20 ? [220, 220, 220] : [30, 30, 30])));
+        await page.setInputFiles('#picture', file);
+        await page.waitForFunction(([gw, gh]) => {
+            const view = document.getElementById('view');
+            return (view.width > view.height) === (gw > gh) && view.width !== view.height;
+        }, [w, h]);
+        await settled(page);
+        const first = await canvasRgb(page);
+        assert.equal(Math.max(first.width, first.height), 600, name);
+        assertSamePicture(first, toolRender(['--picture', file, '--mode', 'step'], first.width, first.height), name);
+        // A change of threshold repaints the view.
+        await page.fill('#threshold', '10');
+        await settled(page);
+        const changed = await canvasRgb(page);
+        assertSamePicture(changed, toolRender(['--picture', file, '--threshold', '10', '--mode', 'step'], first.width,
+            first.height), `${name} after the threshold`);
+        assert.notDeepEqual(changed.rgb, first.rgb, `${name}: the view repainted`);
+    }
+    await page.close();
+
+    // A picture one past the core's largest side, read by the browser or by the core.
+    const side = (await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`)))
+        .limit(Limit.MaxGridSide);
+    const pgm = Buffer.concat([Buffer.from(`P5\n${side + 1} 3\n255\n`), Buffer.alloc(3 * (side + 1), 200)]);
+    const refused = `the picture is ${side + 1} x 3 pixels; the page takes at most ${side} a side`;
+    const again = await openPage(session);
+    await expectPicturesRefused(again, [
+        { name: 'too-wide.png', bytes: png(side + 1, 3, () => [200, 200, 200]), message: refused },
+        { name: 'too-wide.pgm', bytes: pgm, message: refused },
+    ]);
+    await again.close();
 });
 
 test('a link holds the settings, the steps and a drawn grid; a damaged one gives the defaults', async () => {
