@@ -23,7 +23,8 @@ std::vector<GridCase> CompleteRunGrids()
             GridCase{20, 13, BlankInput, 128, Grey::PictureNoise},
             GridCase{4, 5, BlankInput, 100, Grey::PictureNoise},
             // Rows long enough that the row passes work through them in blocks.
-            GridCase{4300, 4, CircularInput, 70}, GridCase{8400, 5, CircularInput, 50, Grey::Noise}};
+            GridCase{4096, 4, CircularInput, 70}, GridCase{4300, 4, CircularInput, 70},
+            GridCase{8400, 5, CircularInput, 50, Grey::Noise}};
 }
 
 std::string Describe(const GridCase& c)

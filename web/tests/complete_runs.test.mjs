@@ -86,7 +86,8 @@ function firstDifference(grid, actual, expected) {
 
 test('the table holds every grid of the native complete-run tests, with altered runs', () => {
     assert.ok(grids.length >= 20);
-    assert.ok(grids.some((g) => g.width > 8192), 'rows of three blocks');
+    // The widest row the core takes: one whole block of the row kernels, to its last column.
+    assert.ok(grids.some((g) => g.width === 4096), 'a row of one whole block');
     const runs = grids.flatMap((g) => g.transforms.flatMap((t) => t.runs));
     assert.ok(runs.some((r) => r.altered.length > 0));
     assert.ok(runs.filter((r) => r.altered.length === 0).length > 500);

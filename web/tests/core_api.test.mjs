@@ -616,6 +616,7 @@ test("every scan change of every cell's story adds a step of the cell's sign to 
         assert.ok(counts.inside > 10 && counts.outside > 10, `transform ${transform}: ${JSON.stringify(counts)}`);
     }
     lessons.close();
+});
 
 // A grid's view in the page's box: square cells, the longer side filling it,
 // and never thinner than the smallest view, so a long thin grid draws.
