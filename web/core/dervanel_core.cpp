@@ -8,6 +8,7 @@
 #include "family_common.h"
 #include "grid_fit.h"
 #include "render_rules.h"
+#include "unit_texts.h"
 #include "view_picture.h"
 
 #include <iterator>
@@ -102,6 +103,7 @@ int dervanel_get(int field)
     case DervanelCompleteStage: return CompleteStage(s.transformType);
     case DervanelShownStage: return ShownStage;
     case DervanelGridRevision: return s.gridRevision;
+    case DervanelColourScale: return static_cast<int>(ColourScale(s.gridWidth, s.gridHeight) + 0.5f);
     default: return 0;
     }
 }
@@ -121,6 +123,26 @@ unsigned char* dervanel_render(int width, int height)
         raster.Render(theDemo, width, height, ViewFont(theDemo, width, height));
     viewPixels.resize(4 * static_cast<size_t>(width) * height);
     RasterToRgba(pixels, width, height, viewPixels.data());
+    return viewPixels.data();
+}
+
+unsigned char* dervanel_distance_key(int width)
+{
+    if (width < 1 || width > MaxViewSide)
+        return nullptr;
+    const float scale = ColourScale(theDemo.gridWidth, theDemo.gridHeight);
+    viewPixels.resize(4 * static_cast<size_t>(width));
+    for (int i = 0; i < width; ++i)
+    {
+        // The middle of pixel i, on a line from -scale to +scale.
+        const float v = scale * (2.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(width) - 1.0f);
+        const Colour c = DistanceColour(v, scale);
+        unsigned char* out = &viewPixels[4 * static_cast<size_t>(i)];
+        out[0] = raster.ColourByte(c.r);
+        out[1] = raster.ColourByte(c.g);
+        out[2] = raster.ColourByte(c.b);
+        out[3] = 255;
+    }
     return viewPixels.data();
 }
 
@@ -223,6 +245,7 @@ const char* dervanel_label(int list, int index)
     case 2: return label(DemoModes);
     case 3: return entry(demoButton);
     case 4: return entry(captions);
+    case 5: return entry(UnitText::Key);
     default: return nullptr;
     }
 }

@@ -11,6 +11,7 @@ import { ErrorPage } from './error_page';
 import { isPnm, pnmRequest } from './pnm';
 import { damagedText, readViews, writeViews, type Views } from './link_views';
 import { MaxCompared } from './error_messages';
+import { DistanceKey } from './distance_key';
 
 const CompleteTransform = 0;
 const AnimatedDemo = 2;
@@ -48,6 +49,7 @@ const openedWith = location.hash;
 let linkRead = false;
 
 const bridge = new CoreBridge(onAnswer);
+const key = new DistanceKey();
 const errorPage = new ErrorPage({ send, change });
 const lessons = new LessonPage({
     send, canvas, message,
@@ -66,16 +68,35 @@ function send(request: Request): void {
     bridge.send(request, epoch);
 }
 
-// The view keeps cells square: the grid's longer side fills the box.
-function viewFor(width: number, height: number): { width: number; height: number } {
-    const box = Math.max(100, Math.min(ViewBox, document.documentElement.clientWidth - 16));
+// The view keeps cells square: the grid's longer side fills `box` pixels.
+function fitIn(box: number, width: number, height: number): { width: number; height: number } {
     const longer = Math.max(width, height);
     return { width: Math.round((box * width) / longer), height: Math.round((box * height) / longer) };
 }
 
-// Asks for the view again when the grid's shape or the window's width changed.
+// The page's layout gives the view its room (#view-box's width); the core
+// draws at least as many pixels as the window's view at start-up, unless the
+// window is narrower, so the canvas is never stretched past its pixels.
+function shownBox(): number {
+    return Math.max(100, element('view-box').clientWidth);
+}
+
+function viewFor(width: number, height: number): { width: number; height: number } {
+    const box = shownBox();
+    return fitIn(Math.max(box, Math.min(ViewBox, document.documentElement.clientWidth - 16)), width, height);
+}
+
+// The canvas and its overlay take the room the layout gives them, cells square.
+function showViewSize(): void {
+    if (!core) return;
+    const shown = fitIn(shownBox(), core.gridWidth, core.gridHeight);
+    for (const c of [canvas, element('overlay')]) c.style.width = `${shown.width}px`;
+}
+
+// Asks for the view again when the grid's shape or the window's size changed.
 function fitView(): void {
     if (!core) return;
+    showViewSize();
     const wanted = viewFor(core.gridWidth, core.gridHeight);
     if (wanted.width !== view.width || wanted.height !== view.height) {
         view = wanted;
@@ -147,9 +168,11 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
         ranges = labels.ranges;
         showLabels(labels);
         errorPage.setTransforms(labels.transforms);
+        key.setWords(labels.units);
     }
     core = answer.state;
     errorPage.show(answer);
+    key.show(answer.key, core.colourScale, answer.error?.layer === 'error');
     if (answer.frame) {
         if (frame) bridge.recycle(frame.rgba.buffer);
         frame = answer.frame;
@@ -279,7 +302,8 @@ function wireControls(): void {
     element('panels').addEventListener('pointerdown', (event) => {
         if (lessons.inspecting && event.target instanceof HTMLCanvasElement) lessons.inspectFromPanel(event.target, event);
     });
-    window.addEventListener('resize', fitView);
+    // The layout gives the view its room: a new window size, a scroll bar coming or going.
+    new ResizeObserver(fitView).observe(element('view-box'));
 }
 
 function wireDrawing(): void {

@@ -22,6 +22,7 @@ export interface Labels {
     modes: string[];
     demoButton: string[]; // start, next step, pause, continue, reset
     captions: string[]; // transform group, demo group, size, threshold, speed
+    units: string[]; // the distance key's words: outside, edge, inside, then the units
     ranges: { size: [number, number]; speed: [number, number] };
 }
 
@@ -41,6 +42,7 @@ export interface CoreState {
     steps: number; // single steps since the last reset
     status: string;
     drawn: string | null; // the drawn grid as cells at greyMax, when it is one
+    colourScale: number; // tenths of a pixel at which the colour ramp saturates
 }
 
 export interface Answer {
@@ -53,7 +55,11 @@ export interface Answer {
     labels?: Labels;
     error?: ErrorAnswer;
     lesson: LessonView;
+    key?: Uint8ClampedArray<ArrayBuffer>; // the distances' colour key, when its scale changed
 }
 
 // The largest drawn grid a link holds, each way.
 export const LinkGridLimit = 64;
+
+// The colour key's pixels, left to right.
+export const KeyWidth = 256;

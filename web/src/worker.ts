@@ -3,7 +3,7 @@
 // window's handler would, then paints it as the window's view would.
 import { loadCore, Field, LabelList, type Core } from './dervanel_core.js';
 import { LessonWorker } from './lesson_worker';
-import { LinkGridLimit, type Answer, type CoreState, type Request } from './messages';
+import { KeyWidth, LinkGridLimit, type Answer, type CoreState, type Request } from './messages';
 import { ErrorSide } from './error_worker';
 import type { ErrorRequest } from './error_messages';
 import coreUrl from 'dervanel-core-wasm?url';
@@ -16,6 +16,7 @@ let viewHeight = 600;
 let steps = 0;
 let lesson: LessonWorker;
 const frames = new FramePool();
+let keyScale = -1; // of the colour key last sent
 
 
 function drawnCells(): string | null {
@@ -51,6 +52,7 @@ function state(): CoreState {
         steps,
         status: core.status(),
         drawn: drawnCells(),
+        colourScale: core.get(Field.ColourScale),
     };
 }
 
@@ -59,8 +61,12 @@ function answer(refused: string | null = null, painted = false): Answer {
     const finished = core.finishPaint();
     const rgba = core.render(viewWidth, viewHeight, frames.take(4 * viewWidth * viewHeight));
     const extended = errorSide.extend(viewWidth, viewHeight, rgba ? { rgba, width: viewWidth, height: viewHeight } : null);
+    const s = state();
+    const key = s.colourScale !== keyScale ? core.distanceKey(KeyWidth) ?? undefined : undefined;
+    if (key) keyScale = s.colourScale;
     return {
-        state: state(),
+        state: s,
+        key,
         frame: extended.frame,
         finished,
         painted,
@@ -75,6 +81,7 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
     switch (request.op) {
         case 'start':
             core.start();
+            keyScale = -1;
             viewWidth = request.width;
             viewHeight = request.height;
             steps = 0;
@@ -86,6 +93,7 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
                     modes: core.labels(LabelList.Modes),
                     demoButton: core.labels(LabelList.DemoButton),
                     captions: core.labels(LabelList.Captions),
+                    units: core.labels(LabelList.Units),
                     ranges: {
                         size: [core.range(Field.Size, 0), core.range(Field.Size, 1)],
                         speed: [core.range(Field.Speed, 0), core.range(Field.Speed, 1)],
@@ -182,7 +190,7 @@ self.onmessage = async (event: MessageEvent<Request | Recycled>) => {
     }
     const reply = isErrorRequest(request) ? answer(await errorSide.handle(request)) : handle(request);
     if (request.op === 'start') reply.error!.lab = errorSide.labEntries();
-    const transfer = [reply.frame, ...(reply.error?.panels.map((p) => p.frame) ?? []), reply.error?.difference?.frame]
+    const transfer = [reply.frame, reply.key ? { rgba: reply.key } : null, ...(reply.error?.panels.map((p) => p.frame) ?? []), reply.error?.difference?.frame]
         .filter((f) => f).map((f) => f!.rgba.buffer);
     (self as unknown as Worker).postMessage(reply, transfer as Transferable[]);
 };
