@@ -7,6 +7,7 @@
 #include "render_rules.h"
 #include "scan_candidates.h"
 #include "timeline.h"
+#include "unit_texts.h"
 
 #include <algorithm>
 #include <memory>
@@ -159,7 +160,7 @@ const int* dervanel_next_change(void)
         if (hit || !timeline->StepForward())
             break;
     }
-    record = {static_cast<int>(timeline->Position() + 1), found.x, found.y, found.result};
+    record = {static_cast<int>(timeline->Position() + 1), found.x, found.y, found.result, found.stage};
     timeline->GoTo(from);
     return hit ? record.data() : nullptr;
 }
@@ -167,3 +168,25 @@ const int* dervanel_next_change(void)
 const char* dervanel_stage_name(int stage) { return StageName(theDemo.transformType, stage); }
 
 const char* dervanel_neighbour_name(int dx, int dy) { return NeighbourName(dx, dy); }
+
+const char* dervanel_quantity_text(int form, int a, int b)
+{
+    switch (form)
+    {
+    case 0: text = UnitText::Value(a); break;
+    case 1: text = UnitText::Tenths(a); break;
+    case 2: text = UnitText::Squared(a); break;
+    case 3: text = UnitText::SquaredShort(a); break;
+    case 4: text = UnitText::Vector(a, b); break;
+    case 5: text = UnitText::Offset(a, b); break;
+    default: text.clear();
+    }
+    return text.c_str();
+}
+
+int dervanel_value_unit(int stage)
+{
+    if (stage < SeededStage)
+        return 0;
+    return IsEuclidean(theDemo.transformType) && Euclidean::HoldsSquaredLengths(stage) ? 2 : 1;
+}

@@ -25,6 +25,8 @@ export interface Inspection {
     value: number;
     vector: Vector | null; // while the transform keeps vectors
     story: CellStory;
+    valueText: string; // the value in its unit
+    vectorText: string | null; // the vector in pixels
 }
 
 export interface LessonView {

@@ -5,7 +5,7 @@ import { afterMove, type DemoState } from './controller';
 import type { Candidates, CellStory } from './lesson_core.js';
 import { Span, BreakKind } from './lesson_core.js';
 import type { LessonView, TimelineMove } from './lesson_messages';
-import { candidateVectorText, changeArithmetic, positionText, sumText, vectorText, verdictText } from './lesson_texts';
+import { candidateVectorText, changeArithmetic, positionText, stepHeading, sumText, valueHeading, verdictText } from './lesson_texts';
 import type { Answer, Request } from './messages';
 import { judgePrediction } from './prediction';
 import { timelineKey } from './timeline_keys';
@@ -245,7 +245,7 @@ export class LessonPage {
         this.inspector.hidden = !cell;
         if (!cell) return;
         element('inspector-title').textContent =
-            `Cell (${cell.x}, ${cell.y}): ${cell.value}` + (cell.vector ? `, vector ${vectorText(cell.vector)}` : '');
+            `Cell (${cell.x}, ${cell.y}): ${cell.valueText}` + (cell.vectorText ? `, vector ${cell.vectorText}` : '');
         element('inspector-sum').textContent = this.chainText(cell.story);
         this.showStory(cell.story);
         const table = element<HTMLTableElement>('candidates');
@@ -270,9 +270,9 @@ export class LessonPage {
             jump.addEventListener('click', () => this.move({ to: 'step', step: c.step }));
             // The roots work on the cell itself.
             const from = c.from && c.kind !== 'roots' ? `${c.neighbour} (${c.from[0]}, ${c.from[1]})` : '';
-            let change = `${c.before} -> ${c.after}`;
+            let change = `${c.texts.before} -> ${c.texts.after}`;
             if (story.euclidean && c.kind !== 'seeding' && c.vectorBefore.join() !== c.vectorAfter.join())
-                change += `, ${vectorText(c.vectorBefore)} -> ${vectorText(c.vectorAfter)}`;
+                change += `, ${c.texts.vectorBefore} -> ${c.texts.vectorAfter}`;
             return [jump, c.label, from, changeArithmetic(c), change];
         });
         fillTable(element('story'), 'Steps that changed it', ['Step', 'Stage', 'From', 'Arithmetic', 'Before -> after'], rows);
@@ -280,21 +280,21 @@ export class LessonPage {
 
     private showCandidates(table: HTMLTableElement, c: Candidates, step: number): void {
         if (c.edgeCell) {
-            fillTable(table, `Step ${step}: cell (${c.x}, ${c.y}) is an edge cell and keeps ${c.cellValue}`, [], []);
+            fillTable(table, `Step ${step}: cell (${c.x}, ${c.y}) is an edge cell and keeps ${c.texts.cellValue}`, [], []);
             return;
         }
-        const head = ['Neighbour', 'Value', c.euclidean ? 'Increment' : 'Weight', 'Sum'];
+        const head = ['Neighbour', valueHeading(c.squared), stepHeading(c.euclidean, c.squared), 'Sum'];
         if (c.euclidean) head.push('Vectors');
         head.push('Verdict');
         const rows = c.candidates.map((k, i) => {
-            const row = [`${k.neighbour} (${k.x}, ${k.y})`, String(k.neighbourValue), String(Math.abs(k.step)),
-                sumText(k.neighbourValue, k.step, k.value)];
+            const row = [`${k.neighbour} (${k.x}, ${k.y})`, k.texts.neighbourValue, String(Math.abs(k.step)),
+                sumText(k.texts.neighbourPlain, k.step, k.texts.value)];
             if (c.euclidean) row.push(candidateVectorText(k));
             row.push(verdictText(k) + (i === c.winner ? ': taken' : ''));
             return row;
         });
-        const result = c.winner === null ? `keeps ${c.result}` : `takes ${c.result}`;
-        fillTable(table, `Step ${step} at cell (${c.x}, ${c.y}), holding ${c.cellValue}: it ${result}`, head, rows);
+        const result = c.winner === null ? `keeps ${c.texts.result}` : `takes ${c.texts.result}`;
+        fillTable(table, `Step ${step} at cell (${c.x}, ${c.y}), holding ${c.texts.cellValue}: it ${result}`, head, rows);
         if (c.winner !== null) table.tBodies[0].rows[c.winner].classList.add('winner');
     }
 
@@ -307,10 +307,11 @@ export class LessonPage {
         const p = v.prediction;
         question.textContent = v.end === null
             ? 'Step back first: "Complete transform" shows the finished transform.'
-            : p ? `Step ${p.step} changes cell (${p.x}, ${p.y}). What value will it hold?`
+            : p ? `Step ${p.step} changes cell (${p.x}, ${p.y}). What ${p.squared
+                ? 'squared length will it hold, in hundredths of a square pixel' : 'value will it hold, in tenths of a pixel'}?`
                 : 'No cell changes by a scan before the end.';
         if (v.revealed && this.pendingGuess !== null) {
-            const judged = judgePrediction(this.pendingGuess, v.revealed, v.revealed.result);
+            const judged = judgePrediction(this.pendingGuess, v.revealed, v.revealed.result, v.revealed.texts.result);
             if (!('error' in judged)) {
                 this.verdict.textContent = judged.text;
                 this.verdict.dataset.right = String(judged.right);

@@ -90,7 +90,12 @@ export class LessonWorker {
     private inspection(x: number, y: number) {
         const story = this.lessons.story(x, y)!;
         const vector = story.euclidean ? this.core.cellVector(x, y) : null;
-        return { x, y, value: this.core.cellValue(x, y), vector, story };
+        const value = this.core.cellValue(x, y);
+        return {
+            x, y, value, vector, story,
+            valueText: this.lessons.valueText(value, this.core.get(Field.Stage), true),
+            vectorText: vector ? this.lessons.vectorText(vector) : null,
+        };
     }
 
     private move(move: TimelineMove, steps: number): string | null {

@@ -144,7 +144,7 @@ test('"Go to worst cell" opens it in the inspector with its chain; the error lay
     await settled(page);
     const [x, y] = (await page.locator('#worst-cell-text').getAttribute('data-cell')).split(',').map(Number);
     const title = await text(page, '#inspector-title');
-    const value = Number(title.match(new RegExp(`^Cell \\(${x}, ${y}\\): (-?\\d+)$`))[1]);
+    const value = Number(title.match(new RegExp(`^Cell \\(${x}, ${y}\\): (-?\\d+) \\(`))[1]);
     // The chain's terms add up to the cell's value.
     const sum = (await text(page, '#inspector-sum')).match(/^Sum: (-?\d+) = (.*?)( \(.*\))?$/);
     const terms = sum[2].replace(/([+-]) /g, '$1').split(' ').map(Number);

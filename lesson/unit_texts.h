@@ -1,6 +1,6 @@
 #pragma once
 
-// How the program says its quantities in words, the one place for each unit:
+// How the lessons say their quantities in words, the one place for each unit:
 // distances in tenths of a pixel, Euclidean squared lengths in hundredths of
 // a square pixel, vectors in pixels, and "far" for a cell that no distance
 // has reached yet.
@@ -23,8 +23,8 @@ inline constexpr const char* Key[] = {
 };
 
 // True for a value (a distance, or a Euclidean squared length) that stands
-// for "not reached yet": within a quarter of the large value, beyond any
-// distance of a grid the view can draw.
+// for "not reached yet": within a quarter of the large value. The squared
+// lengths below it reach past 1700 pixels; the engine holds none beyond 2000.
 bool IsFar(long long value);
 
 // A value as the lessons print it: the number, or "far" (with its sign).
@@ -37,7 +37,11 @@ std::string Tenths(int tenths);
 // "225, that is (1.5 px)²"; "far" for one not reached.
 std::string Squared(long long squared);
 
-// A vector kept in tenths of a pixel, in pixels: "(2.0, -0.5) px", or "far".
+// The same in a table whose heading names the unit: "225 = (1.5 px)²".
+std::string SquaredShort(long long squared);
+
+// A vector kept in tenths of a pixel, in pixels: "(2.0, -0.5) px", or "far"
+// when its squared length is.
 std::string Vector(int vx, int vy);
 
 // The difference of two vectors (an increment along the scan), in pixels.

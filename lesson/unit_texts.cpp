@@ -10,12 +10,10 @@ namespace UnitText
 {
 namespace
 {
-// Vectors point this far off when no edge point has reached them (the far
-// component, 20000 tenths); the scans move them by a few steps at most.
-constexpr int FarComponentFloor = 15000;
-
 std::string Pixels(int tenths)
 {
+    if (tenths == 0)
+        return "0";
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", static_cast<double>(tenths) / PixelStep);
     return text;
@@ -38,20 +36,35 @@ std::string Tenths(int tenths)
     return std::to_string(tenths) + " (" + Pixels(tenths) + " px)";
 }
 
+// "(1.5 px)²", with the value's sign before it: the length whose square it is.
+std::string SquareOf(long long squared)
+{
+    // Hundredths of a square pixel: the root is in tenths.
+    const double pixels = std::sqrt(static_cast<double>(std::llabs(squared))) / PixelStep;
+    char text[48];
+    std::snprintf(text, sizeof text, "%s(%.1f px)\u00b2", squared < 0 ? "-" : "", pixels);
+    return text;
+}
+
 std::string Squared(long long squared)
 {
     if (IsFar(squared))
         return Value(squared);
-    // Hundredths of a square pixel: the length is the root, in tenths.
-    const double pixels = std::sqrt(static_cast<double>(std::llabs(squared))) / PixelStep;
-    char text[64];
-    std::snprintf(text, sizeof text, "%lld, that is %s(%.1f px)\u00b2", squared, squared < 0 ? "-" : "", pixels);
-    return text;
+    return std::to_string(squared) + ", that is " + SquareOf(squared) + ", in hundredths of a square pixel";
+}
+
+std::string SquaredShort(long long squared)
+{
+    if (IsFar(squared))
+        return Value(squared);
+    return std::to_string(squared) + " = " + SquareOf(squared);
 }
 
 std::string Vector(int vx, int vy)
 {
-    if (std::abs(vx) >= FarComponentFloor || std::abs(vy) >= FarComponentFloor)
+    // A vector no edge point has reached points at the far component's corner;
+    // as long as its squared length is far, so is it.
+    if (IsFar(static_cast<long long>(vx) * vx + static_cast<long long>(vy) * vy))
         return Far;
     return "(" + Pixels(vx) + ", " + Pixels(vy) + ") px";
 }
