@@ -117,7 +117,7 @@ function showLabels(l: Labels): void {
     element('demo-group').textContent = demoGroup;
     element('size-caption').textContent = size;
     element('threshold-caption').textContent = threshold;
-    element('speed-caption').textContent = speed;
+    element('speed-caption').textContent = `${speed.replace(/:$/, '')} (faster to the right):`;
 }
 
 function showButton(): void {
@@ -133,8 +133,10 @@ function showSlider(input: HTMLInputElement, low: number, high: number, value: n
     showSliderValue(input);
 }
 
+// The speed is the window's: milliseconds a step, so the page names the unit
+// and shows its slider fastest on the right.
 function showSliderValue(input: HTMLInputElement): void {
-    element(`${input.id}-value`).textContent = input.value;
+    element(`${input.id}-value`).textContent = input === controls.speed ? `${input.value} ms a step` : input.value;
 }
 
 // The controls follow the core once no change is on its way, so a slider being
