@@ -127,10 +127,11 @@ std::string Percent(double fraction)
     return Fixed(100.0 * fraction, 1) + " %";
 }
 
-void AppendFiguresText(std::string& out, const ErrorFigures& f)
+// One region's figures; `over` says which cells they are taken over.
+void AppendFiguresText(std::string& out, const ErrorFigures& f, const std::string& over)
 {
     out += "Error: the transform's distance minus the exact distance, both as lengths, over the " +
-           std::to_string(f.cells) + " cells with an edge point\n";
+           std::to_string(f.cells) + over + "\n";
     if (f.cells == 0)
         return;
     out += "  Largest over-estimate:     " + Pixels(f.maxOver) + " pixels; relative " + Percent(f.maxOverRelative) + '\n';
@@ -179,14 +180,20 @@ std::string FormatError(const GridReport& report, OutputFormat format)
 {
     const ExactDistanceMap exact = ExactOf(report);
     const std::vector<int> errors = ErrorMap(report.distanceMap, exact);
-    const ErrorFigures figures = MeasureErrors(errors, exact);
+    const RegionFigures regions = MeasureRegions(errors, exact);
+    const ErrorFigures& figures = regions.whole;
+    // The whole grid's figures as ever, then the interior's, where the scans
+    // work, and the ring's, which its own pass fills.
+    const std::pair<const char*, const ErrorFigures*> parts[] = {
+        {"", &figures}, {"interior", &regions.interior}, {"ring", &regions.ring}};
     std::string out;
     switch (format)
     {
     case OutputFormat::Csv:
         out += "figure,value\n";
-        for (const Figure& figure : FiguresOf(figures))
-            out += std::string(figure.name) + ',' + figure.value + '\n';
+        for (const auto& [prefix, f] : parts)
+            for (const Figure& figure : FiguresOf(*f))
+                out += (*prefix ? std::string(prefix) + '.' : std::string()) + figure.name + ',' + figure.value + '\n';
         out += '\n';
         AppendCsvRows(out, exact.width, exact.height, errors);
         break;
@@ -194,8 +201,11 @@ std::string FormatError(const GridReport& report, OutputFormat format)
         out += "{\n  \"width\": " + std::to_string(exact.width) + ",\n  \"height\": " + std::to_string(exact.height) +
                ",\n  \"threshold\": " + std::to_string(report.threshold) + ",\n  \"transform\": \"" +
                Transforms[report.transformType].keyword + "\",\n  \"figures\": {";
+        for (const auto& [prefix, f] : parts)
         {
-            const std::vector<Figure> list = FiguresOf(figures);
+            if (*prefix)
+                out += std::string("\n  },\n  \"") + prefix + "Figures\": {";
+            const std::vector<Figure> list = FiguresOf(*f);
             for (size_t i = 0; i < list.size(); ++i)
                 out += std::string(i ? "," : "") + "\n    \"" + list[i].name + "\": " + list[i].value;
         }
@@ -206,7 +216,11 @@ std::string FormatError(const GridReport& report, OutputFormat format)
     case OutputFormat::Text:
         AppendHeader(out, report, true);
         out += '\n';
-        AppendFiguresText(out, figures);
+        AppendFiguresText(out, regions.interior, " interior cells with an edge point, where the scans work");
+        out += '\n';
+        AppendFiguresText(out, regions.ring, " cells of the border ring");
+        out += std::string("  ") + RingErrorWhy + "\n\n";
+        AppendFiguresText(out, figures, " cells with an edge point (the whole grid)");
         out += "\nError map in tenths of a pixel: positive where the transform over-estimates"
                " (none: the grid has no edge)\n";
         AppendCells(out, exact.width, exact.height, errors);

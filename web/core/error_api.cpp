@@ -25,7 +25,8 @@ struct Measure
     bool done = false;
     ExactDistanceMap exact;
     std::vector<int> errors;
-    ErrorFigures figures;
+    ErrorFigures figures; // the whole grid's
+    RegionFigures regions;
 };
 Measure measure;
 std::vector<int> tenthsSoFar;
@@ -93,16 +94,16 @@ int dervanel_error_measure(void)
     ExactSignedDistance(s.gridWidth, s.gridHeight, InsideCells(s.gridWidth, s.gridHeight, s.greyImage, s.threshold),
                         measure.exact);
     measure.errors = ErrorsSoFar(s, measure.exact);
-    measure.figures = MeasureErrors(measure.errors, measure.exact);
+    measure.regions = MeasureRegions(measure.errors, measure.exact);
+    measure.figures = measure.regions.whole;
     measure.done = true;
     return DervanelMeasured;
 }
 
-double dervanel_error_figure(int figure)
+namespace
 {
-    if (!measure.done)
-        return 0.0;
-    const ErrorFigures& f = measure.figures;
+double FigureOf(const ErrorFigures& f, int figure)
+{
     switch (figure)
     {
     case DervanelFigureCells: return static_cast<double>(f.cells);
@@ -119,6 +120,24 @@ double dervanel_error_figure(int figure)
     default: return 0.0;
     }
 }
+} // namespace
+
+double dervanel_error_figure(int figure) { return measure.done ? FigureOf(measure.figures, figure) : 0.0; }
+
+double dervanel_error_region_figure(int region, int figure)
+{
+    if (!measure.done)
+        return 0.0;
+    switch (region)
+    {
+    case 0: return FigureOf(measure.regions.whole, figure);
+    case 1: return FigureOf(measure.regions.interior, figure);
+    case 2: return FigureOf(measure.regions.ring, figure);
+    default: return 0.0;
+    }
+}
+
+const char* dervanel_ring_error_why(void) { return RingErrorWhy; }
 
 int dervanel_exact_cell(int x, int y) { return MeasuredCell(measure.exact.tenths, x, y); }
 int dervanel_error_cell(int x, int y) { return MeasuredCell(measure.errors, x, y); }
@@ -128,9 +147,9 @@ unsigned char* dervanel_error_render(int width, int height)
 {
     if (!measure.done || !Drawable(width, height))
         return nullptr;
-    const ErrorFigures& f = measure.figures;
-    return AsRgba(LayerPicture(measure.errors, measure.exact.width, measure.exact.height, width, height, f.worstX,
-                               f.worstY, ErrorLegendWords));
+    const WorstCell worst = FramedWorst(measure.regions);
+    return AsRgba(LayerPicture(measure.errors, measure.exact.width, measure.exact.height, width, height, worst.x,
+                               worst.y, ErrorLegendWords));
 }
 
 const int* dervanel_distance_tenths(void)

@@ -39,8 +39,14 @@ enum DervanelMeasureResult
 // measure is dropped and nothing else changes.
 int dervanel_error_measure(void);
 
-// A figure of the last measure; 0 for an unknown figure or without a measure.
+// A figure of the last measure, over the whole grid; 0 for an unknown figure
+// or without a measure.
 double dervanel_error_figure(int figure);
+// The same over region 0 (the whole grid), 1 (the interior, where the scans
+// work: the figures the lessons show first) or 2 (the border ring alone).
+double dervanel_error_region_figure(int region, int figure);
+// Why the ring's figures differ from the interior's, in one sentence.
+const char* dervanel_ring_error_why(void);
 
 // The exact distance and the error of cell (x, y) in tenths of a pixel, from
 // the last measure; INT_MIN for a cell without an edge point, outside the

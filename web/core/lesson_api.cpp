@@ -1,5 +1,6 @@
 #include "lesson_api.h"
 
+#include "border_rule.h"
 #include "cell_story.h"
 #include "choices.h"
 #include "dervanel_core.h"
@@ -189,4 +190,11 @@ int dervanel_value_unit(int stage)
     if (stage < SeededStage)
         return 0;
     return IsEuclidean(theDemo.transformType) && Euclidean::HoldsSquaredLengths(stage) ? 2 : 1;
+}
+
+const char* dervanel_border_rule_text(int x, int y)
+{
+    const bool inside = x >= 0 && y >= 0 && x < theDemo.gridWidth && y < theDemo.gridHeight;
+    text = inside ? BorderRuleText(theDemo, x, y) : "";
+    return text.c_str();
 }

@@ -88,6 +88,11 @@ const char* dervanel_quantity_text(int form, int a, int b);
 // seeding to the square roots).
 int dervanel_value_unit(int stage);
 
+// The rule that fills border-ring cell (x, y), in words with its arithmetic
+// once the transform has finished; empty for an interior cell or one outside
+// the grid (valid until the next call).
+const char* dervanel_border_rule_text(int x, int y);
+
 // The names the lessons use: the transform's stage `stage`, and the neighbour
 // at (dx, dy) from the scan cell ("left", "upper-right"...).
 const char* dervanel_stage_name(int stage);

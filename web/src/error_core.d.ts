@@ -25,6 +25,10 @@ export interface ErrorCore {
     measure(): number;
     figures(): Figures;
     figure(id: FigureId): number;
+    /** Over region 0 (the whole grid), 1 (the interior, where the scans work) or 2 (the border ring). */
+    regionFigures(region: 0 | 1 | 2): Figures;
+    /** Why the ring's figures differ, in one sentence. */
+    ringWhy(): string;
     /** Tenths of a pixel of the last measure; NoValue without one. */
     exactCell(x: number, y: number): number;
     errorCell(x: number, y: number): number;

@@ -36,6 +36,7 @@ export class ErrorPage {
     private worstMark = element<HTMLDivElement>('worst-mark');
     private figures = element<HTMLTableSectionElement>('error-figures-body');
     private figuresTable = element<HTMLTableElement>('error-figures');
+    private figuresHead = element<HTMLTableSectionElement>('error-figures-head');
     private legend = element<HTMLParagraphElement>('error-legend');
     private compareBox = element<HTMLDivElement>('compare');
     private panels = element<HTMLDivElement>('panels');
@@ -138,7 +139,7 @@ export class ErrorPage {
         element('view').setAttribute('aria-label', e.layer === 'error'
             ? 'The grid, coloured by each cell\'s error against the exact distance'
             : 'The grid, coloured by signed distance');
-        this.showFigures(e.figures);
+        this.showFigures(e.figures, e.ringFigures, e.ringWhy);
         this.worstButton.disabled = e.worst === null;
         if (!e.worst || e.layer !== 'error' || this.worstText.textContent !== this.worstName(e.worst)) this.hideWorst();
         this.showComparison(e, answer.state.mode);
@@ -154,21 +155,27 @@ export class ErrorPage {
         );
     }
 
-    private showFigures(figures: Figures | null): void {
+    // The interior's figures first, where the scans work; the ring's beside
+    // them, with why they differ.
+    private showFigures(figures: Figures | null, ring: Figures | null, why: string): void {
         this.figuresTable.hidden = figures === null;
         this.legend.hidden = figures === null;
+        element('ring-why').textContent = figures ? why : '';
         if (!figures) return;
+        const ringRows = ring ? figureRows(ring) : [];
+        const row = (texts: string[], tag: 'th' | 'td', scoped: boolean) => {
+            const tr = document.createElement('tr');
+            texts.forEach((text, i) => {
+                const cell = document.createElement(i === 0 && scoped ? 'th' : tag);
+                if (cell instanceof HTMLTableCellElement && cell.tagName === 'TH') cell.scope = scoped && i === 0 ? 'row' : 'col';
+                cell.textContent = text;
+                tr.append(cell);
+            });
+            return tr;
+        };
+        this.figuresHead.replaceChildren(row(['Figure', 'Interior (the scans\' cells)', 'Border ring'], 'th', false));
         this.figures.replaceChildren(
-            ...figureRows(figures).map(([name, value]) => {
-                const row = document.createElement('tr');
-                const head = document.createElement('th');
-                head.scope = 'row';
-                head.textContent = name;
-                const cell = document.createElement('td');
-                cell.textContent = value;
-                row.append(head, cell);
-                return row;
-            }),
+            ...figureRows(figures).map(([name, value], i) => row([name, value, ringRows[i]?.[1] ?? ''], 'td', true)),
         );
     }
 

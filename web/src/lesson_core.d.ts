@@ -113,6 +113,8 @@ export declare class Lessons {
     holdsSquared(stage: number): boolean;
     valueText(value: number, stage: number, long: boolean): string;
     vectorText(vector: Vector): string;
+    /** The border ring's rule for a ring cell, in words; '' for an interior one. */
+    borderRule(x: number, y: number): string;
     stageName(stage: number): string;
     neighbourName(dx: number, dy: number): string;
     /** Of the demo as it stands, timeline or not; null in "Complete transform" mode. */

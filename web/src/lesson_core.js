@@ -59,6 +59,9 @@ export class Lessons {
     }
     vectorText([x, y]) { return this.quantity(4, x, y); }
 
+    // The border ring's rule for a ring cell, in words; '' for an interior one.
+    borderRule(x, y) { return this.core.text(this.c.dervanel_border_rule_text(x, y)); }
+
     stageName(stage) { return this.core.text(this.c.dervanel_stage_name(stage)); }
     neighbourName(dx, dy) { return this.core.text(this.c.dervanel_neighbour_name(dx, dy)); }
 

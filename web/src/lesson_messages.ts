@@ -27,6 +27,7 @@ export interface Inspection {
     story: CellStory;
     valueText: string; // the value in its unit
     vectorText: string | null; // the vector in pixels
+    borderRule: string; // a ring cell's rule in words, in place of a chain; '' inside
 }
 
 export interface LessonView {

@@ -246,7 +246,8 @@ export class LessonPage {
         if (!cell) return;
         element('inspector-title').textContent =
             `Cell (${cell.x}, ${cell.y}): ${cell.valueText}` + (cell.vectorText ? `, vector ${cell.vectorText}` : '');
-        element('inspector-sum').textContent = this.chainText(cell.story);
+        // The border pass fills a ring cell from its inner neighbour: its rule, not a chain through the scans.
+        element('inspector-sum').textContent = cell.borderRule || this.chainText(cell.story);
         this.showStory(cell.story);
         const table = element<HTMLTableElement>('candidates');
         if (scan && scan.x === cell.x && scan.y === cell.y) this.showCandidates(table, scan, v.position + 1);

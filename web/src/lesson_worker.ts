@@ -95,6 +95,7 @@ export class LessonWorker {
             x, y, value, vector, story,
             valueText: this.lessons.valueText(value, this.core.get(Field.Stage), true),
             vectorText: vector ? this.lessons.vectorText(vector) : null,
+            borderRule: this.lessons.borderRule(x, y),
         };
     }
 

@@ -160,7 +160,8 @@ function draw(): void {
     canvas.getContext('2d')!.putImageData(new ImageData(frame.rgba, frame.width, frame.height), 0, 0);
     bridge.recycle(frame.rgba.buffer);
     frame = null;
-    // For the tests: the view shows every change asked for.
+    // For the tests: the grid's size, and whether the view shows every change asked for.
+    if (core) Object.assign(canvas.dataset, { gridWidth: String(core.gridWidth), gridHeight: String(core.gridHeight) });
     if (!bridge.busy) canvas.dataset.ready = 'true';
 }
 

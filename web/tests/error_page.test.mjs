@@ -71,15 +71,18 @@ test('the error layer is the tool\'s; refused while the transform runs; the wors
     assertSamePicture(await canvasRgb(page), errorRender(state, 600, 600), 'error layer');
     const report = toolJson([...state, '--error']);
     const figures = await page.locator('#error-figures').innerText();
-    assert.match(figures, new RegExp(`Largest over-estimate\\s+${report.figures.maxOverPixels.toFixed(1)} pixels`));
-    assert.match(figures, new RegExp(`Worst cell\\s+\\(${report.figures.worstX}, ${report.figures.worstY}\\)`));
+    // The interior's figures first, the ring's beside them.
+    const { interiorFigures: inner, ringFigures: ring } = report;
+    assert.match(figures, new RegExp(`Largest over-estimate\\s+${inner.maxOverPixels.toFixed(1)} pixels.*\\s+${ring.maxOverPixels.toFixed(1)} pixels`));
+    assert.match(figures, new RegExp(`Worst cell\\s+\\(${inner.worstX}, ${inner.worstY}\\).*\\s+\\(${ring.worstX}, ${ring.worstY}\\)`));
+    assert.match(await page.locator('#ring-why').textContent(), /border ring is not scanned/);
 
     await page.click('#worst-cell');
-    const { worstX: x, worstY: y } = report.figures;
+    const { worstX: x, worstY: y } = inner;
     const transform = toolJson(state).distanceMap[y][x];
     const exact = toolJson(['--exact']).exactMap[y][x];
     const error = report.errorMap[y][x];
-    assert.equal(Math.round(report.figures.worstPixels * 10), error);
+    assert.equal(Math.round(inner.worstPixels * 10), error);
     const sign = (v) => (v > 0 ? `+${v}` : String(v));
     assert.equal(await page.locator('#worst-cell-text').textContent(),
         `Worst cell (${x}, ${y}): Euclidean chamfer ${sign(transform)}, exact ${sign(exact)}, error ${sign(error)} ` +
