@@ -175,7 +175,8 @@ test('axe-core finds no serious or critical fault in Explore, at rest and with i
     await check('at rest');
     await inspect(page, 1, 7);
     await page.check('#predict');
-    await page.check('#compare input[value="0"]');
+    await page.click('#compare input[value="0"]');
+    await page.waitForSelector('#panel-0');
     await settled(page);
     await check('with the inspector, Predict and a panel side by side');
     await page.close();
