@@ -3,6 +3,7 @@
 #include "int_text.h"
 #include "choices.h"
 #include "transform_error.h"
+#include "vector_mismatch.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -181,6 +182,9 @@ std::string FormatError(const GridReport& report, OutputFormat format)
     const ExactDistanceMap exact = ExactOf(report);
     const std::vector<int> errors = ErrorMap(report.distanceMap, exact);
     const RegionFigures regions = MeasureRegions(errors, exact);
+    const bool euclidean = IsEuclidean(report.transformType);
+    const long mismatches = CountValueMismatches(
+        {report.transformType, report.stage, report.width, report.height, report.distanceMap, report.offsetMap});
     const ErrorFigures& figures = regions.whole;
     // The whole grid's figures as ever, then the interior's, where the scans
     // work, and the ring's, which its own pass fills.
@@ -194,6 +198,8 @@ std::string FormatError(const GridReport& report, OutputFormat format)
         for (const auto& [prefix, f] : parts)
             for (const Figure& figure : FiguresOf(*f))
                 out += (*prefix ? std::string(prefix) + '.' : std::string()) + figure.name + ',' + figure.value + '\n';
+        if (euclidean)
+            out += "valueNotVectorLength," + std::to_string(mismatches) + '\n';
         out += '\n';
         AppendCsvRows(out, exact.width, exact.height, errors);
         break;
@@ -210,6 +216,8 @@ std::string FormatError(const GridReport& report, OutputFormat format)
                 out += std::string(i ? "," : "") + "\n    \"" + list[i].name + "\": " + list[i].value;
         }
         out += "\n  },\n";
+        if (euclidean)
+            out += "  \"valueNotVectorLength\": " + std::to_string(mismatches) + ",\n";
         AppendJsonRows(out, "errorMap", exact.width, exact.height, errors);
         out += "\n}\n";
         break;
@@ -221,6 +229,10 @@ std::string FormatError(const GridReport& report, OutputFormat format)
         AppendFiguresText(out, regions.ring, " cells of the border ring");
         out += std::string("  ") + RingErrorWhy + "\n\n";
         AppendFiguresText(out, figures, " cells with an edge point (the whole grid)");
+        if (euclidean)
+            out += "\nInterior cells whose value is not the length of their vector: " + std::to_string(mismatches) +
+                   " of the " + std::to_string(regions.interior.cells) +
+                   " (a scan added its increment to a neighbour's value as it stood)\n";
         out += "\nError map in tenths of a pixel: positive where the transform over-estimates"
                " (none: the grid has no edge)\n";
         AppendCells(out, exact.width, exact.height, errors);

@@ -9,6 +9,7 @@
 #include "scan_candidates.h"
 #include "timeline.h"
 #include "unit_texts.h"
+#include "vector_mismatch.h"
 
 #include <algorithm>
 #include <memory>
@@ -197,4 +198,27 @@ const char* dervanel_border_rule_text(int x, int y)
     const bool inside = x >= 0 && y >= 0 && x < theDemo.gridWidth && y < theDemo.gridHeight;
     text = inside ? BorderRuleText(theDemo, x, y) : "";
     return text.c_str();
+}
+
+const char* dervanel_mismatch_text(int x, int y)
+{
+    text.clear();
+    if (Open() && timeline->CellInGrid(x, y) && ValueDiffersFromVector(theDemo, x, y))
+    {
+        if (!story || story->x != x || story->y != y)
+            story = std::make_unique<CellStory>(TellCellStory(*timeline, x, y));
+        text = MismatchText(theDemo, *story, timeline->Position());
+    }
+    return text.c_str();
+}
+
+const int* dervanel_mismatch_cells(void)
+{
+    record = {0};
+    for (int y = 1; y < theDemo.gridHeight - 1; ++y)
+        for (int x = 1; x < theDemo.gridWidth - 1; ++x)
+            if (ValueDiffersFromVector(theDemo, x, y))
+                record.insert(record.end(), {x, y});
+    record[0] = static_cast<int>(record.size() / 2);
+    return record.data();
 }

@@ -93,6 +93,14 @@ int dervanel_value_unit(int stage);
 // the grid (valid until the next call).
 const char* dervanel_border_rule_text(int x, int y);
 
+// For a Euclidean cell whose value is not the length of its vector: why, naming
+// the step that took it, from its story (the timeline must be open); empty
+// otherwise (valid until the next call).
+const char* dervanel_mismatch_text(int x, int y);
+// Every interior cell whose value is not the length of its vector, as the
+// demo stands: [0] their number, then x, y of each (valid until the next call).
+const int* dervanel_mismatch_cells(void);
+
 // The names the lessons use: the transform's stage `stage`, and the neighbour
 // at (dx, dy) from the scan cell ("left", "upper-right"...).
 const char* dervanel_stage_name(int stage);

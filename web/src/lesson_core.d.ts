@@ -115,6 +115,10 @@ export declare class Lessons {
     vectorText(vector: Vector): string;
     /** The border ring's rule for a ring cell, in words; '' for an interior one. */
     borderRule(x: number, y: number): string;
+    /** Why a cell's value is not the length of its vector; '' when it is. */
+    mismatchText(x: number, y: number): string;
+    /** Every interior cell whose value is not the length of its vector. */
+    mismatchCells(): [number, number][];
     stageName(stage: number): string;
     neighbourName(dx: number, dy: number): string;
     /** Of the demo as it stands, timeline or not; null in "Complete transform" mode. */

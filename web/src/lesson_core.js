@@ -62,6 +62,16 @@ export class Lessons {
     // The border ring's rule for a ring cell, in words; '' for an interior one.
     borderRule(x, y) { return this.core.text(this.c.dervanel_border_rule_text(x, y)); }
 
+    // Why a cell's value is not the length of its vector; '' when it is.
+    mismatchText(x, y) { return this.core.text(this.c.dervanel_mismatch_text(x, y)); }
+    // Every interior cell whose value is not the length of its vector, as [x, y] pairs.
+    mismatchCells() {
+        const pointer = this.c.dervanel_mismatch_cells();
+        const [count] = this.ints(pointer, 1);
+        const flat = this.ints(pointer, 1 + 2 * count).slice(1);
+        return Array.from({ length: count }, (_, i) => [flat[2 * i], flat[2 * i + 1]]);
+    }
+
     stageName(stage) { return this.core.text(this.c.dervanel_stage_name(stage)); }
     neighbourName(dx, dy) { return this.core.text(this.c.dervanel_neighbour_name(dx, dy)); }
 

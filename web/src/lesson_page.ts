@@ -64,6 +64,7 @@ export class LessonPage {
     private predict = element<HTMLInputElement>('predict');
     private guess = element<HTMLInputElement>('predict-value');
     private verdict = element<HTMLParagraphElement>('predict-verdict');
+    private marks = element<HTMLInputElement>('mark-mismatches');
     private view: LessonView | null = null;
     private pendingGuess: string | null = null;
     private framed = false; // the overlay holds frames
@@ -114,6 +115,7 @@ export class LessonPage {
             this.hooks.send({ op: 'predict', on: this.predict.checked });
         });
         element('reveal').addEventListener('click', () => this.reveal());
+        this.marks.addEventListener('change', () => this.hooks.send({ op: 'marks', on: this.marks.checked }));
         this.guess.addEventListener('keydown', (event) => {
             if (event.key === 'Enter') this.reveal();
         });
@@ -237,6 +239,10 @@ export class LessonPage {
         this.slider.setAttribute('aria-valuetext', this.position.textContent || 'the complete transform');
         this.showInspector(v, scan);
         this.showPrediction(v);
+        this.overlay.dataset.marked = v.mismatches === null ? '' : String(v.mismatches.length);
+        element('mismatch-count').textContent = v.mismatches === null ? ''
+            : `${v.mismatches.length} interior cell${v.mismatches.length === 1 ? '' : 's'} marked: a scan added its ` +
+              'increment to a neighbour\'s value as it stood, and the value left is not the length of the vector.';
         this.drawOverlay(answer, v, scan);
     }
 
@@ -246,6 +252,7 @@ export class LessonPage {
         if (!cell) return;
         element('inspector-title').textContent =
             `Cell (${cell.x}, ${cell.y}): ${cell.valueText}` + (cell.vectorText ? `, vector ${cell.vectorText}` : '');
+        element('inspector-flag').textContent = cell.mismatch;
         // The border pass fills a ring cell from its inner neighbour: its rule, not a chain through the scans.
         element('inspector-sum').textContent = cell.borderRule || this.chainText(cell.story);
         this.showStory(cell.story);
@@ -346,8 +353,9 @@ export class LessonPage {
         const cell = v.inspected;
         const predicted = this.predict.checked ? v.prediction : null;
         // An untouched overlay costs the page nothing at each step.
-        if (!this.framed && !cell && !predicted && !this.cursor) return;
-        this.framed = Boolean(cell || predicted || this.cursor);
+        const marked = v.mismatches ?? [];
+        if (!this.framed && !cell && !predicted && !this.cursor && marked.length === 0) return;
+        this.framed = Boolean(cell || predicted || this.cursor || marked.length > 0);
         const o = this.overlay;
         const g = o.getContext('2d')!;
         g.clearRect(0, 0, o.width, o.height);
@@ -360,6 +368,21 @@ export class LessonPage {
             g.setLineDash(dash);
             g.strokeRect(b.left + width / 2, b.top + width / 2, b.width - width, b.height - width);
         };
+        // A corner mark on each cell whose value is not the length of its vector.
+        for (const [x, y] of marked) {
+            const b = cellBox(x, y, grid, view);
+            const side = Math.max(4, Math.round(Math.min(b.width, b.height) / 3));
+            g.beginPath();
+            g.moveTo(b.left + b.width - side, b.top);
+            g.lineTo(b.left + b.width, b.top);
+            g.lineTo(b.left + b.width, b.top + side);
+            g.closePath();
+            g.fillStyle = '#ff00ff';
+            g.fill();
+            g.strokeStyle = '#000';
+            g.lineWidth = 1;
+            g.stroke();
+        }
         o.dataset.winner = '';
         if (cell) {
             frameCell(cell.x, cell.y, '#fff', 2);

@@ -149,6 +149,7 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
         case 'timeline':
         case 'inspect':
         case 'predict':
+        case 'marks':
         case 'reveal': {
             const done = lesson.handle(request, steps);
             steps = done.steps;
@@ -161,7 +162,7 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
 // the error side's views resets or changes the demo behind the timeline's back.
 function changesDemo(request: Request): boolean {
     if (request.op === 'set') return request.field !== Field.Speed;
-    return !['step', 'view', 'timeline', 'inspect', 'predict', 'reveal', 'layer', 'compare', 'difference'].includes(
+    return !['step', 'view', 'timeline', 'inspect', 'predict', 'marks', 'reveal', 'layer', 'compare', 'difference'].includes(
         request.op,
     );
 }
