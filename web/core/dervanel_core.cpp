@@ -46,6 +46,14 @@ bool SettingAccepts(int field, int value)
 }
 
 long long CellIndex(int x, int y) { return x + static_cast<long long>(theDemo.gridWidth) * y; }
+
+// A reset leaves nothing of the status line's last text: it told of a state
+// that is gone. (The window keeps it; the page says only what is on screen.)
+void Restart()
+{
+    statusText.clear();
+    ResetTransform();
+}
 } // namespace
 
 void dervanel_start(void)
@@ -78,7 +86,7 @@ int dervanel_set(int field, int value)
     case DervanelSpeed: s.demoSpeed = value; return 1;
     default: return 0;
     }
-    ResetTransform();
+    Restart();
     return 1;
 }
 
@@ -108,7 +116,7 @@ int dervanel_get(int field)
     }
 }
 
-void dervanel_reset(void) { ResetTransform(); }
+void dervanel_reset(void) { Restart(); }
 void dervanel_step(void) { StepTransform(); }
 void dervanel_complete(void) { RunTransformToCompletion(); }
 int dervanel_finish_paint(void) { return CompleteOrMarkShown() ? 1 : 0; }
@@ -176,7 +184,7 @@ int dervanel_load_pixels(const unsigned char* rgba, int width, int height)
     GreyLevelsOfPixels(rgba, width, height, 4, grey);
     InstallGreyGrid(width, height, grey);
     theDemo.threshold = PictureThreshold(theDemo.greyMin, theDemo.greyMax);
-    ResetTransform();
+    Restart();
     return 1;
 }
 
@@ -188,7 +196,7 @@ int dervanel_load_grey(const int* levels, int width, int height, int threshold)
     std::copy(levels, levels + static_cast<long long>(width) * height, grey);
     InstallGreyGrid(width, height, grey);
     theDemo.threshold = threshold;
-    ResetTransform();
+    Restart();
     return 1;
 }
 
@@ -210,7 +218,7 @@ int dervanel_paint(int x, int y, int viewWidth, int viewHeight, int set)
         level = painted;
         ++s.gridRevision;
     }
-    ResetTransform();
+    Restart();
     return 1;
 }
 

@@ -65,7 +65,8 @@ int dervanel_cell_value(int x, int y);
 int dervanel_cell_vector(int x, int y, int component);
 int dervanel_cell_grey(int x, int y);
 
-// The text last written to the status line (UTF-8).
+// The text last written to the status line (UTF-8) since the transform was
+// last reset: every reset, whatever asks for it, empties it.
 const char* dervanel_status(void);
 
 // A buffer of `bytes` bytes for the caller to fill with pixels or levels

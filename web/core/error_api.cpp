@@ -228,6 +228,7 @@ int dervanel_lab_load(int index)
     InstallGreyGrid(layout.width, layout.height, grey);
     theDemo.threshold = LabThreshold;
     theDemo.transformType = layout.transformType;
+    ShowStatus(""); // the last text told of another grid
     ResetTransform();
     RunTransformToCompletion();
     return 1;

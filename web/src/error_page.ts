@@ -14,7 +14,8 @@ const CompleteTransform = 0;
 
 export interface PageHooks {
     send(request: ErrorRequest): void;
-    change(field: FieldId, value: number): void;
+    // `byControl` false: not the field's own control, so the page says what changed.
+    change(field: FieldId, value: number, byControl?: boolean): void;
 }
 
 function element<T extends HTMLElement>(id: string): T {
@@ -68,7 +69,7 @@ export class ErrorPage {
             select.addEventListener('change', () => this.askDifference());
         this.lab.addEventListener('change', () => {
             if (this.lab.value === '') return;
-            hooks.change(Field.Mode, CompleteTransform);
+            hooks.change(Field.Mode, CompleteTransform, false);
             hooks.send({ op: 'lab', index: Number(this.lab.value) });
         });
     }
@@ -82,6 +83,12 @@ export class ErrorPage {
             difference: e?.difference?.pair ?? null,
             preset: e?.labShown ?? null,
         };
+    }
+
+    // The name of the failure-lab preset the grid is, until it changes.
+    get shownPreset(): string | null {
+        const shown = this.last?.labShown;
+        return shown === null || shown === undefined ? null : this.labEntries[shown]?.name ?? null;
     }
 
     get presetCount(): number {

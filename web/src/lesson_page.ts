@@ -67,6 +67,7 @@ export class LessonPage {
     private marks = element<HTMLInputElement>('mark-mismatches');
     private view: LessonView | null = null;
     private pendingGuess: string | null = null;
+    private verdictAt: number | null = null; // the step the verdict shown is about
     private framed = false; // the overlay holds frames
     private cursor: Cell | null = null; // the keyboard's cell, while the view has the focus
     private cursorText = document.createElement('p');
@@ -218,6 +219,7 @@ export class LessonPage {
         if ('error' in judged) {
             this.verdict.textContent = judged.error;
             delete this.verdict.dataset.right;
+            this.verdictAt = this.view?.position ?? null;
             return;
         }
         this.pendingGuess = this.guess.value;
@@ -308,6 +310,13 @@ export class LessonPage {
 
     private showPrediction(v: LessonView): void {
         const question = element('predict-question');
+        // A verdict is about the step it revealed: once the demo is elsewhere, it goes.
+        if (this.verdictAt !== null && (v.position !== this.verdictAt || v.end === null)) {
+            this.verdict.textContent = '';
+            delete this.verdict.dataset.right;
+            element('reveal-table').replaceChildren();
+            this.verdictAt = null;
+        }
         if (!this.predict.checked) {
             question.textContent = '';
             return;
@@ -323,6 +332,7 @@ export class LessonPage {
             if (!('error' in judged)) {
                 this.verdict.textContent = judged.text;
                 this.verdict.dataset.right = String(judged.right);
+                this.verdictAt = v.position;
             }
             this.showCandidates(element('reveal-table'), v.revealed, v.position);
             this.pendingGuess = null;

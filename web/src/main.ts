@@ -12,6 +12,7 @@ import { isPnm, pnmRequest } from './pnm';
 import { damagedText, readViews, writeViews, type Views } from './link_views';
 import { MaxCompared } from './error_messages';
 import { DistanceKey } from './distance_key';
+import { inputEntry, modeChangedBy, modeNote, sizeText, type GridSource } from './page_state';
 
 const CompleteTransform = 0;
 const AnimatedDemo = 2;
@@ -33,6 +34,7 @@ const demoButton = element<HTMLButtonElement>('demo-button');
 const erase = element<HTMLInputElement>('erase');
 const message = element<HTMLParagraphElement>('message');
 const statusLine = element<HTMLParagraphElement>('status');
+const note = element<HTMLParagraphElement>('note');
 
 let labels: Labels;
 let ranges: Labels['ranges'];
@@ -47,6 +49,10 @@ const animation = { running: false, last: 0 };
 // only once that has been read.
 const openedWith = location.hash;
 let linkRead = false;
+let source: GridSource = { kind: 'pattern' };
+let modeSetByControl = false; // the last mode change came from the mode's own control
+let lastOp = ''; // of the request last sent
+let pendingPicture: string | null = null; // a picture asked for, until its answer
 
 const bridge = new CoreBridge(onAnswer);
 const key = new DistanceKey();
@@ -65,6 +71,10 @@ const lessons = new LessonPage({
 
 function send(request: Request): void {
     canvas.dataset.ready = 'false';
+    lastOp = request.op;
+    // A note on the mode tells of the request before; a new change makes it old.
+    if (['set', 'reset', 'step', 'paint', 'pixels', 'pnm', 'grey'].includes(request.op)) note.textContent = '';
+    if (request.op === 'set' && (request.field === Field.Input || request.field === Field.Size)) source = { kind: 'pattern' };
     bridge.send(request, epoch);
 }
 
@@ -143,9 +153,19 @@ function showSliderValue(input: HTMLInputElement): void {
 // dragged is never pulled back.
 function showSettings(s: CoreState): void {
     controls.transform.value = String(s.transform);
-    controls.input.value = String(s.input);
+    // A picture or a preset is no pattern: the input choice names it.
+    const entry = inputEntry(source);
+    controls.input.querySelector('option[data-source]')?.remove();
+    if (entry) {
+        const option = new Option(entry, 'source');
+        option.dataset.source = '';
+        option.disabled = true;
+        controls.input.append(option);
+        controls.input.value = 'source';
+    } else controls.input.value = String(s.input);
     controls.mode.value = String(s.mode);
     showSlider(controls.size, ...ranges.size, s.gridWidth);
+    element('size-value').textContent = sizeText(source, s.gridWidth, s.gridHeight, ranges.size);
     showSlider(controls.threshold, s.greyMin, s.greyMax, s.threshold);
     showSlider(controls.speed, ...ranges.speed, s.speed);
 }
@@ -173,8 +193,16 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
         errorPage.setTransforms(labels.transforms);
         key.setWords(labels.units);
     }
+    if (core && answer.state.mode !== core.mode && !modeSetByControl && linkRead) {
+        const why = modeChangedBy(lastOp);
+        if (why) note.textContent = modeNote(labels.modes[answer.state.mode], why);
+    }
+    if (core && answer.state.mode !== core.mode) modeSetByControl = false;
     core = answer.state;
     errorPage.show(answer);
+    const preset = errorPage.shownPreset;
+    if (preset) source = { kind: 'preset', name: preset };
+    else if (source.kind === 'preset') source = { kind: 'pattern' };
     key.show(answer.key, core.colourScale, answer.error?.layer === 'error');
     if (answer.frame) {
         if (frame) bridge.recycle(frame.rgba.buffer);
@@ -187,6 +215,10 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     statusLine.textContent = core.status;
     lessons.show(answer);
     if (answer.refused) message.textContent = answer.refused;
+    if (pendingPicture !== null && (lastOp === 'pixels' || lastOp === 'pnm')) {
+        if (!answer.refused) source = { kind: 'picture', name: pendingPicture };
+        pendingPicture = null;
+    }
     if (answer.painted || answer.loaded) restart();
     if (answer.finished && answerEpoch === epoch) {
         demo = next(demo, 'finished', false).state;
@@ -217,8 +249,9 @@ function restart(): void {
     showButton();
 }
 
-function change(field: FieldId, value: number): void {
+function change(field: FieldId, value: number, byControl = true): void {
     message.textContent = '';
+    if (field === Field.Mode) modeSetByControl = byControl;
     if (field === Field.Mode) {
         ++epoch;
         animation.running = false;
@@ -357,7 +390,10 @@ async function loadPicture(file: File): Promise<void> {
     if (await isPnm(file)) {
         const request = await pnmRequest(file);
         if ('error' in request) message.textContent = `Could not load "${file.name}": ${request.error}.`;
-        else send(request);
+        else {
+            pendingPicture = file.name;
+            send(request);
+        }
         return;
     }
     const decoded = await decodePicture(file);
@@ -366,6 +402,7 @@ async function loadPicture(file: File): Promise<void> {
         return;
     }
     restart();
+    pendingPicture = file.name;
     send({ op: 'pixels', ...decoded, name: file.name });
 }
 
