@@ -1,5 +1,7 @@
 #include "failure_lab.h"
 
+#include "choices.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -103,5 +105,22 @@ TEST(FailureLabTest, MalformedLayoutsNameTheLine)
         EXPECT_FALSE(ParseLabLayouts(c.text, layouts, error)) << c.text;
         EXPECT_EQ(error, c.error);
     }
+}
+} // namespace
+
+namespace
+{
+TEST(FailureLabTest, PresetsAreNamedInWordsWithTheirTransform)
+{
+    LabLayout layout;
+    layout.name = "euclidean8-miss";
+    layout.transformType = EuclideanChamfer;
+    EXPECT_EQ(LabTitle(layout), std::string(Transforms[EuclideanChamfer].label) + ": miss");
+    layout.name = "city-block-diagonal";
+    layout.transformType = CityBlockTransform;
+    EXPECT_EQ(LabTitle(layout), std::string(Transforms[CityBlockTransform].label) + ": diagonal");
+    layout.name = "lopsided-single-pixel";
+    layout.transformType = EuclideanChamfer;
+    EXPECT_EQ(LabTitle(layout), std::string(Transforms[EuclideanChamfer].label) + ": lopsided single pixel");
 }
 } // namespace

@@ -210,6 +210,7 @@ const char* dervanel_lab_text(int index, int field)
     case 0: labText = layout.name; break;
     case 1: labText = layout.why; break;
     case 2: labText = ClaimText(layout); break;
+    case 3: labText = LabTitle(layout); break;
     default: return nullptr;
     }
     return labText.c_str();

@@ -89,7 +89,7 @@ int dervanel_follow(int transform, int stage, int scanX, int scanY, int steps);
 int dervanel_lab_read(const char* text);
 
 // Entry `field` of layout `index` (0: name, 1: the one sentence why, 2: the
-// claim, as "over 41 %"); null past the end.
+// claim, as "over 41 %", 3: the layout named in words); null past the end.
 const char* dervanel_lab_text(int index, int field);
 
 // Makes layout `index` the input with its transform and threshold, resets

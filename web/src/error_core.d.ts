@@ -43,8 +43,8 @@ export interface ErrorCore {
     follow(transform: number, stage: number, scanX: number, scanY: number, steps: number): number;
     /** How many layouts the failure lab's text holds; 0 when it cannot be read. */
     readLab(text: string): number;
-    /** 0: name, 1: why, 2: claim. */
-    labText(index: number, field: 0 | 1 | 2): string | null;
+    /** 0: name, 1: why, 2: claim, 3: the name in words. */
+    labText(index: number, field: 0 | 1 | 2 | 3): string | null;
     loadLab(index: number): boolean;
 }
 

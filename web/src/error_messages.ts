@@ -38,6 +38,7 @@ export interface Panel {
 
 export interface LabEntry {
     name: string;
+    title: string; // the name in words
     why: string;
     claim: string;
 }

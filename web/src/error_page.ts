@@ -88,7 +88,7 @@ export class ErrorPage {
     // The name of the failure-lab preset the grid is, until it changes.
     get shownPreset(): string | null {
         const shown = this.last?.labShown;
-        return shown === null || shown === undefined ? null : this.labEntries[shown]?.name ?? null;
+        return shown === null || shown === undefined ? null : this.labEntries[shown]?.title ?? null;
     }
 
     get presetCount(): number {
@@ -158,7 +158,7 @@ export class ErrorPage {
         this.labEntries = entries;
         this.lab.replaceChildren(
             new Option('(choose a preset)', ''),
-            ...entries.map((entry, i) => new Option(`${entry.name} (${entry.claim})`, String(i))),
+            ...entries.map((entry, i) => new Option(`${entry.title} (${entry.claim})`, String(i))),
         );
     }
 
@@ -238,7 +238,11 @@ export class ErrorPage {
         const canvas = document.createElement('canvas');
         canvas.id = `panel-${transform}`;
         canvas.setAttribute('aria-label', `${this.transforms[transform]}, side by side`);
-        figure.append(canvas, document.createElement('figcaption'));
+        // The view's own colour key under each panel: the same ramp, the same scale.
+        const key = document.createElement('div');
+        key.className = 'panel-key';
+        key.setAttribute('aria-hidden', 'true');
+        figure.append(canvas, key, document.createElement('figcaption'));
         return figure;
     }
 
@@ -264,9 +268,16 @@ export class ErrorPage {
         for (const panel of e.panels) {
             const canvas = element<HTMLCanvasElement>(`panel-${panel.transform}`);
             if (panel.frame) this.drawLater(canvas, panel.frame);
-            const caption = canvas.nextElementSibling as HTMLElement;
+            const key = canvas.nextElementSibling as HTMLElement;
+            const scale = element('distance-key').dataset.scale ?? '';
+            if (key.dataset.scale !== scale) {
+                key.dataset.scale = scale;
+                key.style.backgroundImage = `url(${element<HTMLCanvasElement>('key-ramp').toDataURL()})`;
+            }
+            const caption = key.nextElementSibling as HTMLElement;
             caption.textContent = `${this.transforms[panel.transform]}: ` +
-                (mode === CompleteTransform ? 'complete' : `${panel.steps} steps since the reset`);
+                (mode === CompleteTransform ? 'complete' : `${panel.steps} steps since the reset`) +
+                `; colours as the view's key (${element('key-low').textContent} to ${element('key-high').textContent})`;
             caption.dataset.steps = String(panel.steps);
         }
         const d = e.difference;

@@ -39,6 +39,7 @@ export class ErrorSide {
             name: this.mainError.labText(i, 0)!,
             why: this.mainError.labText(i, 1)!,
             claim: this.mainError.labText(i, 2)!,
+            title: this.mainError.labText(i, 3)!,
         }));
     }
 

@@ -109,7 +109,7 @@ test('transforms side by side keep in step with the main demo, each the tool\'s 
     assertSamePicture(await canvasRgb(page), toolRender(main), 'main view');
     const leader = toolJson(main);
     for (const [transform, name] of [[0, 'cityblock'], [2, 'euclidean4']]) {
-        const steps = await page.locator(`#panel-${transform} + figcaption`).getAttribute('data-steps');
+        const steps = await page.locator(`#panel-${transform} ~ figcaption`).getAttribute('data-steps');
         const panel = ['--transform', name, '--mode', 'step', '--steps', steps];
         assertSamePicture(await pictureOf(page, `#panel-${transform}`), toolRender(panel, 300, 300), name);
         // In step: the same pass, and the same scan cell where the pass works a row the same way.
@@ -150,7 +150,7 @@ test('a failure-lab preset loads its grid, transform and threshold complete, wit
 
     const page = await openPage(session);
     await page.click('#demo-button');
-    await page.selectOption('#lab', { label: 'euclidean8-miss (over 0.1 pixels)' });
+    await page.selectOption('#lab', { label: 'Euclidean chamfer: miss (over 0.1 pixels)' });
     await page.waitForFunction(() => document.getElementById('lab-why').textContent !== '');
     await settled(page);
     assert.equal(await page.locator('#lab-why').textContent(), why);

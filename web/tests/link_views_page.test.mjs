@@ -65,7 +65,7 @@ async function cellPoint(page, x, y) {
 
 test('a link with the error layer, the side by side, a preset and an inspected cell comes back on reload', async () => {
     const page = await openPage(session);
-    await page.selectOption('#lab', { label: 'euclidean8-miss (over 0.1 pixels)' });
+    await page.selectOption('#lab', { label: 'Euclidean chamfer: miss (over 0.1 pixels)' });
     await page.waitForFunction(() => document.getElementById('lab-why').textContent !== '');
     await page.check('#compare input[value="0"]');
     await page.waitForFunction(() => document.querySelectorAll('#panels canvas').length === 1);
