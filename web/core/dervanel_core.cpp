@@ -7,6 +7,7 @@
 #include "engine.h"
 #include "family_common.h"
 #include "grid_fit.h"
+#include "projector_raster.h"
 #include "render_rules.h"
 #include "unit_texts.h"
 #include "view_picture.h"
@@ -134,6 +135,16 @@ unsigned char* dervanel_render(int width, int height)
     return viewPixels.data();
 }
 
+unsigned char* dervanel_render_projector(int width, int height)
+{
+    if (width < 1 || height < 1 || width > MaxViewSide || height > MaxViewSide)
+        return nullptr;
+    theDemo.canvasWidth = width;
+    theDemo.canvasHeight = height;
+    viewPixels = RenderProjector(theDemo, width, height);
+    return viewPixels.data();
+}
+
 unsigned char* dervanel_distance_key(int width)
 {
     if (width < 1 || width > MaxViewSide)
@@ -150,6 +161,22 @@ unsigned char* dervanel_distance_key(int width)
         out[1] = raster.ColourByte(c.g);
         out[2] = raster.ColourByte(c.b);
         out[3] = 255;
+    }
+    return viewPixels.data();
+}
+
+unsigned char* dervanel_projector_key(int width)
+{
+    if (width < 1 || width > MaxViewSide)
+        return nullptr;
+    const float scale = ColourScale(theDemo.gridWidth, theDemo.gridHeight);
+    viewPixels.resize(4 * static_cast<size_t>(width));
+    for (int i = 0; i < width; ++i)
+    {
+        const double v = scale * (2.0 * (i + 0.5) / width - 1.0);
+        const Rgb c = ProjectorDistanceColour(v, scale);
+        unsigned char* out = &viewPixels[4 * static_cast<size_t>(i)];
+        out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = 255;
     }
     return viewPixels.data();
 }

@@ -53,11 +53,18 @@ int dervanel_finish_paint(void);
 // returns them (valid until the next call). Null when the size is not drawable.
 unsigned char* dervanel_render(int width, int height);
 
+// The view for a projector (view/projector_raster.h): the same cells on a
+// high-contrast scale, each cell's text as large as the cell allows; RGBA,
+// top row first, valid until the next call. Null when the size is not drawable.
+unsigned char* dervanel_render_projector(int width, int height);
+
 // The colour key of the distances: `width` RGBA pixels of the view's ramp,
 // from -scale (left) through 0 to +scale (right), scale being
 // dervanel_get(DervanelColourScale) for the grid as it is (valid until the
 // next call). Null for a width under 1 or over the view's largest side.
 unsigned char* dervanel_distance_key(int width);
+// The same for the projector's scale.
+unsigned char* dervanel_projector_key(int width);
 
 // The signed distance of cell (x, y), its vector component (0: x, 1: y; 0 while
 // the transform keeps no vectors) and its grey level.

@@ -40,9 +40,11 @@ export interface Core {
     /** RGBA, top row first; null for a size the view cannot draw. Copied
      * into `into` (of 4 x width x height bytes) when given. */
     render(width: number, height: number, into?: Uint8ClampedArray<ArrayBuffer>): Uint8ClampedArray<ArrayBuffer> | null;
+    /** The projector's view, as render() gives the view. */
+    renderProjector(width: number, height: number, into?: Uint8ClampedArray<ArrayBuffer>): Uint8ClampedArray<ArrayBuffer> | null;
     /** The distances' colour key: `width` RGBA pixels of the ramp from
      * -ColourScale to +ColourScale tenths; null for a width it cannot draw. */
-    distanceKey(width: number): Uint8ClampedArray<ArrayBuffer> | null;
+    distanceKey(width: number, projector?: boolean): Uint8ClampedArray<ArrayBuffer> | null;
     cellValue(x: number, y: number): number;
     cellVector(x: number, y: number): [number, number];
     cellGrey(x: number, y: number): number;

@@ -105,8 +105,17 @@ class Core {
         return into;
     }
 
-    distanceKey(width) {
-        const pointer = this.c.dervanel_distance_key(width);
+    renderProjector(width, height, into) {
+        const pointer = this.c.dervanel_render_projector(width, height);
+        if (pointer === 0) return null;
+        const bytes = 4 * width * height;
+        if (!into) return new Uint8ClampedArray(this.c.memory.buffer.slice(pointer, pointer + bytes));
+        into.set(new Uint8ClampedArray(this.c.memory.buffer, pointer, bytes));
+        return into;
+    }
+
+    distanceKey(width, projector = false) {
+        const pointer = projector ? this.c.dervanel_projector_key(width) : this.c.dervanel_distance_key(width);
         return pointer === 0 ? null : new Uint8ClampedArray(this.c.memory.buffer.slice(pointer, pointer + 4 * width));
     }
 

@@ -12,6 +12,7 @@ import { isPnm, pnmRequest } from './pnm';
 import { damagedText, readViews, writeViews, type Views } from './link_views';
 import { MaxCompared } from './error_messages';
 import { DistanceKey } from './distance_key';
+import { projectorPart, readProjector } from './projector_link';
 import { inputEntry, modeChangedBy, modeNote, sizeText, type GridSource } from './page_state';
 
 const CompleteTransform = 0;
@@ -50,6 +51,7 @@ const animation = { running: false, last: 0 };
 const openedWith = location.hash;
 let linkRead = false;
 let source: GridSource = { kind: 'pattern' };
+let projector = false;
 let modeSetByControl = false; // the last mode change came from the mode's own control
 let lastOp = ''; // of the request last sent
 let pendingPicture: string | null = null; // a picture asked for, until its answer
@@ -229,7 +231,8 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     if (!bridge.busy) {
         showSettings(core);
         if (linkRead && !animation.running)
-            history.replaceState(null, '', writeLesson(lessonOf(core)) + writeViews({ ...errorPage.views(), ...lessons.views() }));
+            history.replaceState(null, '', writeLesson(lessonOf(core)) + writeViews({ ...errorPage.views(), ...lessons.views() }) +
+                projectorPart(projector));
     }
 }
 
@@ -300,7 +303,20 @@ function usesSpace(target: EventTarget | null): boolean {
         target instanceof HTMLTextAreaElement || target.isContentEditable;
 }
 
+// Projector mode: the whole screen, the projector's view of the cells (large
+// texts, a high-contrast scale), larger status text. The default view keeps
+// the window's pixels.
+function setProjector(on: boolean): void {
+    projector = on;
+    document.body.classList.toggle('projector', on);
+    element('projector').setAttribute('aria-pressed', String(on));
+    send({ op: 'projector', on });
+    if (on && !document.fullscreenElement) document.documentElement.requestFullscreen?.().catch(() => {});
+    if (!on && document.fullscreenElement) document.exitFullscreen().catch(() => {});
+}
+
 function wireControls(): void {
+    element('projector').addEventListener('click', () => setProjector(!projector));
     const choices: [HTMLSelectElement, FieldId][] = [
         [controls.transform, Field.Transform],
         [controls.input, Field.Input],
@@ -460,6 +476,7 @@ function start(): void {
             applyLesson(lesson, views);
             message.textContent = damagedText(damaged);
         }
+        if (readProjector(openedWith)) setProjector(true);
         linkRead = true;
         showButton();
     });

@@ -10,6 +10,8 @@ export type Request =
     | { op: 'step'; count: number }
     | { op: 'paint'; points: { x: number; y: number; set: boolean }[] }
     | { op: 'view'; width: number; height: number }
+    // The projector's view in place of the window's, or back.
+    | { op: 'projector'; on: boolean }
     | { op: 'pixels'; rgba: Uint8ClampedArray<ArrayBuffer>; width: number; height: number; name: string }
     | { op: 'grey'; levels: number[]; width: number; height: number; threshold: number }
     | ErrorRequest

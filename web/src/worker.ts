@@ -17,6 +17,7 @@ let steps = 0;
 let lesson: LessonWorker;
 const frames = new FramePool();
 let keyScale = -1; // of the colour key last sent
+let projector = false; // the projector's view in place of the window's
 
 
 function drawnCells(): string | null {
@@ -59,10 +60,11 @@ function state(): CoreState {
 function answer(refused: string | null = null, painted = false): Answer {
     const lessonView = lesson.show(steps);
     const finished = core.finishPaint();
-    const rgba = core.render(viewWidth, viewHeight, frames.take(4 * viewWidth * viewHeight));
+    const into = frames.take(4 * viewWidth * viewHeight);
+    const rgba = projector ? core.renderProjector(viewWidth, viewHeight, into) : core.render(viewWidth, viewHeight, into);
     const extended = errorSide.extend(viewWidth, viewHeight, rgba ? { rgba, width: viewWidth, height: viewHeight } : null);
     const s = state();
-    const key = s.colourScale !== keyScale ? core.distanceKey(KeyWidth) ?? undefined : undefined;
+    const key = s.colourScale !== keyScale ? core.distanceKey(KeyWidth, projector) ?? undefined : undefined;
     if (key) keyScale = s.colourScale;
     return {
         state: s,
@@ -128,6 +130,10 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
             viewWidth = request.width;
             viewHeight = request.height;
             return answer();
+        case 'projector':
+            projector = request.on;
+            keyScale = -1; // the key follows the scale shown
+            return answer();
         case 'pixels':
             if (!core.loadPixels(request.rgba, request.width, request.height))
                 return answer(
@@ -162,7 +168,7 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
 // the error side's views resets or changes the demo behind the timeline's back.
 function changesDemo(request: Request): boolean {
     if (request.op === 'set') return request.field !== Field.Speed;
-    return !['step', 'view', 'timeline', 'inspect', 'predict', 'marks', 'reveal', 'layer', 'compare', 'difference'].includes(
+    return !['step', 'view', 'projector', 'timeline', 'inspect', 'predict', 'marks', 'reveal', 'layer', 'compare', 'difference'].includes(
         request.op,
     );
 }
