@@ -3,6 +3,7 @@
 #include "demo_state.h"
 #include "picture_files.h"
 #include "picture_saving.h"
+#include "projector_raster.h"
 #include "view_picture.h"
 
 #include <wx/log.h>
@@ -65,7 +66,19 @@ bool WriteViewPicture(const std::string& path, int width, int height, std::vecto
 
 bool RenderViewFile(const GridOptions& options, std::string& error)
 {
-    CellRaster raster;
-    std::vector<unsigned char> rgb = ViewPicture(raster, theDemo, options.viewWidth, options.viewHeight);
+    std::vector<unsigned char> rgb;
+    if (options.largeLabels)
+    {
+        theDemo.canvasWidth = options.viewWidth;
+        theDemo.canvasHeight = options.viewHeight;
+        const std::vector<std::uint8_t> rgba = RenderProjector(theDemo, options.viewWidth, options.viewHeight);
+        for (size_t i = 0; i < rgba.size(); i += 4)
+            rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+    }
+    else
+    {
+        CellRaster raster;
+        rgb = ViewPicture(raster, theDemo, options.viewWidth, options.viewHeight);
+    }
     return WriteViewPicture(*options.renderFile, options.viewWidth, options.viewHeight, rgb, error);
 }

@@ -268,6 +268,8 @@ export class LessonPage {
         let text = `Sum: ${story.sum}`;
         if (!story.euclidean && story.reachesEdge)
             text += ` (${story.directSteps} direct and ${story.diagonalSteps} diagonal steps)`;
+        // The Euclidean chain adds up squared lengths, before the square roots.
+        if (story.euclidean) text += ' (squared lengths, in hundredths of a square pixel)';
         return text;
     }
 

@@ -84,6 +84,14 @@ test('a link opens projector mode: every cell\'s text stands out at least 4.5:1,
     }
 });
 
+test('the projector\'s view is the tool\'s --labels large picture, pixel for pixel', async () => {
+    const page = await sizedPage('#t=1&i=1&w=15&h=15&th=70&m=0&sp=1&n=0&pj=1');
+    const shown = await canvasRgb(page);
+    assertSamePicture(shown, toolRender(['--transform', 'chamfer', '--mode', 'complete', '--labels', 'large'],
+        shown.width, shown.height), 'the projector\'s view');
+    await page.close();
+});
+
 test('projector mode turned off gives the window\'s pixels and leaves the link as before', async () => {
     const page = await sizedPage('#t=1&i=1&w=15&h=15&th=70&m=0&sp=1&n=0&pj=1');
     await page.click('#projector');
