@@ -179,5 +179,8 @@ test('axe-core finds no serious or critical fault in Explore, at rest and with i
     await page.waitForSelector('#panel-0');
     await settled(page);
     await check('with the inspector, Predict and a panel side by side');
+    await page.click('#projector');
+    await settled(page);
+    await check('in projector mode');
     await page.close();
 });
