@@ -184,7 +184,8 @@ function draw(): void {
     frame = null;
     // For the tests: the grid's size, and whether the view shows every change asked for.
     if (core) Object.assign(canvas.dataset, { gridWidth: String(core.gridWidth), gridHeight: String(core.gridHeight) });
-    if (!bridge.busy) canvas.dataset.ready = 'true';
+    // Not before the link has been read: until then the view shows the defaults, not the state asked for.
+    if (!bridge.busy && linkRead) canvas.dataset.ready = 'true';
 }
 
 function onAnswer(answer: Answer, answerEpoch: number): void {
@@ -479,6 +480,7 @@ function start(): void {
         if (readProjector(openedWith)) setProjector(true);
         linkRead = true;
         showButton();
+        if (!bridge.busy && !frame) canvas.dataset.ready = 'true';
     });
 }
 
