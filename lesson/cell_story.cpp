@@ -4,6 +4,7 @@
 #include "timeline.h"
 #include "choices.h"
 #include "counted_words.h"
+#include "unit_texts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -249,7 +250,8 @@ std::string ChangeLabel(const CellChange& change, int transformType)
 
 std::string ChainSum(const CellStory& story)
 {
-    const auto n = [](long value) { return std::to_string(value); };
+    // A value no distance reached is "far", as everywhere the lessons say it.
+    const auto n = [](long value) { return UnitText::Value(value); };
     const std::vector<ChainLink>& chain = story.chain;
     size_t top = 0; // the link whose value the sum reaches
     while (top + 1 < chain.size() && chain[top].kind != ChangeKind::Scan && chain[top].kind != ChangeKind::Seeding &&

@@ -217,3 +217,19 @@ bool ShowsItsError(const LabLayout& layout)
 {
     return ClaimHolds(layout, ClaimMeasure(MeasureLayout(layout), layout.claim));
 }
+
+std::string LabTitle(const LabLayout& layout)
+{
+    std::string words = layout.name;
+    std::replace(words.begin(), words.end(), '-', ' ');
+    // The name's first word often names the transform ("euclidean8 miss",
+    // "city block diagonal"): the label says it already.
+    const std::string keyword = Transforms[layout.transformType].keyword;
+    for (const std::string& lead : {keyword + ' ', std::string("city block ")})
+        if (words.rfind(lead, 0) == 0)
+        {
+            words.erase(0, lead.size());
+            break;
+        }
+    return std::string(Transforms[layout.transformType].label) + ": " + words;
+}

@@ -43,6 +43,11 @@ std::string FormatLabLayouts(const std::vector<LabLayout>& layouts);
 // The claim as its line reads after "claim ", as "over 41 %".
 std::string ClaimText(const LabLayout& layout);
 
+// The layout named in words for a reader: its transform's label, then its
+// name with the transform's own word left out, as "Chamfer transform: between
+// directions".
+std::string LabTitle(const LabLayout& layout);
+
 // The interior figures of the layout's transform against the exact map.
 ErrorFigures MeasureLayout(const LabLayout& layout);
 

@@ -25,7 +25,8 @@ ErrorFigures MeasureErrors(const std::vector<int>& errors, const ExactDistanceMa
         {
             const bool border = x == 0 || y == 0 || x == exact.width - 1 || y == exact.height - 1;
             const std::size_t i = static_cast<std::size_t>(y) * exact.width + x;
-            if (errors[i] == NoEdgePoint || (border && region == ErrorRegion::Interior))
+            if (errors[i] == NoEdgePoint || (border && region == ErrorRegion::Interior) ||
+                (!border && region == ErrorRegion::Ring))
                 continue;
             const int e = errors[i];
             const double relative = static_cast<double>(e) / std::abs(exact.tenths[i]);
@@ -77,4 +78,16 @@ std::vector<int> CompleteTransformOf(int width, int height, const std::vector<in
     const Demo demo = CompleteDemoOf(width, height, grey, threshold, transformType);
     const DemoState& s = demo.State();
     return std::vector<int>(s.distanceMap, s.distanceMap + static_cast<std::size_t>(width) * height);
+}
+
+RegionFigures MeasureRegions(const std::vector<int>& errors, const ExactDistanceMap& exact)
+{
+    return {MeasureErrors(errors, exact, ErrorRegion::Interior), MeasureErrors(errors, exact, ErrorRegion::Ring),
+            MeasureErrors(errors, exact, ErrorRegion::WholeGrid)};
+}
+
+WorstCell FramedWorst(const RegionFigures& figures)
+{
+    const ErrorFigures& f = figures.interior.cells > 0 ? figures.interior : figures.whole;
+    return {f.worstX, f.worstY};
 }

@@ -28,9 +28,10 @@ struct ErrorFigures
     int worstError = 0;             // its error, tenths
 };
 
-// Which cells the figures take: all of them, or the interior only, where the
-// scans work (the border is filled in afterwards by a pass of its own).
-enum class ErrorRegion { WholeGrid, Interior };
+// Which cells the figures take: all of them, the interior only, where the
+// scans work, or the border ring alone, which a pass of its own fills in last
+// from the interior.
+enum class ErrorRegion { WholeGrid, Interior, Ring };
 
 ErrorFigures MeasureErrors(const std::vector<int>& errors, const ExactDistanceMap& exact,
                            ErrorRegion region = ErrorRegion::WholeGrid);
@@ -39,6 +40,27 @@ ErrorFigures MeasureErrors(const std::vector<int>& errors, const ExactDistanceMa
 // end of `transformType` as "Complete transform" runs it: its values and, for
 // the Euclidean transforms, its vectors. theDemo stays as it is.
 Demo CompleteDemoOf(int width, int height, const std::vector<int>& grey, int threshold, int transformType);
+
+// The figures the lessons show first, the interior's, and the ring's beside them.
+struct RegionFigures
+{
+    ErrorFigures interior, ring, whole;
+};
+RegionFigures MeasureRegions(const std::vector<int>& errors, const ExactDistanceMap& exact);
+
+// The worst cell the error layer frames and "Go to worst cell" goes to: the
+// interior's, or the whole grid's when no interior cell has an edge point.
+struct WorstCell
+{
+    int x = -1, y = -1;
+};
+WorstCell FramedWorst(const RegionFigures& figures);
+
+// Why the ring's figures differ, in one sentence.
+inline constexpr const char* RingErrorWhy =
+    "The border ring is not scanned: a pass of its own fills it last from its inner neighbour, one step (10) "
+    "further out along the sides and a corner step (14, or 20 for city block) at the corners, so its errors "
+    "are the border rule's, not the transform's.";
 
 // The complete transform `transformType` of a grid of grey levels with its
 // zero border, run by the engine as "Complete transform" runs it; returns the

@@ -65,9 +65,9 @@ std::vector<unsigned char> ErrorPicture(const DemoState& state, const ExactDista
                                         int viewHeight)
 {
     const std::vector<int> errors = ErrorsSoFar(state, exact);
-    const ErrorFigures figures = MeasureErrors(errors, exact);
-    return LayerPicture(errors, state.gridWidth, state.gridHeight, viewWidth, viewHeight, figures.worstX,
-                        figures.worstY, ErrorLegendWords);
+    const WorstCell worst = FramedWorst(MeasureRegions(errors, exact));
+    return LayerPicture(errors, state.gridWidth, state.gridHeight, viewWidth, viewHeight, worst.x, worst.y,
+                        ErrorLegendWords);
 }
 
 std::vector<unsigned char> LayerPicture(const std::vector<int>& cells, int W, int H, int viewWidth,

@@ -46,6 +46,29 @@ TEST(ErrorFiguresTest, ErrorsAreOnLengthsAndSkipCellsWithoutEdge)
     EXPECT_EQ(interior.worstX, 1);
 }
 
+TEST(ErrorFiguresTest, TheRingIsMeasuredApartAndTheInteriorsWorstIsFramed)
+{
+    // The largest error on the ring, a smaller one in the middle.
+    const ExactDistanceMap exact = HandMap({-5, -10, -5, -10, 5, -10, -20, -10, -5});
+    const int transform[] = {-9, -10, -5, -10, 6, -10, -20, -10, -5};
+    const RegionFigures regions = MeasureRegions(ErrorMap(transform, exact), exact);
+    EXPECT_EQ(regions.ring.cells, 8);
+    EXPECT_EQ(regions.interior.cells, 1);
+    EXPECT_EQ(regions.whole.cells, 9);
+    EXPECT_EQ(regions.ring.worstError, 4);
+    EXPECT_EQ(regions.interior.worstError, 1);
+    EXPECT_EQ(regions.whole.worstX, 0);
+    const WorstCell framed = FramedWorst(regions);
+    EXPECT_EQ(framed.x, 1);
+    EXPECT_EQ(framed.y, 1);
+
+    // Without an interior edge point the whole grid's worst is framed.
+    const ExactDistanceMap ringOnly = HandMap({-5, -10, -5, -10, NoEdgePoint, -10, -20, -10, -5});
+    const WorstCell fallback = FramedWorst(MeasureRegions(ErrorMap(transform, ringOnly), ringOnly));
+    EXPECT_EQ(fallback.x, 0);
+    EXPECT_EQ(fallback.y, 0);
+}
+
 TEST(ErrorFiguresTest, GridWithoutEdgeHasNoFigures)
 {
     const ExactDistanceMap exact = HandMap(std::vector<int>(9, NoEdgePoint));

@@ -4,6 +4,8 @@
 
 #include "demo_state.h"
 
+#include "choices.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -197,5 +199,22 @@ TEST(FailureLabTest, MalformedLayoutsNameTheLine)
         EXPECT_FALSE(ParseLabLayouts(c.text, layouts, error)) << c.text;
         EXPECT_EQ(error, c.error);
     }
+}
+} // namespace
+
+namespace
+{
+TEST(FailureLabTest, PresetsAreNamedInWordsWithTheirTransform)
+{
+    LabLayout layout;
+    layout.name = "euclidean8-miss";
+    layout.transformType = EuclideanChamfer;
+    EXPECT_EQ(LabTitle(layout), std::string(Transforms[EuclideanChamfer].label) + ": miss");
+    layout.name = "city-block-diagonal";
+    layout.transformType = CityBlockTransform;
+    EXPECT_EQ(LabTitle(layout), std::string(Transforms[CityBlockTransform].label) + ": diagonal");
+    layout.name = "lopsided-single-pixel";
+    layout.transformType = EuclideanChamfer;
+    EXPECT_EQ(LabTitle(layout), std::string(Transforms[EuclideanChamfer].label) + ": lopsided single pixel");
 }
 } // namespace

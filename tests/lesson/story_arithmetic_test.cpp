@@ -5,6 +5,7 @@
 #include "cell_story.h"
 #include "lesson_run.h"
 #include "timeline.h"
+#include "unit_texts.h"
 
 #include "euclidean.h"
 #include "weighted.h"
@@ -38,18 +39,27 @@ std::vector<LessonGrid> Grids()
 
 int Sign(int v) { return v > 0 ? 1 : -1; }
 
-// The terms of a chain's sum as ChainSum writes them, seed first: "43 = -5 + 14 + ...".
-std::vector<long> ToldTerms(const std::string& sum, long& total)
+// The terms of a chain's sum as ChainSum writes them, seed first: "43 = -5 + 14 + ...",
+// each term with its sign; a value no distance reached is written "far".
+std::vector<std::string> ToldTerms(const std::string& sum, std::string& total)
 {
     std::istringstream words(sum);
-    std::string equals, op;
-    long term = 0;
-    std::vector<long> terms;
+    std::string equals, op, term;
+    std::vector<std::string> terms;
     words >> total >> equals >> term;
     terms.push_back(term);
     while (words >> op >> term)
-        terms.push_back(op == "-" ? -term : term);
+        terms.push_back(op == "-" && term != "0" ? "-" + term : term);
     return terms;
+}
+
+// The terms as the lessons write them.
+std::vector<std::string> Written(const std::vector<long>& terms)
+{
+    std::vector<std::string> words;
+    for (long t : terms)
+        words.push_back(UnitText::Value(t));
+    return words;
 }
 
 struct Vec
@@ -187,12 +197,12 @@ TEST_P(StoryArithmeticTest, EveryChainReachesAnEdgeAndAddsUpToTheEnginesValue)
             }
             EXPECT_EQ(total, maps.Final(x, y));
 
-            long toldTotal = 0;
-            const std::vector<long> told = ToldTerms(ChainSum(story), toldTotal);
+            std::string toldTotal;
+            const std::vector<std::string> told = ToldTerms(ChainSum(story), toldTotal);
             const std::size_t sumTerms = euclidean ? told.size() : terms.size();
             ASSERT_LE(sumTerms, terms.size()) << ChainSum(story);
-            EXPECT_EQ(told, std::vector<long>(terms.begin(), terms.begin() + sumTerms)) << ChainSum(story);
-            EXPECT_EQ(toldTotal, euclidean ? (rooted ? squaredTotal : total) : total) << ChainSum(story);
+            EXPECT_EQ(told, Written(std::vector<long>(terms.begin(), terms.begin() + sumTerms))) << ChainSum(story);
+            EXPECT_EQ(toldTotal, UnitText::Value(euclidean ? (rooted ? squaredTotal : total) : total)) << ChainSum(story);
         }
 }
 

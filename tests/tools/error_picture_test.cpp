@@ -1,6 +1,8 @@
 #include "engine.h"
 #include "error_layer.h"
 #include "error_picture.h"
+#include "error_raster.h"
+#include "transform_error.h"
 #include "grid_tool.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +51,15 @@ TEST(ErrorPictureTest, CellsTakeTheScaleAndTheWorstIsFramed)
     EXPECT_TRUE(cellColour(3, 3) == ErrorColour(-2));
     EXPECT_TRUE(cellColour(4, 3) == ErrorColour(0));
     EXPECT_TRUE(cellColour(7, 0) == ErrorColour(3));
-    EXPECT_TRUE(At(rgb, 450, 7 * 50 + 1, 25) == (Pixel{0, 0, 0}));
-    EXPECT_FALSE(At(rgb, 450, 3 * 50 + 1, 3 * 50 + 25) == (Pixel{0, 0, 0}));
+    // The frame is on the interior's worst cell, where the scans work, not on
+    // the ring's larger error, which the border pass makes.
+    const RegionFigures regions = MeasureRegions(ErrorsSoFar(theDemo, exact), exact);
+    const int x = regions.interior.worstX, y = regions.interior.worstY;
+    ASSERT_TRUE(x > 0 && y > 0 && x < 8 && y < 8) << x << ", " << y;
+    ASSERT_EQ(regions.ring.worstError, 3);
+    EXPECT_TRUE(At(rgb, 450, x * 50 + 1, y * 50 + 25) == (Pixel{0, 0, 0}));
+    EXPECT_FALSE(At(rgb, 450, 7 * 50 + 1, 25) == (Pixel{0, 0, 0}));
+    EXPECT_FALSE(At(rgb, 450, 4 * 50 + 1, 3 * 50 + 25) == (Pixel{0, 0, 0}));
 }
 
 TEST(ErrorPictureTest, ScaleIsNeutralAtZeroAndFullFromOnePixel)

@@ -301,9 +301,9 @@ TEST(CoreApiMiddleOfDemoTest, SpeedChangeLeavesTheDemoWhereItWas)
 }
 
 // Every other setting restarts the demo: what a fresh start with the new
-// setting leaves at its reset (the scan and the status line stay as they
-// were until the seeding sets them, as in the window), and the same steps
-// from there.
+// setting leaves at its reset (the scan stays where it was until the seeding
+// sets it, as in the window; the page's status line is emptied, as it told of
+// a state that is gone), and the same steps from there.
 TEST(CoreApiMiddleOfDemoTest, OtherSettingsRestartTheDemoAtItsReset)
 {
     const struct
@@ -337,7 +337,6 @@ TEST(CoreApiMiddleOfDemoTest, OtherSettingsRestartTheDemoAtItsReset)
             ApiState expected = fresh;
             expected.fields[DervanelScanX] = was.fields[DervanelScanX];
             expected.fields[DervanelScanY] = was.fields[DervanelScanY];
-            expected.status = was.status;
             EXPECT_EQ(ApiState::Read(), expected);
             for (int i = 0; i < 3; ++i)
             {

@@ -4,6 +4,7 @@
 #include "choices.h"
 #include "counted_words.h"
 #include "transform_error.h"
+#include "vector_mismatch.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -136,10 +137,13 @@ std::string Percent(double fraction)
     return Fixed(100.0 * fraction, 1) + " %";
 }
 
-void AppendFiguresText(std::string& out, const ErrorFigures& f)
+// One region's figures, taken over its cells (`one` and `many` name them) and
+// what `over` adds.
+void AppendFiguresText(std::string& out, const ErrorFigures& f, const char* one, const char* many,
+                       const std::string& over)
 {
     out += "Error: the transform's distance minus the exact distance, both as lengths, over the " +
-           Counted(f.cells, "cell", "cells") + " with an edge point\n";
+           Counted(f.cells, one, many) + over + "\n";
     if (f.cells == 0)
         return;
     out += "  Largest over-estimate:     " + Pixels(f.maxOver) + " pixels; relative " + Percent(f.maxOverRelative) + '\n';
@@ -188,14 +192,25 @@ std::string FormatError(const GridReport& report, OutputFormat format)
 {
     const ExactDistanceMap exact = ExactOf(report);
     const std::vector<int> errors = ErrorMap(report.distanceMap, exact);
-    const ErrorFigures figures = MeasureErrors(errors, exact);
+    const RegionFigures regions = MeasureRegions(errors, exact);
+    const bool euclidean = IsEuclidean(report.transformType);
+    const long mismatches = CountValueMismatches(
+        {report.transformType, report.stage, report.width, report.height, report.distanceMap, report.offsetMap});
+    const ErrorFigures& figures = regions.whole;
+    // The whole grid's figures as ever, then the interior's, where the scans
+    // work, and the ring's, which its own pass fills.
+    const std::pair<const char*, const ErrorFigures*> parts[] = {
+        {"", &figures}, {"interior", &regions.interior}, {"ring", &regions.ring}};
     std::string out;
     switch (format)
     {
     case OutputFormat::Csv:
         out += "figure,value\n";
-        for (const Figure& figure : FiguresOf(figures))
-            out += std::string(figure.name) + ',' + figure.value + '\n';
+        for (const auto& [prefix, f] : parts)
+            for (const Figure& figure : FiguresOf(*f))
+                out += (*prefix ? std::string(prefix) + '.' : std::string()) + figure.name + ',' + figure.value + '\n';
+        if (euclidean)
+            out += "valueNotVectorLength," + std::to_string(mismatches) + '\n';
         out += '\n';
         AppendCsvRows(out, exact.width, exact.height, errors);
         break;
@@ -203,19 +218,32 @@ std::string FormatError(const GridReport& report, OutputFormat format)
         out += "{\n  \"width\": " + std::to_string(exact.width) + ",\n  \"height\": " + std::to_string(exact.height) +
                ",\n  \"threshold\": " + std::to_string(report.threshold) + ",\n  \"transform\": \"" +
                Transforms[report.transformType].keyword + "\",\n  \"figures\": {";
+        for (const auto& [prefix, f] : parts)
         {
-            const std::vector<Figure> list = FiguresOf(figures);
+            if (*prefix)
+                out += std::string("\n  },\n  \"") + prefix + "Figures\": {";
+            const std::vector<Figure> list = FiguresOf(*f);
             for (size_t i = 0; i < list.size(); ++i)
                 out += std::string(i ? "," : "") + "\n    \"" + list[i].name + "\": " + list[i].value;
         }
         out += "\n  },\n";
+        if (euclidean)
+            out += "  \"valueNotVectorLength\": " + std::to_string(mismatches) + ",\n";
         AppendJsonRows(out, "errorMap", exact.width, exact.height, errors);
         out += "\n}\n";
         break;
     case OutputFormat::Text:
         AppendHeader(out, report, true);
         out += '\n';
-        AppendFiguresText(out, figures);
+        AppendFiguresText(out, regions.interior, "interior cell", "interior cells", " with an edge point, where the scans work");
+        out += '\n';
+        AppendFiguresText(out, regions.ring, "cell", "cells", " of the border ring");
+        out += std::string("  ") + RingErrorWhy + "\n\n";
+        AppendFiguresText(out, figures, "cell", "cells", " with an edge point (the whole grid)");
+        if (euclidean)
+            out += "\nInterior cells whose value is not the length of their vector: " + std::to_string(mismatches) +
+                   " of the " + std::to_string(regions.interior.cells) +
+                   " (a scan added its increment to a neighbour's value as it stood)\n";
         out += "\nError map in tenths of a pixel: positive where the transform over-estimates" + NoEdgeNote(errors) +
                "\n";
         AppendCells(out, exact.width, exact.height, errors);

@@ -143,6 +143,17 @@ bool SetAnimateFile(const std::string& value, GridOptions& options, std::string&
     return true;
 }
 
+bool SetLabels(const std::string& value, GridOptions& options, std::string& expected)
+{
+    if (value != "window" && value != "large")
+    {
+        expected = "expected window or large";
+        return false;
+    }
+    options.largeLabels = value == "large";
+    return true;
+}
+
 bool SetView(const std::string& value, GridOptions& options, std::string& expected)
 {
     return SetSides(value, MinViewSide, MaxViewSide, " pixels", options.viewWidth, options.viewHeight, expected);
@@ -288,6 +299,7 @@ const OptionEntry Options[] = {
     {"--render", SetRenderFile},
     {"--animate", SetAnimateFile},
     {"--view", SetView},
+    {"--labels", SetLabels},
     {"--every", SetEvery},
     {"--delay", SetDelay},
     {"--explain", SetExplain},
@@ -563,6 +575,10 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      pictures without it are what "Save view" writes
   --view N|WxH       size of the view in pixels, 16 to 4096 a side
                      (default 600, as in the program)
+  --labels NAME      with --render: window (default), the program's view, or
+                     large: the browser page's projector view, for slides, on
+                     a high-contrast blue and orange scale with each cell's
+                     text as large as the cell allows
   --every N          with --animate: a frame every N step calls (default: as
                      few as keep the animation to 300 frames)
   --delay MS         with --animate: milliseconds between frames, 0 to 655350

@@ -44,6 +44,7 @@ struct GridOptions
     // Pictures of the view instead of the printed report.
     std::optional<std::string> renderFile;  // the view of the state reached
     std::optional<std::string> animateFile; // the demo from the reset to its end, as a GIF
+    bool largeLabels = false;               // --labels large: the projector's view, for slides
     int viewWidth = 600;                    // of the view, in pixels, as in the program
     int viewHeight = 600;
     int every = 0;                          // step calls a frame; 0 keeps it to at most 300 frames

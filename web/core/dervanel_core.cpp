@@ -9,7 +9,9 @@
 #include "family_common.h"
 #include "grid_fit.h"
 #include "grid_limits.h"
+#include "projector_raster.h"
 #include "render_rules.h"
+#include "unit_texts.h"
 #include "view_geometry.h"
 #include "view_picture.h"
 
@@ -59,6 +61,14 @@ bool SettingAccepts(int field, int value)
 
 long long CellIndex(const DemoState& s, int x, int y) { return x + static_cast<long long>(s.gridWidth) * y; }
 
+// A reset leaves nothing of the status line's last text: it told of a state
+// that is gone. (The window keeps it; the page says only what is on screen.)
+void Restart(DemoState& s)
+{
+    s.statusText.clear();
+    ResetTransform(s);
+}
+
 // The start-up state of dervanel_start.
 void Start(DemoState& s)
 {
@@ -88,7 +98,7 @@ int Set(DemoState& s, int field, int value)
     case DervanelSpeed: s.demoSpeed = value; return 1;
     default: return 0;
     }
-    ResetTransform(s);
+    Restart(s);
     return 1;
 }
 
@@ -112,6 +122,7 @@ int Get(const DemoState& s, int field)
     case DervanelCompleteStage: return CompleteStage(s.transformType);
     case DervanelShownStage: return ShownStage;
     case DervanelGridRevision: return s.gridRevision;
+    case DervanelColourScale: return static_cast<int>(ColourScale(s.gridWidth, s.gridHeight) + 0.5f);
     default: return 0;
     }
 }
@@ -140,7 +151,7 @@ int LoadGrey(DemoState& s, const int* levels, int width, int height, int thresho
     std::copy(levels, levels + static_cast<long long>(width) * height, grey);
     InstallGreyGrid(s, width, height, grey);
     s.threshold = threshold;
-    ResetTransform(s);
+    Restart(s);
     return 1;
 }
 } // namespace
@@ -157,11 +168,57 @@ DemoState* DemoOfHandle(int handle)
 void dervanel_start(void) { Start(theDemo); }
 int dervanel_set(int field, int value) { return Set(theDemo, field, value); }
 int dervanel_get(int field) { return Get(theDemo, field); }
-void dervanel_reset(void) { ResetTransform(); }
+void dervanel_reset(void) { Restart(theDemo); }
 void dervanel_step(void) { StepTransform(); }
 void dervanel_complete(void) { RunTransformToCompletion(); }
 int dervanel_finish_paint(void) { return CompleteOrMarkShown() ? 1 : 0; }
 unsigned char* dervanel_render(int width, int height) { return Render(theDemo, width, height); }
+
+unsigned char* dervanel_render_projector(int width, int height)
+{
+    if (width < 1 || height < 1 || width > MaxViewSide || height > MaxViewSide)
+        return nullptr;
+    theDemo.canvasWidth = width;
+    theDemo.canvasHeight = height;
+    viewPixels = RenderProjector(theDemo, width, height);
+    return viewPixels.data();
+}
+
+unsigned char* dervanel_distance_key(int width)
+{
+    if (width < 1 || width > MaxViewSide)
+        return nullptr;
+    const float scale = ColourScale(theDemo.gridWidth, theDemo.gridHeight);
+    viewPixels.resize(4 * static_cast<size_t>(width));
+    for (int i = 0; i < width; ++i)
+    {
+        // The middle of pixel i, on a line from -scale to +scale.
+        const float v = scale * (2.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(width) - 1.0f);
+        const Colour c = DistanceColour(v, scale);
+        unsigned char* out = &viewPixels[4 * static_cast<size_t>(i)];
+        out[0] = raster.ColourByte(c.r);
+        out[1] = raster.ColourByte(c.g);
+        out[2] = raster.ColourByte(c.b);
+        out[3] = 255;
+    }
+    return viewPixels.data();
+}
+
+unsigned char* dervanel_projector_key(int width)
+{
+    if (width < 1 || width > MaxViewSide)
+        return nullptr;
+    const float scale = ColourScale(theDemo.gridWidth, theDemo.gridHeight);
+    viewPixels.resize(4 * static_cast<size_t>(width));
+    for (int i = 0; i < width; ++i)
+    {
+        const double v = scale * (2.0 * (i + 0.5) / width - 1.0);
+        const Rgb c = ProjectorDistanceColour(v, scale);
+        unsigned char* out = &viewPixels[4 * static_cast<size_t>(i)];
+        out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = 255;
+    }
+    return viewPixels.data();
+}
 int dervanel_cell_value(int x, int y) { return CellValue(theDemo, x, y); }
 
 int dervanel_cell_vector(int x, int y, int component)
@@ -213,7 +270,7 @@ int dervanel_load_pixels(const unsigned char* rgba, int width, int height)
         return 0;
     InstallGreyGrid(width, height, grey, GreyLevelsOfPixels(rgba, width, height, 4, grey));
     theDemo.threshold = PictureThreshold(theDemo.greyMin, theDemo.greyMax);
-    ResetTransform();
+    Restart(theDemo);
     return 1;
 }
 
@@ -240,7 +297,7 @@ int dervanel_paint(int x, int y, int viewWidth, int viewHeight, int set)
         level = painted;
         ++s.gridRevision;
     }
-    ResetTransform();
+    Restart(s);
     return 1;
 }
 
@@ -294,6 +351,7 @@ const char* dervanel_label(int list, int index)
     case 2: return label(DemoModes);
     case 3: return entry(demoButton);
     case 4: return entry(captions);
+    case 5: return entry(UnitText::Key);
     default: return nullptr;
     }
 }
@@ -332,7 +390,7 @@ int dervanel_demo_get(int handle, int field)
 void dervanel_demo_reset(int handle)
 {
     if (DemoState* s = DemoOfHandle(handle))
-        ResetTransform(*s);
+        Restart(*s);
 }
 
 void dervanel_demo_step(int handle)

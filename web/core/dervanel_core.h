@@ -27,7 +27,8 @@ enum DervanelField
     DervanelGreyMax = 12,
     DervanelCompleteStage = 13, // the stage at which the selected transform is complete
     DervanelShownStage = 14,    // the stage of a finished demo once it has been painted
-    DervanelGridRevision = 15   // changes whenever the grey levels or the grid's size do
+    DervanelGridRevision = 15,  // changes whenever the grey levels or the grid's size do
+    DervanelColourScale = 16    // the distance, in tenths of a pixel, at which the colour ramp saturates
 };
 
 // The start-up state: start-up settings, the input pattern's grid, the reset.
@@ -53,6 +54,19 @@ int dervanel_finish_paint(void);
 // returns them (valid until the next call). Null when the size is not drawable.
 unsigned char* dervanel_render(int width, int height);
 
+// The view for a projector (view/projector_raster.h): the same cells on a
+// high-contrast scale, each cell's text as large as the cell allows; RGBA,
+// top row first, valid until the next call. Null when the size is not drawable.
+unsigned char* dervanel_render_projector(int width, int height);
+
+// The colour key of the distances: `width` RGBA pixels of the view's ramp,
+// from -scale (left) through 0 to +scale (right), scale being
+// dervanel_get(DervanelColourScale) for the grid as it is (valid until the
+// next call). Null for a width under 1 or over the view's largest side.
+unsigned char* dervanel_distance_key(int width);
+// The same for the projector's scale.
+unsigned char* dervanel_projector_key(int width);
+
 // The signed distance of cell (x, y), its vector component (0: x, 1: y; 0 while
 // the transform keeps no vectors) and its grey level.
 int dervanel_cell_value(int x, int y);
@@ -68,7 +82,8 @@ int dervanel_set_cell_value(int x, int y, int value);
 // paint in that mode does: for the same tests, from any point of a demo.
 void dervanel_switch_to_complete(void);
 
-// The text last written to the status line (UTF-8).
+// The text last written to the status line (UTF-8) since the transform was
+// last reset: every reset, whatever asks for it, empties it.
 const char* dervanel_status(void);
 
 // A buffer of `bytes` bytes for the caller to fill with pixels or levels
@@ -114,7 +129,8 @@ int dervanel_limit(int which);
 // The labels of the window's controls: entry `index` of a choice (0:
 // transform, 1: input, 2: mode), of the demo button (3: start, next step,
 // pause, continue, reset) or a caption (4: the two groups, then the size,
-// threshold and speed sliders), or null past the end.
+// threshold and speed sliders; 5: the units the distance key explains), or
+// null past the end.
 const char* dervanel_label(int list, int index);
 
 // Demos of their own beside the page's, by handle, so that one module runs

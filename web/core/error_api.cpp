@@ -24,7 +24,8 @@ struct Measure
     bool done = false;
     ExactDistanceMap exact;
     std::vector<int> errors;
-    ErrorFigures figures;
+    ErrorFigures figures; // the whole grid's
+    RegionFigures regions;
 };
 Measure measure;
 std::vector<int> tenthsSoFar;
@@ -92,16 +93,16 @@ int dervanel_error_measure(void)
     ExactSignedDistance(s.gridWidth, s.gridHeight, InsideCells(s.gridWidth, s.gridHeight, s.greyImage, s.threshold),
                         measure.exact);
     measure.errors = ErrorsSoFar(s, measure.exact);
-    measure.figures = MeasureErrors(measure.errors, measure.exact);
+    measure.regions = MeasureRegions(measure.errors, measure.exact);
+    measure.figures = measure.regions.whole;
     measure.done = true;
     return DervanelMeasured;
 }
 
-double dervanel_error_figure(int figure)
+namespace
 {
-    if (!measure.done)
-        return 0.0;
-    const ErrorFigures& f = measure.figures;
+double FigureOf(const ErrorFigures& f, int figure)
+{
     switch (figure)
     {
     case DervanelFigureCells: return static_cast<double>(f.cells);
@@ -118,6 +119,24 @@ double dervanel_error_figure(int figure)
     default: return 0.0;
     }
 }
+} // namespace
+
+double dervanel_error_figure(int figure) { return measure.done ? FigureOf(measure.figures, figure) : 0.0; }
+
+double dervanel_error_region_figure(int region, int figure)
+{
+    if (!measure.done)
+        return 0.0;
+    switch (region)
+    {
+    case 0: return FigureOf(measure.regions.whole, figure);
+    case 1: return FigureOf(measure.regions.interior, figure);
+    case 2: return FigureOf(measure.regions.ring, figure);
+    default: return 0.0;
+    }
+}
+
+const char* dervanel_ring_error_why(void) { return RingErrorWhy; }
 
 int dervanel_exact_cell(int x, int y) { return MeasuredCell(measure.exact.tenths, x, y); }
 int dervanel_error_cell(int x, int y) { return MeasuredCell(measure.errors, x, y); }
@@ -127,9 +146,9 @@ unsigned char* dervanel_error_render(int width, int height)
 {
     if (!measure.done || !Drawable(width, height))
         return nullptr;
-    const ErrorFigures& f = measure.figures;
-    return AsRgba(LayerPicture(measure.errors, measure.exact.width, measure.exact.height, width, height, f.worstX,
-                               f.worstY, ErrorLegendWords));
+    const WorstCell worst = FramedWorst(measure.regions);
+    return AsRgba(LayerPicture(measure.errors, measure.exact.width, measure.exact.height, width, height, worst.x,
+                               worst.y, ErrorLegendWords));
 }
 
 const int* dervanel_distance_tenths(void) { return dervanel_demo_distance_tenths(0); }
@@ -205,6 +224,7 @@ const char* dervanel_lab_text(int index, int field)
     case 0: labText = layout.name; break;
     case 1: labText = layout.why; break;
     case 2: labText = ClaimText(layout); break;
+    case 3: labText = LabTitle(layout); break;
     default: return nullptr;
     }
     return labText.c_str();
@@ -223,6 +243,7 @@ int dervanel_lab_load(int index)
     InstallGreyGrid(layout.width, layout.height, grey);
     theDemo.threshold = LabThreshold;
     theDemo.transformType = layout.transformType;
+    ShowStatus(theDemo, ""); // the last text told of another grid
     ResetTransform();
     RunTransformToCompletion();
     return 1;

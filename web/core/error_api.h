@@ -40,8 +40,14 @@ enum DervanelMeasureResult
 // measure is dropped and nothing else changes.
 int dervanel_error_measure(void);
 
-// A figure of the last measure; 0 for an unknown figure or without a measure.
+// A figure of the last measure, over the whole grid; 0 for an unknown figure
+// or without a measure.
 double dervanel_error_figure(int figure);
+// The same over region 0 (the whole grid), 1 (the interior, where the scans
+// work: the figures the lessons show first) or 2 (the border ring alone).
+double dervanel_error_region_figure(int region, int figure);
+// Why the ring's figures differ from the interior's, in one sentence.
+const char* dervanel_ring_error_why(void);
 
 // The exact distance and the error of cell (x, y) in tenths of a pixel, from
 // the last measure; INT_MIN for a cell without an edge point, outside the
@@ -91,7 +97,7 @@ int dervanel_demo_follow(int demo, int transform, int stage, int scanX, int scan
 int dervanel_lab_read(const char* text);
 
 // Entry `field` of layout `index` (0: name, 1: the one sentence why, 2: the
-// claim, as "over 41 %"); null past the end.
+// claim, as "over 41 %", 3: the layout named in words); null past the end.
 const char* dervanel_lab_text(int index, int field);
 
 // Makes layout `index` the input with its transform and threshold, resets

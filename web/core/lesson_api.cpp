@@ -1,5 +1,6 @@
 #include "lesson_api.h"
 
+#include "border_rule.h"
 #include "cell_story.h"
 #include "choices.h"
 #include "dervanel_core.h"
@@ -7,6 +8,8 @@
 #include "render_rules.h"
 #include "scan_candidates.h"
 #include "timeline.h"
+#include "unit_texts.h"
+#include "vector_mismatch.h"
 
 #include <algorithm>
 #include <memory>
@@ -159,7 +162,7 @@ const int* dervanel_next_change(void)
         if (hit || !timeline->StepForward())
             break;
     }
-    record = {static_cast<int>(timeline->Position() + 1), found.x, found.y, found.result};
+    record = {static_cast<int>(timeline->Position() + 1), found.x, found.y, found.result, found.stage};
     timeline->GoTo(from);
     return hit ? record.data() : nullptr;
 }
@@ -167,3 +170,55 @@ const int* dervanel_next_change(void)
 const char* dervanel_stage_name(int stage) { return StageName(theDemo.transformType, stage); }
 
 const char* dervanel_neighbour_name(int dx, int dy) { return NeighbourName(dx, dy); }
+
+const char* dervanel_quantity_text(int form, int a, int b)
+{
+    switch (form)
+    {
+    case 0: text = UnitText::Value(a); break;
+    case 1: text = UnitText::Tenths(a); break;
+    case 2: text = UnitText::Squared(a); break;
+    case 3: text = UnitText::SquaredShort(a); break;
+    case 4: text = UnitText::Vector(a, b); break;
+    case 5: text = UnitText::Offset(a, b); break;
+    default: text.clear();
+    }
+    return text.c_str();
+}
+
+int dervanel_value_unit(int stage)
+{
+    if (stage < SeededStage)
+        return 0;
+    return IsEuclidean(theDemo.transformType) && Euclidean::HoldsSquaredLengths(stage) ? 2 : 1;
+}
+
+const char* dervanel_border_rule_text(int x, int y)
+{
+    const bool inside = x >= 0 && y >= 0 && x < theDemo.gridWidth && y < theDemo.gridHeight;
+    text = inside ? BorderRuleText(theDemo, x, y) : "";
+    return text.c_str();
+}
+
+const char* dervanel_mismatch_text(int x, int y)
+{
+    text.clear();
+    if (Open() && timeline->CellInGrid(x, y) && ValueDiffersFromVector(theDemo, x, y))
+    {
+        if (!story || story->x != x || story->y != y)
+            story = std::make_unique<CellStory>(TellCellStory(*timeline, x, y));
+        text = MismatchText(theDemo, *story, timeline->Position());
+    }
+    return text.c_str();
+}
+
+const int* dervanel_mismatch_cells(void)
+{
+    record = {0};
+    for (int y = 1; y < theDemo.gridHeight - 1; ++y)
+        for (int x = 1; x < theDemo.gridWidth - 1; ++x)
+            if (ValueDiffersFromVector(theDemo, x, y))
+                record.insert(record.end(), {x, y});
+    record[0] = static_cast<int>(record.size() / 2);
+    return record.data();
+}

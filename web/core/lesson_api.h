@@ -72,9 +72,35 @@ const char* dervanel_story_text(int index);
 
 // The next step from here that changes a cell by a scan, found without moving
 // the demo: [0] the step count it reaches, [1] x, [2] y, [3] the value the
-// cell will hold. Null when no scan changes a cell before the end, or no
-// timeline is open.
+// cell will hold, [4] the stage of the step that makes it. Null when no scan
+// changes a cell before the end, or no timeline is open.
 const int* dervanel_next_change(void);
+
+// The lessons' numbers in words, each in its one unit (valid until the next
+// call): form 0 a value as a number or "far"; 1 a distance in tenths with its
+// pixels ("15 (1.5 px)"); 2 a Euclidean squared length named as such ("225,
+// that is (1.5 px)², in hundredths of a square pixel"); 3 the same in a table
+// ("225 = (1.5 px)²"); 4 the vector (a, b), kept in tenths, in pixels, or
+// "far"; 5 the offset (a, b) in pixels. `b` matters for forms 4 and 5 only.
+const char* dervanel_quantity_text(int form, int a, int b);
+// The unit the selected transform's cells hold their values in at `stage`:
+// 0 signs (+1 and -1, before the seeding), 1 tenths of a pixel, 2 squared
+// lengths in hundredths of a square pixel (the Euclidean transforms from the
+// seeding to the square roots).
+int dervanel_value_unit(int stage);
+
+// The rule that fills border-ring cell (x, y), in words with its arithmetic
+// once the transform has finished; empty for an interior cell or one outside
+// the grid (valid until the next call).
+const char* dervanel_border_rule_text(int x, int y);
+
+// For a Euclidean cell whose value is not the length of its vector: why, naming
+// the step that took it, from its story (the timeline must be open); empty
+// otherwise (valid until the next call).
+const char* dervanel_mismatch_text(int x, int y);
+// Every interior cell whose value is not the length of its vector, as the
+// demo stands: [0] their number, then x, y of each (valid until the next call).
+const int* dervanel_mismatch_cells(void);
 
 // The names the lessons use: the transform's stage `stage`, and the neighbour
 // at (dx, dy) from the scan cell ("left", "upper-right"...).

@@ -17,10 +17,11 @@ export declare const Field: Readonly<{
     CompleteStage: 13;
     ShownStage: 14;
     GridRevision: 15;
+    ColourScale: 16;
 }>;
 export type FieldId = (typeof Field)[keyof typeof Field];
 
-export declare const LabelList: Readonly<{ Transforms: 0; Inputs: 1; Modes: 2; DemoButton: 3; Captions: 4 }>;
+export declare const LabelList: Readonly<{ Transforms: 0; Inputs: 1; Modes: 2; DemoButton: 3; Captions: 4; Units: 5 }>;
 export type LabelListId = (typeof LabelList)[keyof typeof LabelList];
 
 export declare const PnmResult: Readonly<{ Loaded: 1; Unreadable: 0; TooSmall: -1; TooLarge: -2; TooLong: -3 }>;
@@ -42,6 +43,11 @@ export interface Core {
     /** RGBA, top row first; null for a size the view cannot draw. Copied
      * into `into` (of 4 x width x height bytes) when given. */
     render(width: number, height: number, into?: Uint8ClampedArray<ArrayBuffer>): Uint8ClampedArray<ArrayBuffer> | null;
+    /** The projector's view, as render() gives the view. */
+    renderProjector(width: number, height: number, into?: Uint8ClampedArray<ArrayBuffer>): Uint8ClampedArray<ArrayBuffer> | null;
+    /** The distances' colour key: `width` RGBA pixels of the ramp from
+     * -ColourScale to +ColourScale tenths; null for a width it cannot draw. */
+    distanceKey(width: number, projector?: boolean): Uint8ClampedArray<ArrayBuffer> | null;
     cellValue(x: number, y: number): number;
     cellVector(x: number, y: number): [number, number];
     cellGrey(x: number, y: number): number;

@@ -19,9 +19,10 @@ export const Field = Object.freeze({
     CompleteStage: 13,
     ShownStage: 14,
     GridRevision: 15,
+    ColourScale: 16,
 });
 
-export const LabelList = Object.freeze({ Transforms: 0, Inputs: 1, Modes: 2, DemoButton: 3, Captions: 4 });
+export const LabelList = Object.freeze({ Transforms: 0, Inputs: 1, Modes: 2, DemoButton: 3, Captions: 4, Units: 5 });
 // What dervanel_load_pnm made of a PNM picture (web/core/pnm_picture.h).
 export const PnmResult = Object.freeze({ Loaded: 1, Unreadable: 0, TooSmall: -1, TooLarge: -2, TooLong: -3 });
 // The sizes every part takes (dervanel_limit, engine/grid_limits.h).
@@ -110,6 +111,20 @@ class Core {
 
     render(width, height, into) {
         return viewPixels(this.c, this.c.dervanel_render(width, height), width, height, into);
+    }
+
+    renderProjector(width, height, into) {
+        const pointer = this.c.dervanel_render_projector(width, height);
+        if (pointer === 0) return null;
+        const bytes = 4 * width * height;
+        if (!into) return new Uint8ClampedArray(this.c.memory.buffer.slice(pointer, pointer + bytes));
+        into.set(new Uint8ClampedArray(this.c.memory.buffer, pointer, bytes));
+        return into;
+    }
+
+    distanceKey(width, projector = false) {
+        const pointer = projector ? this.c.dervanel_projector_key(width) : this.c.dervanel_distance_key(width);
+        return pointer === 0 ? null : new Uint8ClampedArray(this.c.memory.buffer.slice(pointer, pointer + 4 * width));
     }
 
     cellValue(x, y) { return this.c.dervanel_cell_value(x, y); }

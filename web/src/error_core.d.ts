@@ -25,6 +25,10 @@ export interface ErrorCore {
     measure(): number;
     figures(): Figures;
     figure(id: FigureId): number;
+    /** Over region 0 (the whole grid), 1 (the interior, where the scans work) or 2 (the border ring). */
+    regionFigures(region: 0 | 1 | 2): Figures;
+    /** Why the ring's figures differ, in one sentence. */
+    ringWhy(): string;
     /** Tenths of a pixel of the last measure; NoValue without one. */
     exactCell(x: number, y: number): number;
     errorCell(x: number, y: number): number;
@@ -39,8 +43,8 @@ export interface ErrorCore {
     follow(transform: number, stage: number, scanX: number, scanY: number, steps: number): number;
     /** How many layouts the failure lab's text holds; 0 when it cannot be read. */
     readLab(text: string): number;
-    /** 0: name, 1: why, 2: claim. */
-    labText(index: number, field: 0 | 1 | 2): string | null;
+    /** 0: name, 1: why, 2: claim, 3: the name in words. */
+    labText(index: number, field: 0 | 1 | 2 | 3): string | null;
     loadLab(index: number): boolean;
 }
 

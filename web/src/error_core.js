@@ -30,6 +30,11 @@ export function errorCore(core) {
             return Object.fromEntries(Object.entries(Figure).map(([name, id]) => [name, c.dervanel_error_figure(id)]));
         },
         figure: (id) => c.dervanel_error_figure(id),
+        // Region 0: the whole grid, 1: the interior, 2: the border ring.
+        regionFigures(region) {
+            return Object.fromEntries(Object.entries(Figure).map(([name, id]) => [name, c.dervanel_error_region_figure(region, id)]));
+        },
+        ringWhy: () => core.text(c.dervanel_ring_error_why()),
         exactCell: (x, y) => c.dervanel_exact_cell(x, y),
         errorCell: (x, y) => c.dervanel_error_cell(x, y),
         legendHeight: () => c.dervanel_error_legend_height(),

@@ -38,13 +38,16 @@ export interface Panel {
 
 export interface LabEntry {
     name: string;
+    title: string; // the name in words
     why: string;
     claim: string;
 }
 
 export interface ErrorAnswer {
     layer: Layer; // what the main frame shows
-    figures: Figures | null; // of the finished transform, while the error layer is on
+    figures: Figures | null; // of the finished transform's interior, while the error layer is on
+    ringFigures: Figures | null; // of its border ring, beside them
+    ringWhy: string;
     legendHeight: number; // the band below the cells of the error layer and the difference map
     worst: WorstCell | null;
     panels: Panel[];

@@ -14,7 +14,8 @@ const CompleteTransform = 0;
 
 export interface PageHooks {
     send(request: ErrorRequest): void;
-    change(field: FieldId, value: number): void;
+    // `byControl` false: not the field's own control, so the page says what changed.
+    change(field: FieldId, value: number, byControl?: boolean): void;
 }
 
 function element<T extends HTMLElement>(id: string): T {
@@ -36,6 +37,7 @@ export class ErrorPage {
     private worstMark = element<HTMLDivElement>('worst-mark');
     private figures = element<HTMLTableSectionElement>('error-figures-body');
     private figuresTable = element<HTMLTableElement>('error-figures');
+    private figuresHead = element<HTMLTableSectionElement>('error-figures-head');
     private legend = element<HTMLParagraphElement>('error-legend');
     private compareBox = element<HTMLDivElement>('compare');
     private panels = element<HTMLDivElement>('panels');
@@ -67,7 +69,7 @@ export class ErrorPage {
             select.addEventListener('change', () => this.askDifference());
         this.lab.addEventListener('change', () => {
             if (this.lab.value === '') return;
-            hooks.change(Field.Mode, CompleteTransform);
+            hooks.change(Field.Mode, CompleteTransform, false);
             hooks.send({ op: 'lab', index: Number(this.lab.value) });
         });
     }
@@ -81,6 +83,12 @@ export class ErrorPage {
             difference: e?.difference?.pair ?? null,
             preset: e?.labShown ?? null,
         };
+    }
+
+    // The name of the failure-lab preset the grid is, until it changes.
+    get shownPreset(): string | null {
+        const shown = this.last?.labShown;
+        return shown === null || shown === undefined ? null : this.labEntries[shown]?.title ?? null;
     }
 
     get presetCount(): number {
@@ -138,7 +146,7 @@ export class ErrorPage {
         element('view').setAttribute('aria-label', e.layer === 'error'
             ? 'The grid, coloured by each cell\'s error against the exact distance'
             : 'The grid, coloured by signed distance');
-        this.showFigures(e.figures);
+        this.showFigures(e.figures, e.ringFigures, e.ringWhy);
         this.worstButton.disabled = e.worst === null;
         if (!e.worst || e.layer !== 'error' || this.worstText.textContent !== this.worstName(e.worst)) this.hideWorst();
         this.showComparison(e, answer.state.mode);
@@ -150,25 +158,31 @@ export class ErrorPage {
         this.labEntries = entries;
         this.lab.replaceChildren(
             new Option('(choose a preset)', ''),
-            ...entries.map((entry, i) => new Option(`${entry.name} (${entry.claim})`, String(i))),
+            ...entries.map((entry, i) => new Option(`${entry.title} (${entry.claim})`, String(i))),
         );
     }
 
-    private showFigures(figures: Figures | null): void {
+    // The interior's figures first, where the scans work; the ring's beside
+    // them, with why they differ.
+    private showFigures(figures: Figures | null, ring: Figures | null, why: string): void {
         this.figuresTable.hidden = figures === null;
         this.legend.hidden = figures === null;
+        element('ring-why').textContent = figures ? why : '';
         if (!figures) return;
+        const ringRows = ring ? figureRows(ring) : [];
+        const row = (texts: string[], tag: 'th' | 'td', scoped: boolean) => {
+            const tr = document.createElement('tr');
+            texts.forEach((text, i) => {
+                const cell = document.createElement(i === 0 && scoped ? 'th' : tag);
+                if (cell instanceof HTMLTableCellElement && cell.tagName === 'TH') cell.scope = scoped && i === 0 ? 'row' : 'col';
+                cell.textContent = text;
+                tr.append(cell);
+            });
+            return tr;
+        };
+        this.figuresHead.replaceChildren(row(['Figure', 'Interior (the scans\' cells)', 'Border ring'], 'th', false));
         this.figures.replaceChildren(
-            ...figureRows(figures).map(([name, value]) => {
-                const row = document.createElement('tr');
-                const head = document.createElement('th');
-                head.scope = 'row';
-                head.textContent = name;
-                const cell = document.createElement('td');
-                cell.textContent = value;
-                row.append(head, cell);
-                return row;
-            }),
+            ...figureRows(figures).map(([name, value], i) => row([name, value, ringRows[i]?.[1] ?? ''], 'td', true)),
         );
     }
 
@@ -224,7 +238,11 @@ export class ErrorPage {
         const canvas = document.createElement('canvas');
         canvas.id = `panel-${transform}`;
         canvas.setAttribute('aria-label', `${this.transforms[transform]}, side by side`);
-        figure.append(canvas, document.createElement('figcaption'));
+        // The view's own colour key under each panel: the same ramp, the same scale.
+        const key = document.createElement('div');
+        key.className = 'panel-key';
+        key.setAttribute('aria-hidden', 'true');
+        figure.append(canvas, key, document.createElement('figcaption'));
         return figure;
     }
 
@@ -250,9 +268,16 @@ export class ErrorPage {
         for (const panel of e.panels) {
             const canvas = element<HTMLCanvasElement>(`panel-${panel.transform}`);
             if (panel.frame) this.drawLater(canvas, panel.frame);
-            const caption = canvas.nextElementSibling as HTMLElement;
+            const key = canvas.nextElementSibling as HTMLElement;
+            const scale = element('distance-key').dataset.scale ?? '';
+            if (key.dataset.scale !== scale) {
+                key.dataset.scale = scale;
+                key.style.backgroundImage = `url(${element<HTMLCanvasElement>('key-ramp').toDataURL()})`;
+            }
+            const caption = key.nextElementSibling as HTMLElement;
             caption.textContent = `${this.transforms[panel.transform]}: ` +
-                (mode === CompleteTransform ? 'complete' : `${panel.steps} steps since the reset`);
+                (mode === CompleteTransform ? 'complete' : `${panel.steps} steps since the reset`) +
+                `; colours as the view's key (${element('key-low').textContent} to ${element('key-high').textContent})`;
             caption.dataset.steps = String(panel.steps);
         }
         const d = e.difference;

@@ -36,6 +36,7 @@ export class ErrorSide {
             name: this.mainError.labText(i, 0)!,
             why: this.mainError.labText(i, 1)!,
             claim: this.mainError.labText(i, 2)!,
+            title: this.mainError.labText(i, 3)!,
         }));
     }
 
@@ -139,14 +140,16 @@ export class ErrorSide {
     extend(width: number, height: number, frame: Picture | null): { frame: Picture | null; error: ErrorAnswer } {
         if (this.labShown !== null && this.main.get(Field.GridRevision) !== this.labRevision) this.labShown = null;
         const error: ErrorAnswer = {
-            layer: 'distances', figures: null, legendHeight: this.mainError.legendHeight(), worst: null, panels: [],
+            layer: 'distances', figures: null, ringFigures: null, ringWhy: '', legendHeight: this.mainError.legendHeight(), worst: null, panels: [],
             difference: null, labShown: this.labShown, notice: null,
         };
         if (this.layer === 'error' && this.mainError.measure() === Measured.Done) {
             const rgba = this.mainError.render(width, height);
             if (rgba) frame = { rgba, width, height: height + this.mainError.legendHeight() };
             error.layer = 'error';
-            error.figures = this.mainError.figures();
+            error.figures = this.mainError.regionFigures(1);
+            error.ringFigures = this.mainError.regionFigures(2);
+            error.ringWhy = this.mainError.ringWhy();
             error.worst = this.worstCell();
         } else this.layer = 'distances';
         // The main transform may have changed to one shown beside it.
@@ -196,7 +199,9 @@ export class ErrorSide {
 
     private worstCell(): ErrorAnswer['worst'] {
         const e = this.mainError;
-        const figures = e.figures();
+        // The interior's, as the layer frames it; the whole grid's without an interior edge point.
+        const interior = e.regionFigures(1);
+        const figures = interior.Cells > 0 ? interior : e.figures();
         const x = figures.WorstX;
         const y = figures.WorstY;
         if (x < 0 || y < 0) return null;

@@ -23,6 +23,8 @@ export interface Candidate {
     vector: Vector;
     bestBefore: number;
     verdict: Verdict;
+    // The same numbers in words, each in its unit ("far" for one no distance reached).
+    texts: { neighbourValue: string; neighbourPlain: string; value: string; bestBefore: string; neighbourVector: string; delta: string; vector: string };
 }
 
 export interface Candidates {
@@ -40,6 +42,8 @@ export interface Candidates {
     result: number;
     resultVector: Vector;
     candidates: Candidate[];
+    squared: boolean; // the values are Euclidean squared lengths
+    texts: { cellValue: string; result: string };
 }
 
 export interface CellChange {
@@ -55,6 +59,7 @@ export interface CellChange {
     neighbour: string | null; // the name of the neighbour at `from`, or "distant"
     neighbourValue: number; // scan changes
     added: number; // scan changes
+    texts: { before: string; after: string; neighbourValue: string; vectorBefore: string; vectorAfter: string };
 }
 
 export interface ChainLink {
@@ -84,6 +89,8 @@ export interface NextChange {
     x: number;
     y: number;
     value: number;
+    squared: boolean; // the value is a Euclidean squared length
+    valueText: string; // in its unit
 }
 
 export declare class Lessons {
@@ -102,6 +109,16 @@ export declare class Lessons {
     run(span: SpanId): boolean;
     breakAt(kind: BreakKindId, x?: number, y?: number): boolean;
     cellUnder(x: number, y: number, viewWidth: number, viewHeight: number): [number, number];
+    quantity(form: number, a: number, b?: number): string;
+    holdsSquared(stage: number): boolean;
+    valueText(value: number, stage: number, long: boolean): string;
+    vectorText(vector: Vector): string;
+    /** The border ring's rule for a ring cell, in words; '' for an interior one. */
+    borderRule(x: number, y: number): string;
+    /** Why a cell's value is not the length of its vector; '' when it is. */
+    mismatchText(x: number, y: number): string;
+    /** Every interior cell whose value is not the length of its vector. */
+    mismatchCells(): [number, number][];
     stageName(stage: number): string;
     neighbourName(dx: number, dy: number): string;
     /** Of the demo as it stands, timeline or not; null in "Complete transform" mode. */

@@ -48,6 +48,30 @@ export class Lessons {
         return [0, 1].map((component) => this.c.dervanel_cell_under(x, y, viewWidth, viewHeight, component));
     }
 
+    // A number in words, in its unit (lesson_api.h's forms).
+    quantity(form, a, b = 0) { return this.core.text(this.c.dervanel_quantity_text(form, a, b)); }
+    holdsSquared(stage) { return this.c.dervanel_value_unit(stage) === 2; }
+    // A value held at `stage`, in words: long, or for a table whose heading
+    // names the unit. Signs are plain numbers.
+    valueText(value, stage, long) {
+        const forms = [[0, 0], [0, 1], [3, 2]][this.c.dervanel_value_unit(stage)];
+        return this.quantity(forms[long ? 1 : 0], value);
+    }
+    vectorText([x, y]) { return this.quantity(4, x, y); }
+
+    // The border ring's rule for a ring cell, in words; '' for an interior one.
+    borderRule(x, y) { return this.core.text(this.c.dervanel_border_rule_text(x, y)); }
+
+    // Why a cell's value is not the length of its vector; '' when it is.
+    mismatchText(x, y) { return this.core.text(this.c.dervanel_mismatch_text(x, y)); }
+    // Every interior cell whose value is not the length of its vector, as [x, y] pairs.
+    mismatchCells() {
+        const pointer = this.c.dervanel_mismatch_cells();
+        const [count] = this.ints(pointer, 1);
+        const flat = this.ints(pointer, 1 + 2 * count).slice(1);
+        return Array.from({ length: count }, (_, i) => [flat[2 * i], flat[2 * i + 1]]);
+    }
+
     stageName(stage) { return this.core.text(this.c.dervanel_stage_name(stage)); }
     neighbourName(dx, dy) { return this.core.text(this.c.dervanel_neighbour_name(dx, dy)); }
 
@@ -66,12 +90,20 @@ export class Lessons {
                 x: cx, y: cy, diagonal: diagonal !== 0, neighbour: this.neighbourName(cx - x, cy - y),
                 neighbourValue, step, value, neighbourVector: [nvx, nvy], delta: [dx, dy], vector: [vx, vy],
                 bestBefore, verdict: Verdicts[verdict],
+                texts: {
+                    neighbourValue: this.valueText(neighbourValue, stage, false), neighbourPlain: this.quantity(0, neighbourValue),
+                    value: this.quantity(0, value),
+                    bestBefore: this.quantity(0, bestBefore), neighbourVector: this.vectorText([nvx, nvy]),
+                    delta: this.quantity(5, dx, dy), vector: this.vectorText([vx, vy]),
+                },
             });
         }
         return {
             scanStep: scanStep !== 0, euclidean: euclidean !== 0, stage, stageName: this.stageName(stage), x, y,
             cellValue, cellVector: [cellVx, cellVy], edgeCell: edgeCell !== 0, addsStep: addsStep !== 0,
             winner: winner < 0 ? null : winner, result, resultVector: [resultVx, resultVy], candidates,
+            squared: this.holdsSquared(stage),
+            texts: { cellValue: this.valueText(cellValue, stage, true), result: this.valueText(result, stage, true) },
         };
     }
 
@@ -91,6 +123,13 @@ export class Lessons {
                 step, stage, kind: ChangeKinds[kind], label: this.core.text(this.c.dervanel_story_text(i)), before,
                 after, vectorBefore: [bvx, bvy], vectorAfter: [avx, avy], from: fromX < 0 ? null : [fromX, fromY],
                 neighbour: fromX < 0 ? null : this.neighbourName(fromX - x, fromY - y), neighbourValue, added,
+                // The roots (and the border pass after them) leave lengths.
+                texts: {
+                    before: this.valueText(before, ChangeKinds[kind] === 'border' ? stage + 1 : stage, false),
+                    after: this.valueText(after, ['roots', 'border'].includes(ChangeKinds[kind]) ? stage + 1 : stage, false),
+                    neighbourValue: this.quantity(0, neighbourValue),
+                    vectorBefore: this.vectorText([bvx, bvy]), vectorAfter: this.vectorText([avx, avy]),
+                },
             });
         }
         const chain = [];
@@ -109,7 +148,8 @@ export class Lessons {
     nextChange() {
         const pointer = this.c.dervanel_next_change();
         if (pointer === 0) return null;
-        const [step, x, y, value] = this.ints(pointer, 4);
-        return { step, x, y, value };
+        const [step, x, y, value, stage] = this.ints(pointer, 5);
+        const squared = this.holdsSquared(stage);
+        return { step, x, y, value, squared, valueText: this.valueText(value, stage, true) };
     }
 }

@@ -17,6 +17,8 @@ export type LessonRequest =
     // A cell to inspect: by the pixel of the view pressed, by its place, or none.
     | { op: 'inspect'; pixel: { x: number; y: number } | null; cell?: { x: number; y: number } }
     | { op: 'predict'; on: boolean }
+    // Marks over the view on every cell whose value is not its vector's length.
+    | { op: 'marks'; on: boolean }
     | { op: 'reveal' };
 
 export interface Inspection {
@@ -25,6 +27,10 @@ export interface Inspection {
     value: number;
     vector: Vector | null; // while the transform keeps vectors
     story: CellStory;
+    valueText: string; // the value in its unit
+    vectorText: string | null; // the vector in pixels
+    borderRule: string; // a ring cell's rule in words, in place of a chain; '' inside
+    mismatch: string; // why its value is not the length of its vector; '' when it is
 }
 
 export interface LessonView {
@@ -35,4 +41,5 @@ export interface LessonView {
     inspected: Inspection | null;
     prediction: NextChange | null; // while predicting: the change to predict
     revealed: Candidates | null; // the arithmetic of the step a reveal made
+    mismatches: [number, number][] | null; // while marked: the cells whose value is not their vector's length
 }

@@ -5,7 +5,7 @@ import { afterMove, type DemoState } from './controller';
 import type { Candidates, CellStory } from './lesson_core.js';
 import { Span, BreakKind } from './lesson_core.js';
 import type { LessonView, TimelineMove } from './lesson_messages';
-import { candidateVectorText, changeArithmetic, positionText, sumText, vectorText, verdictText } from './lesson_texts';
+import { candidateVectorText, changeArithmetic, positionText, stepHeading, sumText, valueHeading, verdictText } from './lesson_texts';
 import type { Answer, Request } from './messages';
 import { judgePrediction } from './prediction';
 import { timelineKey } from './timeline_keys';
@@ -64,8 +64,10 @@ export class LessonPage {
     private predict = element<HTMLInputElement>('predict');
     private guess = element<HTMLInputElement>('predict-value');
     private verdict = element<HTMLParagraphElement>('predict-verdict');
+    private marks = element<HTMLInputElement>('mark-mismatches');
     private view: LessonView | null = null;
     private pendingGuess: string | null = null;
+    private verdictAt: number | null = null; // the step the verdict shown is about
     private framed = false; // the overlay holds frames
     private cursor: Cell | null = null; // the keyboard's cell, while the view has the focus
     private cursorText = document.createElement('p');
@@ -114,6 +116,7 @@ export class LessonPage {
             this.hooks.send({ op: 'predict', on: this.predict.checked });
         });
         element('reveal').addEventListener('click', () => this.reveal());
+        this.marks.addEventListener('change', () => this.hooks.send({ op: 'marks', on: this.marks.checked }));
         this.guess.addEventListener('keydown', (event) => {
             if (event.key === 'Enter') this.reveal();
         });
@@ -216,6 +219,7 @@ export class LessonPage {
         if ('error' in judged) {
             this.verdict.textContent = judged.error;
             delete this.verdict.dataset.right;
+            this.verdictAt = this.view?.position ?? null;
             return;
         }
         this.pendingGuess = this.guess.value;
@@ -237,6 +241,10 @@ export class LessonPage {
         this.slider.setAttribute('aria-valuetext', this.position.textContent || 'the complete transform');
         this.showInspector(v, scan);
         this.showPrediction(v);
+        this.overlay.dataset.marked = v.mismatches === null ? '' : String(v.mismatches.length);
+        element('mismatch-count').textContent = v.mismatches === null ? ''
+            : `${v.mismatches.length} interior cell${v.mismatches.length === 1 ? '' : 's'} marked: a scan added its ` +
+              'increment to a neighbour\'s value as it stood, and the value left is not the length of the vector.';
         this.drawOverlay(answer, v, scan);
     }
 
@@ -245,8 +253,10 @@ export class LessonPage {
         this.inspector.hidden = !cell;
         if (!cell) return;
         element('inspector-title').textContent =
-            `Cell (${cell.x}, ${cell.y}): ${cell.value}` + (cell.vector ? `, vector ${vectorText(cell.vector)}` : '');
-        element('inspector-sum').textContent = this.chainText(cell.story);
+            `Cell (${cell.x}, ${cell.y}): ${cell.valueText}` + (cell.vectorText ? `, vector ${cell.vectorText}` : '');
+        element('inspector-flag').textContent = cell.mismatch;
+        // The border pass fills a ring cell from its inner neighbour: its rule, not a chain through the scans.
+        element('inspector-sum').textContent = cell.borderRule || this.chainText(cell.story);
         this.showStory(cell.story);
         const table = element<HTMLTableElement>('candidates');
         if (scan && scan.x === cell.x && scan.y === cell.y) this.showCandidates(table, scan, v.position + 1);
@@ -258,6 +268,8 @@ export class LessonPage {
         let text = `Sum: ${story.sum}`;
         if (!story.euclidean && story.reachesEdge)
             text += ` (${story.directSteps} direct and ${story.diagonalSteps} diagonal steps)`;
+        // The Euclidean chain adds up squared lengths, before the square roots.
+        if (story.euclidean) text += ' (squared lengths, in hundredths of a square pixel)';
         return text;
     }
 
@@ -270,9 +282,9 @@ export class LessonPage {
             jump.addEventListener('click', () => this.move({ to: 'step', step: c.step }));
             // The roots work on the cell itself.
             const from = c.from && c.kind !== 'roots' ? `${c.neighbour} (${c.from[0]}, ${c.from[1]})` : '';
-            let change = `${c.before} -> ${c.after}`;
+            let change = `${c.texts.before} -> ${c.texts.after}`;
             if (story.euclidean && c.kind !== 'seeding' && c.vectorBefore.join() !== c.vectorAfter.join())
-                change += `, ${vectorText(c.vectorBefore)} -> ${vectorText(c.vectorAfter)}`;
+                change += `, ${c.texts.vectorBefore} -> ${c.texts.vectorAfter}`;
             return [jump, c.label, from, changeArithmetic(c), change];
         });
         fillTable(element('story'), 'Steps that changed it', ['Step', 'Stage', 'From', 'Arithmetic', 'Before -> after'], rows);
@@ -280,26 +292,33 @@ export class LessonPage {
 
     private showCandidates(table: HTMLTableElement, c: Candidates, step: number): void {
         if (c.edgeCell) {
-            fillTable(table, `Step ${step}: cell (${c.x}, ${c.y}) is an edge cell and keeps ${c.cellValue}`, [], []);
+            fillTable(table, `Step ${step}: cell (${c.x}, ${c.y}) is an edge cell and keeps ${c.texts.cellValue}`, [], []);
             return;
         }
-        const head = ['Neighbour', 'Value', c.euclidean ? 'Increment' : 'Weight', 'Sum'];
+        const head = ['Neighbour', valueHeading(c.squared), stepHeading(c.euclidean, c.squared), 'Sum'];
         if (c.euclidean) head.push('Vectors');
         head.push('Verdict');
         const rows = c.candidates.map((k, i) => {
-            const row = [`${k.neighbour} (${k.x}, ${k.y})`, String(k.neighbourValue), String(Math.abs(k.step)),
-                sumText(k.neighbourValue, k.step, k.value)];
+            const row = [`${k.neighbour} (${k.x}, ${k.y})`, k.texts.neighbourValue, String(Math.abs(k.step)),
+                sumText(k.texts.neighbourPlain, k.step, k.texts.value)];
             if (c.euclidean) row.push(candidateVectorText(k));
             row.push(verdictText(k) + (i === c.winner ? ': taken' : ''));
             return row;
         });
-        const result = c.winner === null ? `keeps ${c.result}` : `takes ${c.result}`;
-        fillTable(table, `Step ${step} at cell (${c.x}, ${c.y}), holding ${c.cellValue}: it ${result}`, head, rows);
+        const result = c.winner === null ? `keeps ${c.texts.result}` : `takes ${c.texts.result}`;
+        fillTable(table, `Step ${step} at cell (${c.x}, ${c.y}), holding ${c.texts.cellValue}: it ${result}`, head, rows);
         if (c.winner !== null) table.tBodies[0].rows[c.winner].classList.add('winner');
     }
 
     private showPrediction(v: LessonView): void {
         const question = element('predict-question');
+        // A verdict is about the step it revealed: once the demo is elsewhere, it goes.
+        if (this.verdictAt !== null && (v.position !== this.verdictAt || v.end === null)) {
+            this.verdict.textContent = '';
+            delete this.verdict.dataset.right;
+            element('reveal-table').replaceChildren();
+            this.verdictAt = null;
+        }
         if (!this.predict.checked) {
             question.textContent = '';
             return;
@@ -307,13 +326,15 @@ export class LessonPage {
         const p = v.prediction;
         question.textContent = v.end === null
             ? 'Step back first: "Complete transform" shows the finished transform.'
-            : p ? `Step ${p.step} changes cell (${p.x}, ${p.y}). What value will it hold?`
+            : p ? `Step ${p.step} changes cell (${p.x}, ${p.y}). What ${p.squared
+                ? 'squared length will it hold, in hundredths of a square pixel' : 'value will it hold, in tenths of a pixel'}?`
                 : 'No cell changes by a scan before the end.';
         if (v.revealed && this.pendingGuess !== null) {
-            const judged = judgePrediction(this.pendingGuess, v.revealed, v.revealed.result);
+            const judged = judgePrediction(this.pendingGuess, v.revealed, v.revealed.result, v.revealed.texts.result);
             if (!('error' in judged)) {
                 this.verdict.textContent = judged.text;
                 this.verdict.dataset.right = String(judged.right);
+                this.verdictAt = v.position;
             }
             this.showCandidates(element('reveal-table'), v.revealed, v.position);
             this.pendingGuess = null;
@@ -344,8 +365,9 @@ export class LessonPage {
         const cell = v.inspected;
         const predicted = this.predict.checked ? v.prediction : null;
         // An untouched overlay costs the page nothing at each step.
-        if (!this.framed && !cell && !predicted && !this.cursor) return;
-        this.framed = Boolean(cell || predicted || this.cursor);
+        const marked = v.mismatches ?? [];
+        if (!this.framed && !cell && !predicted && !this.cursor && marked.length === 0) return;
+        this.framed = Boolean(cell || predicted || this.cursor || marked.length > 0);
         const o = this.overlay;
         const g = o.getContext('2d')!;
         g.clearRect(0, 0, o.width, o.height);
@@ -358,6 +380,21 @@ export class LessonPage {
             g.setLineDash(dash);
             g.strokeRect(b.left + width / 2, b.top + width / 2, b.width - width, b.height - width);
         };
+        // A corner mark on each cell whose value is not the length of its vector.
+        for (const [x, y] of marked) {
+            const b = cellBox(x, y, grid, view);
+            const side = Math.max(4, Math.round(Math.min(b.width, b.height) / 3));
+            g.beginPath();
+            g.moveTo(b.left + b.width - side, b.top);
+            g.lineTo(b.left + b.width, b.top);
+            g.lineTo(b.left + b.width, b.top + side);
+            g.closePath();
+            g.fillStyle = '#ff00ff';
+            g.fill();
+            g.strokeStyle = '#000';
+            g.lineWidth = 1;
+            g.stroke();
+        }
         o.dataset.winner = '';
         if (cell) {
             frameCell(cell.x, cell.y, '#fff', 2);

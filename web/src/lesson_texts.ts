@@ -1,6 +1,6 @@
 // The lessons' texts in the page: where the timeline stands, and the
 // arithmetic of a candidate or a change as the core reported it.
-import type { Candidate, CellChange, Vector } from './lesson_core.js';
+import type { Candidate, CellChange } from './lesson_core.js';
 
 // "Step 37 of 341 · forward raster scan, row 3": the step count reached, the
 // pass and, during a scan, the row of the next step.
@@ -12,31 +12,38 @@ export function positionText(position: number, end: number | null, stageName: st
     return text;
 }
 
-export function vectorText([x, y]: Vector): string {
-    return `(${x}, ${y})`;
-}
-
-// "45 + 10 = 55", or "-15 - 10 = -25" for a cell at or below zero.
-export function sumText(from: number, step: number, to: number): string {
+// "45 + 10 = 55", or "-15 - 10 = -25" for a cell at or below zero; the two
+// values as the core words them ("far" for one no distance reached).
+export function sumText(from: string, step: number, to: string): string {
     return `${from} ${step < 0 ? '-' : '+'} ${Math.abs(step)} = ${to}`;
 }
 
 export function candidateVectorText(c: Candidate): string {
-    return `${vectorText(c.neighbourVector)} + ${vectorText(c.delta)} = ${vectorText(c.vector)}`;
+    return `${c.texts.neighbourVector} + ${c.texts.delta} = ${c.texts.vector}`;
 }
 
 export function verdictText(c: Candidate): string {
     switch (c.verdict) {
         case 'better':
-            return `better than ${c.bestBefore}`;
+            return `better than ${c.texts.bestBefore}`;
         case 'tie':
-            return `equal to ${c.bestBefore}: the earlier stays`;
+            return `equal to ${c.texts.bestBefore}: the earlier stays`;
         case 'worse':
-            return `not better than ${c.bestBefore}`;
+            return `not better than ${c.texts.bestBefore}`;
     }
 }
 
 // How a change came about: the neighbour's sum for a scan, else nothing more.
 export function changeArithmetic(change: CellChange): string {
-    return change.kind === 'scan' ? sumText(change.neighbourValue, change.added, change.after) : '';
+    return change.kind === 'scan' ? sumText(change.texts.neighbourValue, change.added, change.texts.after) : '';
+}
+
+// The headings of the candidates' columns of values and of what they add, with their unit.
+export function valueHeading(squared: boolean): string {
+    return squared ? 'Squared length (hundredths of a square pixel)' : 'Value (tenths of a pixel)';
+}
+
+export function stepHeading(euclidean: boolean, squared: boolean): string {
+    if (!euclidean) return 'Weight (tenths of a pixel)';
+    return squared ? 'Increment (hundredths of a square pixel)' : 'Increment';
 }

@@ -11,6 +11,7 @@ export class LessonWorker {
     private lessons: Lessons;
     private inspected: { x: number; y: number } | null = null;
     private predicting = false;
+    private marking = false;
     private revealed: Candidates | null = null;
     private moved = false;
 
@@ -51,6 +52,9 @@ export class LessonWorker {
             case 'predict':
                 this.predicting = request.on;
                 break;
+            case 'marks':
+                this.marking = request.on;
+                break;
             case 'reveal':
                 refused = this.reveal(steps);
                 break;
@@ -79,6 +83,7 @@ export class LessonWorker {
             inspected,
             prediction: this.predicting && end !== null ? this.lessons.nextChange() : null,
             revealed: this.revealed,
+            mismatches: this.marking ? this.lessons.mismatchCells() : null,
         };
     }
 
@@ -90,7 +95,14 @@ export class LessonWorker {
     private inspection(x: number, y: number) {
         const story = this.lessons.story(x, y)!;
         const vector = story.euclidean ? this.core.cellVector(x, y) : null;
-        return { x, y, value: this.core.cellValue(x, y), vector, story };
+        const value = this.core.cellValue(x, y);
+        return {
+            x, y, value, vector, story,
+            valueText: this.lessons.valueText(value, this.core.get(Field.Stage), true),
+            vectorText: vector ? this.lessons.vectorText(vector) : null,
+            borderRule: this.lessons.borderRule(x, y),
+            mismatch: this.lessons.mismatchText(x, y),
+        };
     }
 
     private move(move: TimelineMove, steps: number): string | null {

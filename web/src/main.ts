@@ -12,6 +12,9 @@ import { isPnm, pnmRequest } from './pnm';
 import { damagedText, readViews, writeViews, type Views } from './link_views';
 import { MaxCompared } from './error_messages';
 import { exploreShown, stateOfLink } from './site/explore_hook';
+import { DistanceKey } from './distance_key';
+import { projectorPart, readProjector } from './projector_link';
+import { inputEntry, modeChangedBy, modeNote, sizeText, type GridSource } from './page_state';
 
 const CompleteTransform = 0;
 const AnimatedDemo = 2;
@@ -33,6 +36,7 @@ const demoButton = element<HTMLButtonElement>('demo-button');
 const erase = element<HTMLInputElement>('erase');
 const message = element<HTMLParagraphElement>('message');
 const statusLine = element<HTMLParagraphElement>('status');
+const note = element<HTMLParagraphElement>('note');
 
 let labels: Labels;
 let ranges: Labels['ranges'];
@@ -47,8 +51,14 @@ const animation = { running: false, last: 0 };
 // only once that has been read.
 const openedWith = stateOfLink(location.hash);
 let linkRead = false;
+let source: GridSource = { kind: 'pattern' };
+let projector = false;
+let modeSetByControl = false; // the last mode change came from the mode's own control
+let lastOp = ''; // of the request last sent
+let pendingPicture: string | null = null; // a picture asked for, until its answer
 
 const bridge = new CoreBridge(onAnswer);
+const key = new DistanceKey();
 const errorPage = new ErrorPage({ send, change });
 const lessons = new LessonPage({
     send, canvas, message,
@@ -64,12 +74,33 @@ const lessons = new LessonPage({
 
 function send(request: Request): void {
     canvas.dataset.ready = 'false';
+    lastOp = request.op;
+    // A note on the mode tells of the request before; a new change makes it old.
+    if (['set', 'reset', 'step', 'paint', 'pixels', 'pnm', 'grey'].includes(request.op)) note.textContent = '';
+    if (request.op === 'set' && (request.field === Field.Input || request.field === Field.Size)) source = { kind: 'pattern' };
     bridge.send(request, epoch);
 }
 
-// The box the view fits in: the page's width, up to the window's view at start-up.
+// The page's layout gives the view its room (#view-box's width); the core
+// draws at least as many pixels as the window's view at start-up, unless the
+// window is narrower, so the canvas is never stretched past its pixels.
+function shownBox(): number {
+    return Math.max(100, element('view-box').clientWidth);
+}
+
+// The box the core fits the grid's view in: cells square, the longer side
+// filling it, a thin grid's short side never below the smallest view.
 function boxForView(): number {
-    return Math.max(100, Math.min(ViewBox, document.documentElement.clientWidth - 16));
+    return Math.max(shownBox(), Math.min(ViewBox, document.documentElement.clientWidth - 16));
+}
+
+// The canvas and its overlay take the room the layout gives them, in the
+// shape of the view the core fitted.
+function showViewSize(): void {
+    if (!core) return;
+    const longer = Math.max(core.viewWidth, core.viewHeight, 1);
+    const width = Math.round((shownBox() * core.viewWidth) / longer);
+    for (const c of [canvas, element('overlay')]) c.style.width = `${width}px`;
 }
 
 // Asks for the view again when the window's width or the view's size changed.
@@ -78,6 +109,7 @@ function boxForView(): number {
 let view = { width: ViewBox, height: ViewBox };
 function fitView(): void {
     if (!core) return;
+    showViewSize();
     const wanted = boxForView();
     if (wanted !== viewBox || core.viewWidth !== view.width || core.viewHeight !== view.height) {
         viewBox = wanted;
@@ -99,7 +131,7 @@ function showLabels(l: Labels): void {
     element('demo-group').textContent = demoGroup;
     element('size-caption').textContent = size;
     element('threshold-caption').textContent = threshold;
-    element('speed-caption').textContent = speed;
+    element('speed-caption').textContent = `${speed.replace(/:$/, '')} (faster to the right):`;
 }
 
 function showButton(): void {
@@ -115,17 +147,29 @@ function showSlider(input: HTMLInputElement, low: number, high: number, value: n
     showSliderValue(input);
 }
 
+// The speed is the window's: milliseconds a step, so the page names the unit
+// and shows its slider fastest on the right.
 function showSliderValue(input: HTMLInputElement): void {
-    element(`${input.id}-value`).textContent = input.value;
+    element(`${input.id}-value`).textContent = input === controls.speed ? `${input.value} ms a step` : input.value;
 }
 
 // The controls follow the core once no change is on its way, so a slider being
 // dragged is never pulled back.
 function showSettings(s: CoreState): void {
     controls.transform.value = String(s.transform);
-    controls.input.value = String(s.input);
+    // A picture or a preset is no pattern: the input choice names it.
+    const entry = inputEntry(source);
+    controls.input.querySelector('option[data-source]')?.remove();
+    if (entry) {
+        const option = new Option(entry, 'source');
+        option.dataset.source = '';
+        option.disabled = true;
+        controls.input.append(option);
+        controls.input.value = 'source';
+    } else controls.input.value = String(s.input);
     controls.mode.value = String(s.mode);
     showSlider(controls.size, ...ranges.size, s.gridWidth);
+    element('size-value').textContent = sizeText(source, s.gridWidth, s.gridHeight, ranges.size);
     showSlider(controls.threshold, s.greyMin, s.greyMax, s.threshold);
     showSlider(controls.speed, ...ranges.speed, s.speed);
 }
@@ -140,8 +184,10 @@ function draw(): void {
     canvas.getContext('2d')!.putImageData(new ImageData(frame.rgba, frame.width, frame.height), 0, 0);
     bridge.recycle(frame.rgba.buffer);
     frame = null;
-    // For the tests: the view shows every change asked for.
-    if (!bridge.busy) canvas.dataset.ready = 'true';
+    // For the tests: the grid's size, and whether the view shows every change asked for.
+    if (core) Object.assign(canvas.dataset, { gridWidth: String(core.gridWidth), gridHeight: String(core.gridHeight) });
+    // Not before the link has been read: until then the view shows the defaults, not the state asked for.
+    if (!bridge.busy && linkRead) canvas.dataset.ready = 'true';
 }
 
 function onAnswer(answer: Answer, answerEpoch: number): void {
@@ -150,9 +196,19 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
         ranges = labels.ranges;
         showLabels(labels);
         errorPage.setTransforms(labels.transforms);
+        key.setWords(labels.units);
     }
+    if (core && answer.state.mode !== core.mode && !modeSetByControl && linkRead) {
+        const why = modeChangedBy(lastOp);
+        if (why) note.textContent = modeNote(labels.modes[answer.state.mode], why);
+    }
+    if (core && answer.state.mode !== core.mode) modeSetByControl = false;
     core = answer.state;
     errorPage.show(answer);
+    const preset = errorPage.shownPreset;
+    if (preset) source = { kind: 'preset', name: preset };
+    else if (source.kind === 'preset') source = { kind: 'pattern' };
+    key.show(answer.key, core.colourScale, answer.error?.layer === 'error');
     if (answer.frame) {
         if (frame) bridge.recycle(frame.rgba.buffer);
         frame = answer.frame;
@@ -164,6 +220,10 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     statusLine.textContent = core.status;
     lessons.show(answer);
     if (answer.refused) message.textContent = answer.refused;
+    if (pendingPicture !== null && (lastOp === 'pixels' || lastOp === 'pnm')) {
+        if (!answer.refused) source = { kind: 'picture', name: pendingPicture };
+        pendingPicture = null;
+    }
     if (answer.painted || answer.loaded) restart();
     if (answer.finished && answerEpoch === epoch) {
         demo = next(demo, 'finished', false).state;
@@ -174,7 +234,8 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     if (!bridge.busy) {
         showSettings(core);
         if (linkRead && !animation.running && exploreShown())
-            history.replaceState(null, '', writeLesson(lessonOf(core)) + writeViews({ ...errorPage.views(), ...lessons.views() }));
+            history.replaceState(null, '', writeLesson(lessonOf(core)) + writeViews({ ...errorPage.views(), ...lessons.views() }) +
+                projectorPart(projector));
     }
 }
 
@@ -194,8 +255,9 @@ function restart(): void {
     showButton();
 }
 
-function change(field: FieldId, value: number): void {
+function change(field: FieldId, value: number, byControl = true): void {
     message.textContent = '';
+    if (field === Field.Mode) modeSetByControl = byControl;
     if (field === Field.Mode) {
         ++epoch;
         animation.running = false;
@@ -244,7 +306,20 @@ function usesSpace(target: EventTarget | null): boolean {
         target instanceof HTMLTextAreaElement || target.isContentEditable;
 }
 
+// Projector mode: the whole screen, the projector's view of the cells (large
+// texts, a high-contrast scale), larger status text. The default view keeps
+// the window's pixels.
+function setProjector(on: boolean): void {
+    projector = on;
+    document.body.classList.toggle('projector', on);
+    element('projector').setAttribute('aria-pressed', String(on));
+    send({ op: 'projector', on });
+    if (on && !document.fullscreenElement) document.documentElement.requestFullscreen?.().catch(() => {});
+    if (!on && document.fullscreenElement) document.exitFullscreen().catch(() => {});
+}
+
 function wireControls(): void {
+    element('projector').addEventListener('click', () => setProjector(!projector));
     const choices: [HTMLSelectElement, FieldId][] = [
         [controls.transform, Field.Transform],
         [controls.input, Field.Input],
@@ -282,7 +357,8 @@ function wireControls(): void {
     element('panels').addEventListener('pointerdown', (event) => {
         if (lessons.inspecting && event.target instanceof HTMLCanvasElement) lessons.inspectFromPanel(event.target, event);
     });
-    window.addEventListener('resize', fitView);
+    // The layout gives the view its room: a new window size, a scroll bar coming or going.
+    new ResizeObserver(fitView).observe(element('view-box'));
 }
 
 function wireDrawing(): void {
@@ -333,7 +409,10 @@ async function loadPicture(file: File): Promise<void> {
     if (await isPnm(file)) {
         const request = await pnmRequest(file, labels.limits);
         if ('error' in request) message.textContent = `Could not load "${file.name}": ${request.error}.`;
-        else send(request);
+        else {
+            pendingPicture = file.name;
+            send(request);
+        }
         return;
     }
     const decoded = await decodePicture(file, labels.limits);
@@ -342,6 +421,7 @@ async function loadPicture(file: File): Promise<void> {
         return;
     }
     restart();
+    pendingPicture = file.name;
     send({ op: 'pixels', ...decoded, name: file.name });
 }
 
@@ -400,8 +480,10 @@ function start(): void {
             applyLesson(lesson, views);
             message.textContent = damagedText(damaged);
         }
+        if (readProjector(openedWith)) setProjector(true);
         linkRead = true;
         showButton();
+        if (!bridge.busy && !frame) canvas.dataset.ready = 'true';
     });
 }
 

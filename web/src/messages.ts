@@ -10,6 +10,8 @@ export type Request =
     | { op: 'step'; count: number }
     | { op: 'paint'; points: { x: number; y: number; set: boolean }[] }
     | { op: 'view'; box: number } // the view's box in pixels; the core fits the grid's view in it
+    // The projector's view in place of the window's, or back.
+    | { op: 'projector'; on: boolean }
     | { op: 'pixels'; rgba: Uint8ClampedArray<ArrayBuffer>; width: number; height: number; name: string }
     | { op: 'grey'; levels: number[]; width: number; height: number; threshold: number }
     | ErrorRequest
@@ -22,6 +24,7 @@ export interface Labels {
     modes: string[];
     demoButton: string[]; // start, next step, pause, continue, reset
     captions: string[]; // transform group, demo group, size, threshold, speed
+    units: string[]; // the distance key's words: outside, edge, inside, then the units
     ranges: { size: [number, number]; speed: [number, number] };
     // The largest grid the core takes (engine/grid_limits.h).
     limits: { gridSide: number; gridCells: number };
@@ -45,6 +48,7 @@ export interface CoreState {
     drawn: string | null; // the drawn grid as cells at greyMax, when it is one
     viewWidth: number; // the view the core fitted in the page's box
     viewHeight: number;
+    colourScale: number; // tenths of a pixel at which the colour ramp saturates
 }
 
 export interface Answer {
@@ -57,7 +61,11 @@ export interface Answer {
     labels?: Labels;
     error?: ErrorAnswer;
     lesson: LessonView;
+    key?: Uint8ClampedArray<ArrayBuffer>; // the distances' colour key, when its scale changed
 }
 
 // The largest drawn grid a link holds, each way.
 export const LinkGridLimit = 64;
+
+// The colour key's pixels, left to right.
+export const KeyWidth = 256;

@@ -3,7 +3,7 @@
 // window's handler would, then paints it as the window's view would.
 import { loadCore, Field, LabelList, Limit, type Core } from './dervanel_core.js';
 import { LessonWorker } from './lesson_worker';
-import { LinkGridLimit, type Answer, type CoreState, type Request } from './messages';
+import { KeyWidth, LinkGridLimit, type Answer, type CoreState, type Request } from './messages';
 import { ErrorSide } from './error_worker';
 import type { ErrorRequest } from './error_messages';
 import coreUrl from 'dervanel-core-wasm?url';
@@ -18,6 +18,8 @@ let viewHeight = 600;
 let steps = 0;
 let lesson: LessonWorker;
 const frames = new FramePool();
+let keyScale = -1; // of the colour key last sent
+let projector = false; // the projector's view in place of the window's
 
 
 function drawnCells(): string | null {
@@ -55,6 +57,7 @@ function state(): CoreState {
         drawn: drawnCells(),
         viewWidth,
         viewHeight,
+        colourScale: core.get(Field.ColourScale),
     };
 }
 
@@ -63,10 +66,15 @@ function answer(refused: string | null = null, painted = false): Answer {
     ({ width: viewWidth, height: viewHeight } = core.fitView(viewBox));
     const lessonView = lesson.show(steps);
     const finished = core.finishPaint();
-    const rgba = core.render(viewWidth, viewHeight, frames.take(4 * viewWidth * viewHeight));
+    const into = frames.take(4 * viewWidth * viewHeight);
+    const rgba = projector ? core.renderProjector(viewWidth, viewHeight, into) : core.render(viewWidth, viewHeight, into);
     const extended = errorSide.extend(viewWidth, viewHeight, rgba ? { rgba, width: viewWidth, height: viewHeight } : null);
+    const s = state();
+    const key = s.colourScale !== keyScale ? core.distanceKey(KeyWidth, projector) ?? undefined : undefined;
+    if (key) keyScale = s.colourScale;
     return {
-        state: state(),
+        state: s,
+        key,
         frame: extended.frame,
         finished,
         painted,
@@ -81,6 +89,7 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
     switch (request.op) {
         case 'start':
             core.start();
+            keyScale = -1;
             viewBox = request.box;
             steps = 0;
             return {
@@ -91,6 +100,7 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
                     modes: core.labels(LabelList.Modes),
                     demoButton: core.labels(LabelList.DemoButton),
                     captions: core.labels(LabelList.Captions),
+                    units: core.labels(LabelList.Units),
                     ranges: {
                         size: [core.range(Field.Size, 0), core.range(Field.Size, 1)],
                         speed: [core.range(Field.Speed, 0), core.range(Field.Speed, 1)],
@@ -125,6 +135,10 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
         case 'view':
             viewBox = request.box;
             return answer();
+        case 'projector':
+            projector = request.on;
+            keyScale = -1; // the key follows the scale shown
+            return answer();
         case 'pixels':
             if (!core.loadPixels(request.rgba, request.width, request.height))
                 return answer(
@@ -146,6 +160,7 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
         case 'timeline':
         case 'inspect':
         case 'predict':
+        case 'marks':
         case 'reveal': {
             const done = lesson.handle(request, steps);
             steps = done.steps;
@@ -158,7 +173,7 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
 // the error side's views resets or changes the demo behind the timeline's back.
 function changesDemo(request: Request): boolean {
     if (request.op === 'set') return request.field !== Field.Speed;
-    return !['step', 'view', 'timeline', 'inspect', 'predict', 'reveal', 'layer', 'compare', 'difference'].includes(
+    return !['step', 'view', 'projector', 'timeline', 'inspect', 'predict', 'marks', 'reveal', 'layer', 'compare', 'difference'].includes(
         request.op,
     );
 }
@@ -187,7 +202,7 @@ self.onmessage = async (event: MessageEvent<Request | Recycled>) => {
     }
     const reply = isErrorRequest(request) ? answer(await errorSide.handle(request)) : handle(request);
     if (request.op === 'start') reply.error!.lab = errorSide.labEntries();
-    const transfer = [reply.frame, ...(reply.error?.panels.map((p) => p.frame) ?? []), reply.error?.difference?.frame]
+    const transfer = [reply.frame, reply.key ? { rgba: reply.key } : null, ...(reply.error?.panels.map((p) => p.frame) ?? []), reply.error?.difference?.frame]
         .filter((f) => f).map((f) => f!.rgba.buffer);
     (self as unknown as Worker).postMessage(reply, transfer as Transferable[]);
 };

@@ -183,8 +183,9 @@ test('the failure lab reads its layouts, loads each complete, and shows its clai
     assert.equal(errors.readLab(labText), count);
     assert.equal(errors.labText(0, 0), 'city-block-diagonal');
     assert.equal(errors.labText(0, 2), 'over 41 %');
+    assert.equal(errors.labText(0, 3), 'City block transform: diagonal');
     assert.match(errors.labText(4, 1), /lopsided|left edge/);
-    for (const [index, field] of [[count, 0], [-1, 0], [0, 3]]) assert.equal(errors.labText(index, field), null);
+    for (const [index, field] of [[count, 0], [-1, 0], [0, 4]]) assert.equal(errors.labText(index, field), null);
     const before = everything();
     assert.equal(errors.loadLab(count), false);
     assert.equal(errors.loadLab(-1), false);

@@ -71,15 +71,18 @@ test('the error layer is the tool\'s; refused while the transform runs; the wors
     assertSamePicture(await canvasRgb(page), errorRender(state, 600, 600), 'error layer');
     const report = toolJson([...state, '--error']);
     const figures = await page.locator('#error-figures').innerText();
-    assert.match(figures, new RegExp(`Largest over-estimate\\s+${report.figures.maxOverPixels.toFixed(1)} pixels`));
-    assert.match(figures, new RegExp(`Worst cell\\s+\\(${report.figures.worstX}, ${report.figures.worstY}\\)`));
+    // The interior's figures first, the ring's beside them.
+    const { interiorFigures: inner, ringFigures: ring } = report;
+    assert.match(figures, new RegExp(`Largest over-estimate\\s+${inner.maxOverPixels.toFixed(1)} pixels.*\\s+${ring.maxOverPixels.toFixed(1)} pixels`));
+    assert.match(figures, new RegExp(`Worst cell\\s+\\(${inner.worstX}, ${inner.worstY}\\).*\\s+\\(${ring.worstX}, ${ring.worstY}\\)`));
+    assert.match(await page.locator('#ring-why').textContent(), /border ring is not scanned/);
 
     await page.click('#worst-cell');
-    const { worstX: x, worstY: y } = report.figures;
+    const { worstX: x, worstY: y } = inner;
     const transform = toolJson(state).distanceMap[y][x];
     const exact = toolJson(['--exact']).exactMap[y][x];
     const error = report.errorMap[y][x];
-    assert.equal(Math.round(report.figures.worstPixels * 10), error);
+    assert.equal(Math.round(inner.worstPixels * 10), error);
     const sign = (v) => (v > 0 ? `+${v}` : String(v));
     assert.equal(await page.locator('#worst-cell-text').textContent(),
         `Worst cell (${x}, ${y}): Euclidean chamfer ${sign(transform)}, exact ${sign(exact)}, error ${sign(error)} ` +
@@ -122,7 +125,7 @@ test('transforms side by side keep in step with the main demo, each the tool\'s 
     assertSamePicture(await canvasRgb(page), toolRender(main), 'main view');
     const leader = toolJson(main);
     for (const [transform, name] of [[0, 'cityblock'], [2, 'euclidean4']]) {
-        const steps = await page.locator(`#panel-${transform} + figcaption`).getAttribute('data-steps');
+        const steps = await page.locator(`#panel-${transform} ~ figcaption`).getAttribute('data-steps');
         const panel = ['--transform', name, '--mode', 'step', '--steps', steps];
         assertSamePicture(await pictureOf(page, `#panel-${transform}`), toolRender(panel, 300, 300), name);
         // In step: the same pass, and the same scan cell where the pass works a row the same way.
@@ -163,7 +166,7 @@ test('a failure-lab preset loads its grid, transform and threshold complete, wit
 
     const page = await openPage(session);
     await page.click('#demo-button');
-    await page.selectOption('#lab', { label: 'euclidean8-miss (over 0.1 pixels)' });
+    await page.selectOption('#lab', { label: 'Euclidean chamfer: miss (over 0.1 pixels)' });
     await page.waitForFunction(() => document.getElementById('lab-why').textContent !== '');
     await settled(page);
     assert.equal(await page.locator('#lab-why').textContent(), why);

@@ -58,7 +58,7 @@ test('the timeline names the step, the pass and the row', () => {
     assert.equal(positionText(0, null, 'complete', null), '');
     assert.equal(sumText(33, 10, 43), '33 + 10 = 43');
     assert.equal(sumText(-15, -10, -25), '-15 - 10 = -25');
-    const candidate = { bestBefore: 43 };
+    const candidate = { texts: { bestBefore: '43' } };
     assert.equal(verdictText({ ...candidate, verdict: 'better' }), 'better than 43');
     assert.equal(verdictText({ ...candidate, verdict: 'tie' }), 'equal to 43: the earlier stays');
     assert.equal(verdictText({ ...candidate, verdict: 'worse' }), 'not better than 43');

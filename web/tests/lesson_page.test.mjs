@@ -130,7 +130,7 @@ test('in "Complete transform" a step back enters single steps one step before th
     await inspect(page, 7, 7);
     await assertAtStep(page, end, 'a cell inspected in the complete transform');
     assert.equal(await page.locator('#mode').inputValue(), '1');
-    assert.equal(await page.locator('#inspector-title').textContent(), 'Cell (7, 7): 43');
+    assert.equal(await page.locator('#inspector-title').textContent(), 'Cell (7, 7): 43 (4.3 px)');
     assert.equal(await label(page), 'Reset demo');
     // A link keeps the step; one past the end says so and stays at the reset.
     await page.goto(session.address + '#t=1&i=1&w=15&h=15&th=70&m=1&sp=1&n=57');
@@ -195,7 +195,7 @@ test('an inspected cell tells its story as the tool does, and the scan cell show
     const change = story.changes.find((c) => c.kind === 'scan');
     await page.locator('#story tbody button', { hasText: new RegExp(`^${change.step}$`) }).click();
     await assertAtStep(page, change.step, 'a story entry');
-    assert.equal(await page.locator('#inspector-title').textContent(), `Cell (7, 7): ${change.after}`);
+    assert.equal(await page.locator('#inspector-title').textContent(), `Cell (7, 7): ${change.after} (${(change.after / 10).toFixed(1)} px)`);
 
     // Run to the cell: the next step works on it; the candidates and the winner.
     await page.keyboard.press('Home');
@@ -252,7 +252,7 @@ test('a prediction is revealed with its arithmetic, right and wrong; bad input c
     await assertAtStep(page, second.step, 'the second reveal');
     assert.equal(await page.locator('#predict-verdict').getAttribute('data-right'), 'false');
     assert.match(await page.locator('#predict-verdict').textContent(),
-        new RegExp(`takes ${second.key.result}, not ${second.key.result + 1}`));
+        new RegExp(`takes ${second.key.result} \\(${(second.key.result / 10).toFixed(1)} px\\), not ${second.key.result + 1}`));
 
     // Not a number: nothing is revealed.
     await page.fill('#predict-value', '');

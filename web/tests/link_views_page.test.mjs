@@ -65,7 +65,7 @@ async function cellPoint(page, x, y) {
 
 test('a link with the error layer, the side by side, a preset and an inspected cell comes back on reload', async () => {
     const page = await openPage(session);
-    await page.selectOption('#lab', { label: 'euclidean8-miss (over 0.1 pixels)' });
+    await page.selectOption('#lab', { label: 'Euclidean chamfer: miss (over 0.1 pixels)' });
     await page.waitForFunction(() => document.getElementById('lab-why').textContent !== '');
     await page.check('#compare input[value="0"]');
     await page.waitForFunction(() => document.querySelectorAll('#panels canvas').length === 1);
@@ -144,7 +144,7 @@ test('"Go to worst cell" opens it in the inspector with its chain; the error lay
     await settled(page);
     const [x, y] = (await page.locator('#worst-cell-text').getAttribute('data-cell')).split(',').map(Number);
     const title = await text(page, '#inspector-title');
-    const value = Number(title.match(new RegExp(`^Cell \\(${x}, ${y}\\): (-?\\d+)$`))[1]);
+    const value = Number(title.match(new RegExp(`^Cell \\(${x}, ${y}\\): (-?\\d+) \\(`))[1]);
     // The chain's terms add up to the cell's value.
     const sum = (await text(page, '#inspector-sum')).match(/^Sum: (-?\d+) = (.*?)( \(.*\))?$/);
     const terms = sum[2].replace(/([+-]) /g, '$1').split(' ').map(Number);
