@@ -45,6 +45,9 @@ async function show(route: Route): Promise<void> {
             document.title = 'Explore · Dervanel';
             exploreLoaded ??= import('../main');
             await exploreLoaded;
+            // "#explore" names Explore's element too, and the browser scrolls
+            // to it as to an anchor, past the header: a screen opens at its top.
+            if (first) requestAnimationFrame(() => window.scrollTo(0, 0));
             break;
         case 'guide': {
             document.title = 'Guide · Dervanel';
