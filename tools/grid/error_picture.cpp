@@ -7,36 +7,6 @@
 #include "gif_animation.h"
 #include "view_picture.h"
 
-bool RenderErrorFile(const GridOptions& options, std::optional<CaptionFacts> caption, std::string& error)
-{
-    const ExactDistanceMap exact = ExactSignedDistance(
-        theDemo.gridWidth, theDemo.gridHeight,
-        InsideCells(theDemo.gridWidth, theDemo.gridHeight, theDemo.greyImage, theDemo.threshold));
-    std::vector<unsigned char> rgb = ErrorPicture(theDemo, exact, options.viewWidth, options.viewHeight);
-    int height = options.viewHeight + ErrorLegendHeight;
-    if (caption)
-        caption->figures = MeasureErrors(ErrorsSoFar(theDemo, exact), exact);
-    AddCaption(caption, rgb, options.viewWidth, height);
-    return WriteViewPicture(*options.renderFile, options.viewWidth, height, rgb, error);
-}
-
-bool RenderExactFile(const GridOptions& options, const std::optional<CaptionFacts>& caption, std::string& error)
-{
-    DemoState& s = theDemo;
-    RunTransformToCompletion();
-    const ExactDistanceMap exact =
-        ExactSignedDistance(s.gridWidth, s.gridHeight, InsideCells(s.gridWidth, s.gridHeight, s.greyImage, s.threshold));
-    // A finished map holds tenths of a pixel, as the exact one does.
-    for (size_t i = 0; i < exact.tenths.size(); ++i)
-        if (exact.tenths[i] != NoEdgePoint)
-            s.distanceMap[i] = exact.tenths[i];
-    CellRaster raster;
-    std::vector<unsigned char> rgb = ViewPicture(raster, s, options.viewWidth, options.viewHeight);
-    int height = options.viewHeight;
-    AddCaption(caption, rgb, options.viewWidth, height);
-    return WriteViewPicture(*options.renderFile, options.viewWidth, height, rgb, error);
-}
-
 bool AnimateErrorFile(const GridOptions& options, const GreyMatrix* grey, std::string& error)
 {
     // Every frame of one run shares the input, so the exact map is made once,

@@ -5,6 +5,7 @@
 #include "timeline.h"
 #include "picture_files.h"
 #include "picture_saving.h"
+#include "state_picture.h"
 #include "view_picture.h"
 
 #include <wx/log.h>
@@ -92,11 +93,10 @@ void AddCaption(const std::optional<CaptionFacts>& caption, std::vector<unsigned
     height += CaptionBandHeight(width, lines);
 }
 
-bool RenderViewFile(const GridOptions& options, const std::optional<CaptionFacts>& caption, std::string& error)
+bool RenderViewFile(const GridOptions& options, std::optional<CaptionFacts> caption, std::string& error)
 {
-    CellRaster raster;
-    std::vector<unsigned char> rgb = ViewPicture(raster, theDemo, options.viewWidth, options.viewHeight);
-    int height = options.viewHeight;
+    int height = 0;
+    std::vector<unsigned char> rgb = StatePicture(options, height, caption ? &caption->figures : nullptr);
     AddCaption(caption, rgb, options.viewWidth, height);
     return WriteViewPicture(*options.renderFile, options.viewWidth, height, rgb, error);
 }

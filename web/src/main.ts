@@ -12,6 +12,7 @@ import { isPnm, pnmRequest } from './pnm';
 import { damagedText, readViews, writeViews, type Views } from './link_views';
 import { MaxCompared } from './error_messages';
 import { exploreShown, stateOfLink } from './site/explore_hook';
+import('./sequence/explore_buttons').then((m) => m.attachTeacherButtons());
 
 const CompleteTransform = 0;
 const AnimatedDemo = 2;

@@ -3,7 +3,7 @@
 // so home paints without them.
 import { routeOf, ExploreLink, type Route } from './router';
 
-const screens = ['home', 'learn', 'guide', 'explore'] as const;
+const screens = ['home', 'learn', 'guide', 'lesson', 'worksheet', 'explore'] as const;
 type Screen = (typeof screens)[number];
 let exploreLoaded: Promise<unknown> | null = null;
 let first = true;
@@ -52,6 +52,14 @@ async function show(route: Route): Promise<void> {
             if (ticket === shown) guide.showGuide(document.getElementById('guide')!);
             break;
         }
+        case 'lesson':
+            document.title = 'Lesson · Dervanel';
+            await (await import('../sequence/lesson_screen')).showLesson(document.getElementById('lesson')!, route.sequence);
+            break;
+        case 'worksheet':
+            document.title = 'Print a worksheet · Dervanel';
+            await (await import('../worksheet/worksheet_screen')).showWorksheet(document.getElementById('worksheet')!);
+            break;
         case 'learn':
         case 'chapter': {
             const learn = await import('../course/learn');

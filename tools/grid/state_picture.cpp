@@ -1,0 +1,34 @@
+#include "state_picture.h"
+
+#include "cell_raster.h"
+#include "engine.h"
+#include "error_raster.h"
+#include "exact_distance.h"
+#include "view_picture.h"
+
+std::vector<unsigned char> StatePicture(const GridOptions& options, int& height, std::optional<ErrorFigures>* figures)
+{
+    DemoState& s = theDemo;
+    height = options.viewHeight;
+    if (options.mapReport == MapReport::Error)
+    {
+        const ExactDistanceMap exact =
+            ExactSignedDistance(s.gridWidth, s.gridHeight, InsideCells(s.gridWidth, s.gridHeight, s.greyImage, s.threshold));
+        height += ErrorLegendHeight;
+        if (figures)
+            *figures = MeasureErrors(ErrorsSoFar(s, exact), exact);
+        return ErrorPicture(s, exact, options.viewWidth, options.viewHeight);
+    }
+    if (options.mapReport == MapReport::Exact)
+    {
+        RunTransformToCompletion();
+        const ExactDistanceMap exact =
+            ExactSignedDistance(s.gridWidth, s.gridHeight, InsideCells(s.gridWidth, s.gridHeight, s.greyImage, s.threshold));
+        // A finished map holds tenths of a pixel, as the exact one does.
+        for (size_t i = 0; i < exact.tenths.size(); ++i)
+            if (exact.tenths[i] != NoEdgePoint)
+                s.distanceMap[i] = exact.tenths[i];
+    }
+    CellRaster raster;
+    return ViewPicture(raster, s, options.viewWidth, options.viewHeight);
+}
