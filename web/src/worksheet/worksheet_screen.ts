@@ -28,6 +28,7 @@ async function build(container: HTMLElement): Promise<void> {
 <p class="worksheet-intro">A grid as the transform starts, cells left blank to fill, a few questions, and the key on
 pages of its own: every asked value with its chain and the finished map. The same seed gives the same sheet,
 the one <code>dervanel-grid --worksheet</code> writes.</p>
+<div class="worksheet-layout"><div class="worksheet-controls">
 <form class="worksheet-form" id="worksheet-form">
 ${field('Grid', `<select id="worksheet-grid"><option value="seed">Made from the seed</option></select>`)}
 ${field('Seed', `<input id="worksheet-seed" type="number" min="0" max="2147483647" value="1" inputmode="numeric">`)}
@@ -41,7 +42,8 @@ ${field('Transform', `<select id="worksheet-transform">${options(labels(LabelLis
 <button type="button" id="worksheet-save">Save as HTML</button>
 </div>
 <p id="worksheet-message" class="lesson-message" role="alert"></p>
-<iframe id="worksheet-preview" class="worksheet-preview" title="The worksheet and its key"></iframe>`;
+</div>
+<iframe id="worksheet-preview" class="worksheet-preview" title="The worksheet and its key"></iframe></div>`;
     byId('worksheet-form').addEventListener('change', () => void make());
     byId('worksheet-form').addEventListener('submit', (e) => e.preventDefault());
     byId('worksheet-print').addEventListener('click', () => {
