@@ -57,7 +57,7 @@ test('the worksheet is the tool\'s byte for byte, and refused where the tool ref
             assert.ok(run.stderr.includes(made.error), `${what}: "${made.error}" in "${run.stderr.trim()}"`);
         }
     }
-    assert.equal(refusals, 2, 'the grid too large and the blank grid are refused');
+    assert.equal(refusals, 3, 'the grid too large, the 3 x 3 grid and the blank grid are refused');
     for (const bad of [{ seed: 1, width: 2, height: 9, level: 1, transform: 1 }, { seed: 1, width: 9, height: 9, level: 3, transform: 1 },
         { seed: 1, width: 9, height: 9, level: 1, transform: 4 }, { seed: 2147483648, width: 9, height: 9, level: 1, transform: 1 }])
         assert.ok('error' in teacher.worksheet(bad), JSON.stringify(bad));
