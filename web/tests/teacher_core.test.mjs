@@ -14,7 +14,7 @@ import { Teacher } from '../src/teacher_core.js';
 import { scratch, tool } from './page_support.mjs';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
-const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));
+const core = await loadCore(readFileSync(process.env.DERVANEL_TEACHER_CORE ?? `${top}/build-wasm/web/dervanel_teacher_core.wasm`));
 const teacher = new Teacher(core);
 const keywords = { transform: ['cityblock', 'chamfer', 'euclidean4', 'euclidean8'],
     input: ['blank', 'circular', 'rectangular', 'pixel'], mode: ['complete', 'step', 'animated'], level: ['easy', 'medium', 'hard'] };

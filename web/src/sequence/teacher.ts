@@ -1,10 +1,11 @@
-// One core instance for the teacher's screens (the lesson player, the
-// worksheet): they run the core's own demo, so they share none with Explore
-// or the course. Loaded once, when a teacher's screen is first shown.
+// The teacher's screens' core (the lesson player, the worksheet): a module of
+// its own (web/core/teacher_api.h) running its own demo, so it shares none
+// with Explore or the course. Loaded once, when a teacher's screen is first
+// shown, on the page's thread: an entry is one reset and a few steps.
 import { loadCore, Field, LabelList, type LabelListId } from '../dervanel_core.js';
 import { Teacher } from '../teacher_core.js';
 import type { Ranges } from '../link';
-import coreUrl from 'dervanel-core-wasm?url';
+import coreUrl from 'dervanel-teacher-wasm?url';
 
 export interface TeacherCore {
     teacher: Teacher;
