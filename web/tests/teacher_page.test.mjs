@@ -152,6 +152,8 @@ test('the whole sequence travels in a link, and the keyboard alone plays it', as
     await linked.keyboard.press('ArrowRight');
     await linked.keyboard.press('ArrowRight');
     assertSamePicture(await shownEntry(linked, 3), toolPicture(states[3]), 'two arrows on');
+    // With the focus left on the body, as a click on the view leaves it.
+    await linked.evaluate(() => document.activeElement.blur());
     await linked.keyboard.press('ArrowLeft');
     await shownEntry(linked, 2);
     assert.equal(await linked.locator('#lesson-position').getAttribute('aria-live'), 'polite');

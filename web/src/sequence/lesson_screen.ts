@@ -87,8 +87,11 @@ function build(container: HTMLElement): void {
     previous.addEventListener('click', () => go(-1));
     next.addEventListener('click', () => go(1));
     present.addEventListener('click', () => presenting(!byId('lesson-player').classList.contains('presenting')));
-    container.addEventListener('keydown', (event) => {
+    // On the body, so that the arrows work wherever the focus is on this screen
+    // (after a click on the view too, which leaves it on the body).
+    document.body.addEventListener('keydown', (event) => {
         const target = event.target as HTMLElement;
+        if (container.hidden || !(target === document.body || container.contains(target))) return;
         if (target.closest('textarea, input, select') || event.altKey || event.ctrlKey || event.metaKey) return;
         if (event.key === 'ArrowRight' || event.key === 'ArrowLeft') {
             if (!player) return;
