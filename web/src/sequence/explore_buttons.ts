@@ -5,9 +5,12 @@ import { appendEntry } from './draft';
 import { exploreLesson, rememberForWorksheet } from './explore_state';
 import { teacherCore, LabelList } from './teacher';
 
-function note(text: string): void {
+// A line beside the buttons, with a link to the lesson screen after an entry is added.
+function note(text: string, toLesson = false): void {
     const out = document.getElementById('teacher-note');
-    if (out) out.textContent = text;
+    if (!out) return;
+    out.textContent = text;
+    if (toLesson) out.append(' ', Object.assign(document.createElement('a'), { href: '#lesson', textContent: 'Open the lesson screen' }));
 }
 
 async function addState(): Promise<void> {
@@ -21,7 +24,7 @@ async function addState(): Promise<void> {
     const title = lesson.mode === 0 ? `${transform}, finished` : `${transform}, step ${lesson.steps}`;
     const text = appendEntry(title, 'Write what this state shows.', options);
     const count = text.split(/\n\s*\n/).filter((part) => /^\s*title:/m.test(part)).length;
-    note(`Added as entry ${count} of the sequence being built (see Lesson).`);
+    note(`Added as entry ${count} of the sequence being built.`, true);
 }
 
 async function printWorksheet(): Promise<void> {

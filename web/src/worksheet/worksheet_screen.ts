@@ -27,7 +27,7 @@ async function build(container: HTMLElement): Promise<void> {
     container.innerHTML = `<h1>Print a worksheet</h1>
 <p class="worksheet-intro">A grid as the transform starts, cells left blank to fill, a few questions, and the key on
 pages of its own: every asked value with its chain and the finished map. The same seed gives the same sheet,
-the one <code>dervanel-grid --worksheet</code> writes.</p>
+the one <code>dervanel-grid --worksheet</code> writes. For slides, play a <a href="#lesson">lesson</a>.</p>
 <div class="worksheet-layout"><div class="worksheet-controls">
 <form class="worksheet-form" id="worksheet-form">
 ${field('Grid', `<select id="worksheet-grid"><option value="seed">Made from the seed</option></select>`)}
