@@ -6,14 +6,22 @@
 #include "exact_distance.h"
 #include "view_picture.h"
 
+namespace
+{
+ExactDistanceMap ExactOf(const DemoState& s)
+{
+    return ExactSignedDistance(s.gridWidth, s.gridHeight,
+                               InsideCells(s.gridWidth, s.gridHeight, s.greyImage, s.threshold));
+}
+} // namespace
+
 std::vector<unsigned char> StatePicture(const GridOptions& options, int& height, std::optional<ErrorFigures>* figures)
 {
     DemoState& s = theDemo;
     height = options.viewHeight;
     if (options.mapReport == MapReport::Error)
     {
-        const ExactDistanceMap exact =
-            ExactSignedDistance(s.gridWidth, s.gridHeight, InsideCells(s.gridWidth, s.gridHeight, s.greyImage, s.threshold));
+        const ExactDistanceMap exact = ExactOf(s);
         height += ErrorLegendHeight;
         if (figures)
             *figures = MeasureErrors(ErrorsSoFar(s, exact), exact);
@@ -22,8 +30,7 @@ std::vector<unsigned char> StatePicture(const GridOptions& options, int& height,
     if (options.mapReport == MapReport::Exact)
     {
         RunTransformToCompletion();
-        const ExactDistanceMap exact =
-            ExactSignedDistance(s.gridWidth, s.gridHeight, InsideCells(s.gridWidth, s.gridHeight, s.greyImage, s.threshold));
+        const ExactDistanceMap exact = ExactOf(s);
         // A finished map holds tenths of a pixel, as the exact one does.
         for (size_t i = 0; i < exact.tenths.size(); ++i)
             if (exact.tenths[i] != NoEdgePoint)

@@ -161,7 +161,8 @@ const char* dervanel_state_options(int transform, int input, int width, int heig
         mode >= DemoModeCount || width < MinGridSide || height < MinGridSide || width > MaxGridSide ||
         height > MaxGridSide || steps < 0)
         return nullptr;
-    const std::string size = width == height ? std::to_string(width) : std::to_string(width) + "x" + std::to_string(height);
+    const std::string size =
+        width == height ? std::to_string(width) : std::to_string(width) + "x" + std::to_string(height);
     words = "--size " + size + " --input " + Inputs[input].keyword + " --threshold " + std::to_string(threshold) +
             " --transform " + Transforms[transform].keyword + " --mode " + DemoModes[mode].keyword;
     if (mode != CompleteTransform)

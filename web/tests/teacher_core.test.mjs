@@ -69,7 +69,8 @@ test('a refused sequence names its line and keeps the sequence read before', () 
     assert.equal(read.entries.length, 5);
     const refused = [
         ['title: A\ntext: B\nstate: --grey levels.txt\n', /^line 1: --grey: the page cannot open a file/],
-        ['title: A\ntext: B\nstate: --size 11\n\ntitle: C\ntext: D\nstate: --size 11 --break-pass\n', /^line 5: --break-pass: the breakpoint stops the steps of a demo/],
+        ['title: A\ntext: B\nstate: --size 11\n\ntitle: C\ntext: D\nstate: --size 11 --break-pass\n',
+            /^line 5: --break-pass: the breakpoint stops the steps of a demo/],
         ['title: A\ntext: B\nstate: --transform nine\n', /^line 1: --transform/],
         ['title: A\ntitle: B\n', /^line 2: /],
     ];

@@ -103,10 +103,12 @@ test('a malformed sequence is refused with its line, and the sequence played sta
     await page.click('#lesson-next');
     const before = await shownEntry(page, 1);
     const cases = [
-        ['bad-option.txt', 'title: A\ntext: B\nstate: --size 11\n\ntitle: C\ntext: D\nstate: --render x.png\n', /line 5: '--render' cannot be part of a state/],
+        ['bad-option.txt', 'title: A\ntext: B\nstate: --size 11\n\ntitle: C\ntext: D\nstate: --render x.png\n',
+            /line 5: '--render' cannot be part of a state/],
         ['bad-size.txt', '# a comment\ntitle: A\ntext: B\nstate: --size 2\n', /line 2: --size: /],
         ['no-title.txt', 'text: B\nstate: --size 11\n', /line 1: /],
-        ['never-hits.txt', 'title: A\ntext: B\nstate: --size 11 --mode step --steps all --break-at 5,5\n', /line 1: --break-at 5,5: the breakpoint never hits/],
+        ['never-hits.txt', 'title: A\ntext: B\nstate: --size 11 --mode step --steps all --break-at 5,5\n',
+            /line 1: --break-at 5,5: the breakpoint never hits/],
     ];
     for (const [name, body, message] of cases) {
         const path = join(scratch, name);

@@ -10,7 +10,10 @@ function note(text: string, toLesson = false): void {
     const out = document.getElementById('teacher-note');
     if (!out) return;
     out.textContent = text;
-    if (toLesson) out.append(' ', Object.assign(document.createElement('a'), { href: '#lesson', textContent: 'Open the lesson screen' }));
+    if (toLesson) {
+        const link = Object.assign(document.createElement('a'), { href: '#lesson', textContent: 'Open the lesson screen' });
+        out.append(' ', link);
+    }
 }
 
 async function addState(): Promise<void> {

@@ -2,7 +2,8 @@
 // written in the letters a fragment keeps as they are, after "#lesson=".
 const Digits = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_';
 
-async function through(bytes: Uint8Array<ArrayBuffer>, stream: CompressionStream | DecompressionStream): Promise<Uint8Array> {
+async function through(bytes: Uint8Array<ArrayBuffer>,
+    stream: CompressionStream | DecompressionStream): Promise<Uint8Array> {
     const out = new Blob([bytes]).stream().pipeThrough(stream);
     return new Uint8Array(await new Response(out).arrayBuffer());
 }
@@ -45,7 +46,8 @@ export async function sequenceOfLink(packed: string): Promise<string | null> {
     const bytes = fromLetters(packed);
     if (!bytes) return null;
     try {
-        return new TextDecoder('utf-8', { fatal: true }).decode(await through(bytes, new DecompressionStream('deflate-raw')));
+        const unpacked = await through(bytes, new DecompressionStream('deflate-raw'));
+        return new TextDecoder('utf-8', { fatal: true }).decode(unpacked);
     } catch {
         return null;
     }
