@@ -16,14 +16,15 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 cmake -S "$top" -B "$wasm" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/wasm32-wasi.cmake" -DCMAKE_BUILD_TYPE=Release \
     "${launcher[@]}" >/dev/null
-cmake --build "$wasm" --target dervanel_core -j"$(nproc)"
+cmake --build "$wasm" --target dervanel_core dervanel_teacher_core -j"$(nproc)"
 
 cd "$top/web"
 if [ ! -d node_modules ] || [ package-lock.json -nt node_modules ]; then
     npm ci --no-audit --no-fund
 fi
 npx tsc --noEmit
-DERVANEL_CORE="$wasm/web/dervanel_core.wasm" DERVANEL_WEB_OUT="$out" npx vite build --logLevel warn
+DERVANEL_CORE="$wasm/web/dervanel_core.wasm" DERVANEL_TEACHER_CORE="$wasm/web/dervanel_teacher_core.wasm" \
+    DERVANEL_WEB_OUT="$out" npx vite build --logLevel warn
 echo "Built the page: $out/index.html"
 
 if [ "${1:-}" = "--build" ]; then

@@ -7,27 +7,6 @@
 #include "gif_animation.h"
 #include "view_picture.h"
 
-bool RenderErrorFile(const GridOptions& options, std::optional<CaptionFacts> caption, std::string& error)
-{
-    const ExactDistanceMap exact = ExactSignedDistance(
-        theDemo.gridWidth, theDemo.gridHeight,
-        InsideCells(theDemo.gridWidth, theDemo.gridHeight, theDemo.greyImage, theDemo.threshold));
-    std::vector<unsigned char> rgb = ErrorPicture(theDemo, exact, options.viewWidth, options.viewHeight);
-    int height = options.viewHeight + ErrorLegendHeight;
-    if (caption)
-        caption->figures = MeasureErrors(ErrorsSoFar(theDemo, exact), exact);
-    AddCaption(caption, rgb, options.viewWidth, height);
-    return WriteViewPicture(*options.renderFile, options.viewWidth, height, rgb, error);
-}
-
-bool RenderExactFile(const GridOptions& options, const std::optional<CaptionFacts>& caption, std::string& error)
-{
-    const DemoState& s = theDemo;
-    const ExactDistanceMap exact =
-        ExactSignedDistance(s.gridWidth, s.gridHeight, InsideCells(s.gridWidth, s.gridHeight, s.greyImage, s.threshold));
-    return RenderExactMapFile(options, exact.tenths, caption, error);
-}
-
 bool RenderExactMapFile(const GridOptions& options, const std::vector<int>& map,
                         const std::optional<CaptionFacts>& caption, std::string& error)
 {

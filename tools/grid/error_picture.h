@@ -11,16 +11,6 @@
 struct GridOptions;
 struct GreyMatrix;
 
-// --render and --animate with --error: the error layer of the state reached,
-// or of every frame of the demo (cells not reached yet are mid grey, cells
-// still at their seeds or part way show the error so far).
-bool RenderErrorFile(const GridOptions& options, std::optional<CaptionFacts> caption, std::string& error);
-
-// --render with --exact: the exact map drawn as a finished transform's map is
-// drawn, in the colours and labels of the transform chosen (which is first
-// run to its end); a grid without an edge keeps the transform's own map.
-bool RenderExactFile(const GridOptions& options, const std::optional<CaptionFacts>& caption, std::string& error);
-
 // --render with --transform exact: the map the steps reached, drawn as
 // RenderExactFile draws the exact map (`map` in tenths, NoEdgePoint keeping
 // the transform's own value, -/+LargeValue for cells not reached).
@@ -29,4 +19,7 @@ bool RenderExactMapFile(const GridOptions& options, const std::vector<int>& map,
 // --render with --nearest: the nearest-edge layer of `map`.
 bool RenderNearestFile(const GridOptions& options, const NearestEdgeMap& map, std::string& error);
 
+// --animate with --error: the error layer of every frame of the demo (cells
+// not reached yet are mid grey, cells still at their seeds or part way show
+// the error so far). --render draws it through StatePicture.
 bool AnimateErrorFile(const GridOptions& options, const GreyMatrix* grey, std::string& error);

@@ -203,10 +203,7 @@ int RunGridOptions(GridOptions options, std::string& out, std::string& err)
     if (options.renderFile)
     {
         const std::optional<CaptionFacts> caption = CaptionOf(options, report);
-        const bool rendered = errorLayer ? RenderErrorFile(options, caption, error)
-                              : options.mapReport == MapReport::Exact ? RenderExactFile(options, caption, error)
-                                                                      : RenderViewFile(options, caption, error);
-        if (!rendered)
+        if (!RenderViewFile(options, caption, error))
             return OutputFailed("--render " + QuoteFileName(*options.renderFile) + ": " + error, err);
         return ExitSuccess;
     }

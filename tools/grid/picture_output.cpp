@@ -5,7 +5,7 @@
 #include "timeline.h"
 #include "picture_files.h"
 #include "picture_saving.h"
-#include "projector_raster.h"
+#include "state_picture.h"
 #include "view_picture.h"
 
 #include <wx/log.h>
@@ -94,23 +94,10 @@ void AddCaption(const std::optional<CaptionFacts>& caption, std::vector<unsigned
     height += CaptionBandHeight(width, lines);
 }
 
-bool RenderViewFile(const GridOptions& options, const std::optional<CaptionFacts>& caption, std::string& error)
+bool RenderViewFile(const GridOptions& options, std::optional<CaptionFacts> caption, std::string& error)
 {
-    std::vector<unsigned char> rgb;
-    if (options.largeLabels)
-    {
-        theDemo.canvasWidth = options.viewWidth;
-        theDemo.canvasHeight = options.viewHeight;
-        const std::vector<std::uint8_t> rgba = RenderProjector(theDemo, options.viewWidth, options.viewHeight);
-        for (size_t i = 0; i < rgba.size(); i += 4)
-            rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
-    }
-    else
-    {
-        CellRaster raster;
-        rgb = ViewPicture(raster, theDemo, options.viewWidth, options.viewHeight);
-    }
-    int height = options.viewHeight;
+    int height = 0;
+    std::vector<unsigned char> rgb = StatePicture(options, height, caption ? &caption->figures : nullptr);
     AddCaption(caption, rgb, options.viewWidth, height);
     return WriteViewPicture(*options.renderFile, options.viewWidth, height, rgb, error);
 }

@@ -28,7 +28,8 @@ std::optional<CaptionFacts> CaptionOf(const GridOptions& options, const GridRepo
 // its height to `height`; without, leaves both as they are.
 void AddCaption(const std::optional<CaptionFacts>& caption, std::vector<unsigned char>& rgb, int width, int& height);
 
-// Writes the view of the engine's current state to options.renderFile, at
-// the view size of the options, as the window's "Save view" would, with the
-// caption below when one is given.
-bool RenderViewFile(const GridOptions& options, const std::optional<CaptionFacts>& caption, std::string& error);
+// Writes the picture of the engine's current state for the options' map
+// (StatePicture: the view as the window's "Save view" would, the exact map or
+// the error layer) to options.renderFile, with the caption below when one is
+// given.
+bool RenderViewFile(const GridOptions& options, std::optional<CaptionFacts> caption, std::string& error);

@@ -4,6 +4,7 @@
 #include "grid_tool.h"
 #include "int_text.h"
 #include "lesson_sequence.h"
+#include "sequence_state.h"
 #include "text_file.h"
 
 #include <cerrno>
@@ -15,21 +16,6 @@
 
 namespace
 {
-// The options a state may hold: what sets the grid, the transform, the step
-// and the map shown. Where the pictures go and how they look come from the
-// command line.
-bool BelongsToAState(const std::string& word)
-{
-    static const char* const Allowed[] = {"--size",  "--input", "--threshold", "--transform",      "--mode",
-                                          "--steps", "--grey",  "--picture",   "--exact",          "--error",
-                                          "--break-at", "--break-on-change",   "--break-pass"};
-    const std::string name = word.substr(0, word.find('='));
-    for (const char* allowed : Allowed)
-        if (name == allowed)
-            return true;
-    return false;
-}
-
 std::string Number(int place, int count)
 {
     std::string text = std::to_string(place);
@@ -83,14 +69,8 @@ int RenderSequence(const GridOptions& options, std::string& err)
     for (const SequenceEntry& entry : entries)
     {
         const std::string at = where + "line " + std::to_string(entry.line) + ": ";
-        for (const std::string& word : entry.state)
-            if (word.rfind("--", 0) == 0 && !BelongsToAState(word))
-                return Fail(ExitBadUsage,
-                            at + QuoteForMessage(word) + " cannot be part of a state (a state sets the grid, the "
-                                 "transform and the step)",
-                            err);
         GridOptions state;
-        if (!ParseGridOptions(entry.state, state, error))
+        if (!EntryOptions(entry, state, error))
             return Fail(ExitBadUsage, at + error, err);
         ResolveBeside(state.greyFile, file);
         ResolveBeside(state.pictureFile, file);

@@ -2,7 +2,6 @@
 
 #include "grey_matrix.h"
 #include "grid_options.h"
-#include "worksheet.h"
 
 #include <string>
 
@@ -10,10 +9,6 @@
 // of its own when printed), or, for a name ending in .pdf, that page printed
 // by headless Chromium. The grid is the one the options give (--input,
 // --grey or --picture), or else one made from --seed at --level.
-
-// The page of a worksheet: self-contained (no script, no file or site it
-// loads), black on white, printable. `input` says where the grid came from.
-std::string WorksheetHtml(const Worksheet& sheet, const std::string& input, const std::string& settings);
 
 // Makes the worksheet of the options and writes it; false, with a one-line
 // message in `error` and no file left behind, when it cannot be written or

@@ -162,7 +162,7 @@ if (session && want('demo')) {
 if (session && want('page')) try {
     // The page's own engine: the core's module as the page fetched it.
     const page = await openPage(session, '#t=1&i=1&w=100&h=100&th=70&m=1&sp=1&n=0');
-    const wasmFile = readdirSync(`${pageFolder}/assets`).find((f) => f.endsWith('.wasm'));
+    const wasmFile = readdirSync(`${pageFolder}/assets`).find((f) => f.startsWith('dervanel_core') && f.endsWith('.wasm'));
     const inPage = await page.evaluate(async (url) => {
         const stub = () => 0;
         const { instance } = await WebAssembly.instantiateStreaming(fetch(url), {

@@ -6,6 +6,12 @@ declare module 'dervanel-core-wasm?url' {
     export default url;
 }
 
+// The teacher's screens' module, likewise.
+declare module 'dervanel-teacher-wasm?url' {
+    const url: string;
+    export default url;
+}
+
 // The course's chapters and the guide, compiled from Markdown by course_plugin.ts.
 declare module 'virtual:course' {
     export const chapters: { number: number; title: string; summary: string; load: () => Promise<{ default: import('./course/chapter_types').CompiledChapter }> }[];

@@ -15,6 +15,7 @@ import { exploreShown, stateOfLink } from './site/explore_hook';
 import { DistanceKey } from './distance_key';
 import { projectorPart, readProjector } from './projector_link';
 import { inputEntry, modeChangedBy, modeNote, sizeText, type GridSource } from './page_state';
+import('./sequence/explore_buttons').then((m) => m.attachTeacherButtons());
 
 const CompleteTransform = 0;
 const AnimatedDemo = 2;

@@ -3,14 +3,14 @@
 // so home paints without them.
 import { routeOf, ExploreLink, type Route } from './router';
 
-const screens = ['home', 'learn', 'guide', 'explore'] as const;
+const screens = ['home', 'learn', 'guide', 'sequence', 'worksheet', 'explore'] as const;
 type Screen = (typeof screens)[number];
 let exploreLoaded: Promise<unknown> | null = null;
 let first = true;
 let shown = 0; // counts screens shown, so a slow load never shows an old one
 
 function screenOf(route: Route): Screen {
-    return route.screen === 'chapter' ? 'learn' : route.screen;
+    return route.screen === 'chapter' ? 'learn' : route.screen === 'lesson' ? 'sequence' : route.screen;
 }
 
 function showScreen(screen: Screen): void {
@@ -55,6 +55,14 @@ async function show(route: Route): Promise<void> {
             if (ticket === shown) guide.showGuide(document.getElementById('guide')!);
             break;
         }
+        case 'lesson':
+            document.title = 'Lesson · Dervanel';
+            await (await import('../sequence/lesson_screen')).showLesson(document.getElementById('sequence')!, route.sequence);
+            break;
+        case 'worksheet':
+            document.title = 'Print a worksheet · Dervanel';
+            await (await import('../worksheet/worksheet_screen')).showWorksheet(document.getElementById('worksheet')!);
+            break;
         case 'learn':
         case 'chapter': {
             const learn = await import('../course/learn');

@@ -5,6 +5,8 @@ export type Route =
     | { screen: 'learn' }
     | { screen: 'chapter'; chapter: number; seed: number | null }
     | { screen: 'guide' }
+    | { screen: 'lesson'; sequence: string | null } // a lesson as a sequence, packed in the link
+    | { screen: 'worksheet' }
     | { screen: 'explore' };
 
 export function routeOf(hash: string): Route {
@@ -12,6 +14,8 @@ export function routeOf(hash: string): Route {
     if (text === '') return { screen: 'home' };
     if (text === 'learn') return { screen: 'learn' };
     if (text === 'guide') return { screen: 'guide' };
+    if (text === 'worksheet') return { screen: 'worksheet' };
+    if (text === 'lesson' || text.startsWith('lesson=')) return { screen: 'lesson', sequence: text === 'lesson' ? null : text.slice(7) };
     const chapter = /^learn\/(\d{1,3})(?:\?seed=(\d{1,10}))?$/.exec(text);
     if (chapter) {
         const seed = chapter[2] === undefined ? null : Number(chapter[2]) >>> 0;

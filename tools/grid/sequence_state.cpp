@@ -1,0 +1,31 @@
+#include "sequence_state.h"
+
+#include "int_text.h"
+
+namespace
+{
+bool BelongsToAState(const std::string& word)
+{
+    static const char* const Allowed[] = {"--size",  "--input", "--threshold", "--transform",      "--mode",
+                                          "--steps", "--grey",  "--picture",   "--exact",          "--error",
+                                          "--break-at", "--break-on-change",   "--break-pass"};
+    const std::string name = word.substr(0, word.find('='));
+    for (const char* allowed : Allowed)
+        if (name == allowed)
+            return true;
+    return false;
+}
+} // namespace
+
+bool EntryOptions(const SequenceEntry& entry, GridOptions& state, std::string& error)
+{
+    for (const std::string& word : entry.state)
+        if (word.rfind("--", 0) == 0 && !BelongsToAState(word))
+        {
+            error = QuoteForMessage(word) + " cannot be part of a state (a state sets the grid, the transform and "
+                                            "the step)";
+            return false;
+        }
+    state = GridOptions{};
+    return ParseGridOptions(entry.state, state, error);
+}

@@ -1,0 +1,42 @@
+// Explore's two buttons for the teacher: "Add this state" appends Explore's
+// state to the sequence being built, "Print a worksheet" opens the worksheet
+// screen with Explore's grid offered.
+import { appendEntry } from './draft';
+import { exploreLesson, rememberForWorksheet } from './explore_state';
+import { teacherCore, LabelList } from './teacher';
+
+// A line beside the buttons, with a link to the lesson screen after an entry is added.
+function note(text: string, toLesson = false): void {
+    const out = document.getElementById('teacher-note');
+    if (!out) return;
+    out.textContent = text;
+    if (toLesson) {
+        const link = Object.assign(document.createElement('a'), { href: '#lesson', textContent: 'Open the lesson screen' });
+        out.append(' ', link);
+    }
+}
+
+async function addState(): Promise<void> {
+    const lesson = await exploreLesson();
+    if ('error' in lesson) return note(`This state cannot be added: ${lesson.error}.`);
+    if (lesson.drawn) return note('A drawn grid cannot be written as a state; choose a built-in input to add it.');
+    const { teacher, labels } = await teacherCore();
+    const options = teacher.stateOptions(lesson);
+    if (options === null) return note('This state cannot be added: a setting is out of range.');
+    const transform = labels(LabelList.Transforms)[lesson.transform];
+    const title = lesson.mode === 0 ? `${transform}, finished` : `${transform}, step ${lesson.steps}`;
+    const text = appendEntry(title, 'Write what this state shows.', options);
+    const count = text.split(/\n\s*\n/).filter((part) => /^\s*title:/m.test(part)).length;
+    note(`Added as entry ${count} of the sequence being built.`, true);
+}
+
+async function printWorksheet(): Promise<void> {
+    const lesson = await exploreLesson();
+    if (!('error' in lesson)) rememberForWorksheet(lesson);
+    location.hash = '#worksheet';
+}
+
+export function attachTeacherButtons(): void {
+    document.getElementById('add-state')?.addEventListener('click', () => void addState());
+    document.getElementById('print-worksheet')?.addEventListener('click', () => void printWorksheet());
+}

@@ -1,0 +1,31 @@
+// Explore's state as the teacher's screens take it: the settings its link
+// holds (the address while Explore is shown), remembered for the worksheet
+// screen when Explore's "Print a worksheet" opens it.
+import { readLesson, type Lesson } from '../link';
+import { teacherCore } from './teacher';
+
+const Key = 'dervanel-worksheet-grid';
+
+export async function exploreLesson(): Promise<Lesson | { error: string }> {
+    const { ranges } = await teacherCore();
+    const lesson = readLesson(location.hash, ranges);
+    if (lesson === null) return { error: 'Explore has not set a state yet' };
+    return lesson;
+}
+
+export function rememberForWorksheet(lesson: Lesson): void {
+    try {
+        sessionStorage.setItem(Key, JSON.stringify(lesson));
+    } catch {
+        // Without storage the worksheet screen offers the seed's grid alone.
+    }
+}
+
+export function rememberedForWorksheet(): Lesson | null {
+    try {
+        const text = sessionStorage.getItem(Key);
+        return text ? (JSON.parse(text) as Lesson) : null;
+    } catch {
+        return null;
+    }
+}

@@ -1,0 +1,37 @@
+// The teacher's screens' core (the lesson player, the worksheet): a module of
+// its own (web/core/teacher_api.h) running its own demo, so it shares none
+// with Explore or the course. Loaded once, when a teacher's screen is first
+// shown, on the page's thread: an entry is one reset and a few steps.
+import { loadCore, Field, LabelList, type LabelListId } from '../dervanel_core.js';
+import { Teacher } from '../teacher_core.js';
+import type { Ranges } from '../link';
+import coreUrl from 'dervanel-teacher-wasm?url';
+
+export interface TeacherCore {
+    teacher: Teacher;
+    labels: (list: LabelListId) => string[];
+    ranges: Ranges; // what a state link may hold
+}
+
+let loaded: Promise<TeacherCore> | null = null;
+
+export function teacherCore(): Promise<TeacherCore> {
+    loaded ??= loadCore(WebAssembly.compileStreaming(fetch(coreUrl))).then((core) => {
+        const labels = (list: LabelListId) => {
+            const texts: string[] = [];
+            for (let text; (text = core.label(list, texts.length)) !== null;) texts.push(text);
+            return texts;
+        };
+        const ranges: Ranges = {
+            transforms: labels(LabelList.Transforms).length,
+            inputs: labels(LabelList.Inputs).length,
+            modes: labels(LabelList.Modes).length,
+            size: [core.range(Field.Size, 0), core.range(Field.Size, 1)],
+            speed: [core.range(Field.Speed, 0), core.range(Field.Speed, 1)],
+        };
+        return { teacher: new Teacher(core), labels, ranges };
+    });
+    return loaded;
+}
+
+export { LabelList };

@@ -1,0 +1,117 @@
+// "Print a worksheet": the sheet dervanel-grid --worksheet writes, made by
+// the same C++ through the core (its HTML byte for byte), for a grid made
+// from a seed at a size and level or for Explore's grid; shown here,
+// printed, opened in a tab of its own or saved.
+import { teacherCore, LabelList } from '../sequence/teacher';
+import { rememberedForWorksheet } from '../sequence/explore_state';
+import { WorksheetLevel } from '../teacher_core.js';
+import '../sequence/sequence.css';
+
+// The largest grid a printed page holds (lesson/worksheet.h).
+const MaxSide = 32;
+let built: HTMLElement | null = null;
+let sheet = '';
+
+function byId<T extends HTMLElement>(id: string): T {
+    return document.getElementById(id) as T;
+}
+
+function field(label: string, control: string): string {
+    return `<label>${label}${control}</label>`;
+}
+
+async function build(container: HTMLElement): Promise<void> {
+    const { labels } = await teacherCore();
+    const options = (texts: string[], chosen: number) =>
+        texts.map((t, i) => `<option value="${i}"${i === chosen ? ' selected' : ''}>${t}</option>`).join('');
+    container.innerHTML = `<h1>Print a worksheet</h1>
+<p class="worksheet-intro">A grid as the transform starts, cells left blank to fill, a few questions, and the key on
+pages of its own: every asked value with its chain and the finished map. The same seed gives the same sheet,
+the one <code>dervanel-grid --worksheet</code> writes. For slides, play a <a href="#lesson">lesson</a>.</p>
+<div class="worksheet-layout"><div class="worksheet-controls">
+<form class="worksheet-form" id="worksheet-form">
+${field('Grid', `<select id="worksheet-grid"><option value="seed">Made from the seed</option></select>`)}
+${field('Seed', `<input id="worksheet-seed" type="number" min="0" max="2147483647" value="1" inputmode="numeric">`)}
+${field('Size (cells a side)', `<input id="worksheet-size" type="number" min="3" max="${MaxSide}" value="9">`)}
+${field('Level', `<select id="worksheet-level">${options(['Easy', 'Medium', 'Hard'], WorksheetLevel.Medium)}</select>`)}
+${field('Transform', `<select id="worksheet-transform">${options(labels(LabelList.Transforms), 1)}</select>`)}
+</form>
+<div class="worksheet-actions">
+<button type="button" class="primary" id="worksheet-print">Print</button>
+<button type="button" id="worksheet-open">Open in a new tab</button>
+<button type="button" id="worksheet-save">Save as HTML</button>
+</div>
+<p id="worksheet-message" class="lesson-message" role="alert"></p>
+</div>
+<iframe id="worksheet-preview" class="worksheet-preview" title="The worksheet and its key"></iframe></div>`;
+    byId('worksheet-form').addEventListener('change', () => void make());
+    byId('worksheet-form').addEventListener('submit', (e) => e.preventDefault());
+    byId('worksheet-print').addEventListener('click', () => {
+        if (!sheet) return;
+        const frame = byId<HTMLIFrameElement>('worksheet-preview');
+        frame.contentWindow?.focus();
+        frame.contentWindow?.print();
+    });
+    byId('worksheet-open').addEventListener('click', () => {
+        if (sheet) window.open(URL.createObjectURL(new Blob([sheet], { type: 'text/html' })), '_blank');
+    });
+    byId('worksheet-save').addEventListener('click', () => {
+        if (!sheet) return;
+        const a = Object.assign(document.createElement('a'), {
+            href: URL.createObjectURL(new Blob([sheet], { type: 'text/html' })),
+            download: `worksheet-${byId<HTMLInputElement>('worksheet-seed').value}.html`,
+        });
+        document.body.append(a);
+        a.click();
+        a.remove();
+    });
+}
+
+// Offers Explore's grid when Explore's "Print a worksheet" opened the screen.
+function offerExploreGrid(): void {
+    const grid = byId<HTMLSelectElement>('worksheet-grid');
+    grid.querySelector('option[value="explore"]')?.remove();
+    const lesson = rememberedForWorksheet();
+    if (!lesson || lesson.drawn || lesson.width > MaxSide) return;
+    grid.append(new Option(`Explore's grid (${lesson.width} x ${lesson.height}, threshold ${lesson.threshold})`,
+        'explore', false, true));
+    byId<HTMLInputElement>('worksheet-size').value = String(lesson.width);
+    byId<HTMLSelectElement>('worksheet-transform').value = String(lesson.transform);
+}
+
+async function make(): Promise<void> {
+    const { teacher } = await teacherCore();
+    const number = (id: string) => Number(byId<HTMLInputElement>(id).value);
+    const fromExplore = byId<HTMLSelectElement>('worksheet-grid').value === 'explore';
+    const lesson = fromExplore ? rememberedForWorksheet() : null;
+    const size = number('worksheet-size');
+    const seed = number('worksheet-seed');
+    const message = byId('worksheet-message');
+    if (!Number.isInteger(seed) || seed < 0 || seed > 2147483647)
+        return void (message.textContent = 'The seed is a whole number from 0 to 2147483647.');
+    if (!Number.isInteger(size) || size < 3 || size > MaxSide)
+        return void (message.textContent = `The size is a whole number from 3 to ${MaxSide}.`);
+    const made = teacher.worksheet({
+        seed, width: size, height: size,
+        level: number('worksheet-level') as 0 | 1 | 2, transform: number('worksheet-transform'),
+        input: lesson ? lesson.input : -1, threshold: lesson ? lesson.threshold : 0,
+    });
+    if ('error' in made) {
+        message.textContent = `No worksheet: ${made.error}.`;
+        return;
+    }
+    message.textContent = '';
+    sheet = made.html;
+    const preview = byId<HTMLIFrameElement>('worksheet-preview');
+    preview.srcdoc = sheet;
+    preview.dataset.made = `${seed}/${size}`; // what it shows, for the tests
+}
+
+export async function showWorksheet(container: HTMLElement): Promise<void> {
+    if (built !== container) {
+        await build(container);
+        built = container;
+    }
+    offerExploreGrid();
+    await make();
+}
