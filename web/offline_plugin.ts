@@ -94,7 +94,11 @@ export function offline(paths: OfflinePaths): Plugin {
                 this.emitFile({ type: 'asset', fileName: iconFile(size), source: png });
             this.emitFile({ type: 'asset', fileName: ManifestFile, source: manifest(paths) });
         },
-        transformIndexHtml: (html) => html.replace('</head>', `${themeMeta(paths)}\n</head>`),
+        transformIndexHtml(html) {
+            for (const file of [iconFile(Favicon), iconFile(TouchIcon), ManifestFile])
+                if (!html.includes(`href="./${file}"`)) throw new Error(`index.html's head does not link ./${file}`);
+            return html.replace('</head>', `${themeMeta(paths)}\n</head>`);
+        },
         // Once every file is written, so the list holds the page itself too.
         async writeBundle(_, bundle) {
             const files = Object.values(bundle).map((f) => ({ name: f.fileName, bytes: f.type === 'chunk' ? f.code : f.source }));

@@ -70,7 +70,7 @@ function precacheOf(folder) {
     return JSON.parse(/^const Precache = (.*);$/m.exec(readFileSync(join(folder, 'sw.js'), 'utf8'))[1]);
 }
 
-test('the manifest parses, its colours are the page\'s and every icon it and the head name is a PNG of its size', async () => {
+test('the manifest parses, its colours are the page\'s, every icon it and the head name is a PNG of its size, and the page installs', async () => {
     const page = await newPage(session.context);
     await page.goto(session.address + Under);
     await homeShows(page);
@@ -118,6 +118,10 @@ test('the manifest parses, its colours are the page\'s and every icon it and the
     });
     assert.deepEqual(found.head.map((h) => h.size).sort(), ['180x180', '32x32']);
     for (const h of found.head) if (h.sizes) assert.equal(h.size, h.sizes, h.href);
+    // And Chromium finds nothing that keeps it from installing the page.
+    await controlled(page);
+    const devtools = await session.context.newCDPSession(page);
+    assert.deepEqual((await devtools.send('Page.getInstallabilityErrors')).installabilityErrors, []);
     await page.close();
 });
 
