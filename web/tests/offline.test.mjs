@@ -41,11 +41,16 @@ async function newPage(context) {
 
 // Waits until the service worker has kept every file and serves this page.
 async function controlled(page) {
-    await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        if (!navigator.serviceWorker.controller)
-            await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done, { once: true }));
-    });
+    const taken = await page.evaluate(() => Promise.race([
+        (async () => {
+            await navigator.serviceWorker.ready;
+            if (!navigator.serviceWorker.controller)
+                await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done, { once: true }));
+            return true;
+        })(),
+        new Promise((done) => setTimeout(() => done(false), 10000)),
+    ]));
+    assert.ok(taken, 'the service worker serves the page within ten seconds');
 }
 
 async function homeShows(page) {
@@ -64,6 +69,17 @@ async function exploreWorks(page) {
     for (let i = 0; i < 5; ++i) await page.click('#demo-button');
     await settled(page);
     assertSamePicture(await canvasRgb(page), toolRender(['--mode', 'step', '--steps', '5']), 'Explore after five steps');
+}
+
+// In the page: whether the registration of `scope` comes to have a new worker
+// waiting ('waiting'), or an active one and none waiting ('activated'), within ten seconds.
+async function registrationReaches({ scope, state }) {
+    for (let i = 0; i < 200; ++i) {
+        const r = await navigator.serviceWorker.getRegistration(scope);
+        if (state === 'waiting' ? r.waiting !== null : r.waiting === null && r.installing === null && r.active?.state === 'activated') return true;
+        await new Promise((done) => setTimeout(done, 50));
+    }
+    return false;
 }
 
 function precacheOf(folder) {
@@ -147,8 +163,11 @@ test('a page opened once reloads offline through its service worker: Explore and
     assert.deepEqual(caches.urls, files.map((f) => session.address + Under + f).sort());
     assert.equal(caches.wasmType, 'application/wasm');
 
-    let served = 0;
-    const count = () => ++served;
+    const served = [];
+    // Not counted: the browser's own look for a new sw.js, which offline fails and leaves the old worker.
+    const count = (request) => {
+        if (!request.url.endsWith('/sw.js')) served.push(request.url);
+    };
     session.server.on('request', count);
     await session.context.setOffline(true);
     try {
@@ -164,21 +183,31 @@ test('a page opened once reloads offline through its service worker: Explore and
         await other.goto(session.address + Under + 'index.html?from=offline#learn/2');
         await chapterShows(other, 2);
         await other.close();
-        assert.equal(served, 0, 'nothing reached the server');
+        // Offline, any address of its folder opens the page.
+        const beside = await newPage(session.context);
+        await beside.goto(session.address + Under + 'notes.html#learn/3');
+        await chapterShows(beside, 3);
+        await beside.close();
+        assert.deepEqual(served, [], 'nothing reached the server');
     } finally {
         await session.context.setOffline(false);
         session.server.off('request', count);
-        await page.close();
     }
+    // Online, another page beside it is the server's.
+    assert.equal((await page.goto(session.address + Under + 'notes.html')).status(), 404);
+    await page.close();
 });
 
 test('a new build replaces the old cache once no tab shows the old one', async () => {
-    const folder = join(scratch, 'rebuilt');
+    // Served a folder down, so that the site's top is a page outside the worker's scope.
+    const site = join(scratch, 'rebuilt');
+    const folder = join(site, 'dervanel');
     cpSync(pageFolder, folder, { recursive: true, dereference: true });
-    const browser = await openBrowser(folder);
+    const browser = await openBrowser(site);
+    const address = browser.address + 'dervanel/';
     try {
         const page = await newPage(browser.context);
-        await page.goto(browser.address);
+        await page.goto(address);
         await homeShows(page);
         await controlled(page);
         const first = await page.evaluate(() => caches.keys());
@@ -188,27 +217,22 @@ test('a new build replaces the old cache once no tab shows the old one', async (
         writeFileSync(join(folder, 'index.html'), readFileSync(join(folder, 'index.html'), 'utf8').replace('<title>', '<meta name="build" content="second">\n<title>'));
         const worker = readFileSync(join(folder, 'sw.js'), 'utf8').replace(/^const Precache = .*;$/m, `const Precache = ${JSON.stringify(next)};`);
         writeFileSync(join(folder, 'sw.js'), worker);
-        // The open tab checks for a new worker; it installs and waits while the tab shows the old build.
-        await page.evaluate(async () => {
-            const registration = await navigator.serviceWorker.ready;
-            await registration.update();
-            const installed = () => registration.waiting !== null;
-            while (!installed()) await new Promise((done) => setTimeout(done, 20));
-        });
-        assert.equal(await page.evaluate(() => document.querySelector('meta[name="build"]')), null);
+        // The open tab finds the new worker; it installs and waits while the tab shows the old build.
+        await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
+        assert.ok(await page.evaluate(registrationReaches, { scope: './', state: 'waiting' }), 'the new worker waits');
+        await page.reload();
+        await homeShows(page);
+        assert.equal(await page.evaluate(() => document.querySelector('meta[name="build"]')), null, 'a reload keeps the old build');
         await page.close();
-        // With the old tab gone, the new worker takes over and its cache alone is left.
-        const later = await newPage(browser.context);
-        let marked = null;
-        for (let i = 0; i < 50 && marked === null; ++i) {
-            await later.goto(browser.address);
-            marked = await later.evaluate(() => document.querySelector('meta[name="build"]')?.content ?? null);
-            if (marked === null) await later.waitForTimeout(100);
-        }
-        assert.equal(marked, 'second');
-        const names = await later.evaluate(() => caches.keys());
-        assert.deepEqual(names, [first[0].replace(precache.version, next.version)]);
-        await later.close();
+        // With the old tab gone, the new worker takes over, watched from a page outside its scope.
+        const outside = await newPage(browser.context);
+        await outside.goto(browser.address);
+        assert.ok(await outside.evaluate(registrationReaches, { scope: './dervanel/', state: 'activated' }), 'the new worker took over');
+        assert.deepEqual(await outside.evaluate(() => caches.keys()), [first[0].replace(precache.version, next.version)], 'the old cache is gone');
+        await outside.goto(address);
+        await homeShows(outside);
+        assert.equal(await outside.evaluate(() => document.querySelector('meta[name="build"]')?.content), 'second');
+        await outside.close();
     } finally {
         await browser.close();
     }

@@ -15,7 +15,8 @@ declare const Precache: { version: string; files: string[] };
 
 // Several copies of the page may live on one site under different paths:
 // each folder's worker keeps to caches of its own scope.
-const scopePrefix = `dervanel ${self.registration.scope} `;
+const scope = self.registration.scope;
+const scopePrefix = `dervanel ${scope} `;
 const cacheName = scopePrefix + Precache.version;
 const urlOf = (file: string) => new URL(file, self.location.href).href;
 const kept = new Set(Precache.files.map(urlOf));
@@ -58,11 +59,13 @@ self.addEventListener('activate', (event) => {
     })());
 });
 
-// A navigation inside the page's folder (the page itself, `./`, `./?lang=…`)
-// is answered with index.html; one further down is not the page's.
-function isPageNavigation(request: Request, url: URL): boolean {
-    return request.mode === 'navigate' && url.href.startsWith(self.registration.scope) &&
-        !url.pathname.slice(new URL(self.registration.scope).pathname.length).includes('/');
+// The page's own addresses (`./`, `./index.html`, with any query such as
+// `?lang=…`) are answered with index.html from the cache. Another address in
+// its folder may be another page of the site: it goes to the network, and
+// only offline falls back to the page.
+
+async function fromCache(url: string, request: Request): Promise<Response> {
+    return (await (await caches.open(cacheName)).match(url)) ?? fetch(request);
 }
 
 self.addEventListener('fetch', (event) => {
@@ -70,12 +73,13 @@ self.addEventListener('fetch', (event) => {
     if (request.method !== 'GET') return;
     const url = new URL(request.url);
     url.hash = '';
-    const page = isPageNavigation(request, url);
-    if (page) url.search = '';
-    else if (!kept.has(url.href)) return;
-    event.respondWith((async () => {
-        const cache = await caches.open(cacheName);
-        const found = (await cache.match(url.href)) ?? (page ? await cache.match(indexUrl) : undefined);
-        return found ?? fetch(request);
-    })());
+    if (kept.has(url.href)) {
+        event.respondWith(fromCache(url.href, request));
+        return;
+    }
+    if (request.mode !== 'navigate' || !url.href.startsWith(scope)) return;
+    url.search = '';
+    const rest = url.href.slice(scope.length);
+    if (rest === '' || url.href === indexUrl) event.respondWith(fromCache(indexUrl, request));
+    else if (!rest.includes('/')) event.respondWith(fetch(request).catch(() => fromCache(indexUrl, request)));
 });
