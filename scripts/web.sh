@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the browser edition into build/web/ (static files, index.html at the
 # top) and the one-file page into build/web-single/dervanel.html, and serves
-# the folder on 127.0.0.1, printing the address. With --build it only builds. Without a display it also saves a screenshot of the page from
-# headless Chromium. The core is the engine and the view's rules built for
-# wasm32-wasi in build-wasm/; the page is built with Vite from web/.
+# the folder on 127.0.0.1, printing the address. With --build it only builds.
+# Without a display it also saves a screenshot of the page from headless
+# Chromium. The core is the engine and the view's rules built for wasm32-wasi
+# in build-wasm/; the page is built with Vite from web/.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out="$top/build/web"

@@ -10,7 +10,7 @@
 // window's and the desktop's icon; the colours come from src/theme.css.
 import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { transformWithOxc, type Plugin } from 'vite';
@@ -38,7 +38,7 @@ async function drawIcons(paths: OfflinePaths, sizes: number[]): Promise<Map<numb
         const file = join(paths.iconCache, `dervanel-${size}-${key}.png`);
         if (!existsSync(file)) {
             await promisify(execFile)('python3', [paths.iconScript, '--png', String(size), `${file}.part`]);
-            await promisify(execFile)('mv', [`${file}.part`, file]);
+            renameSync(`${file}.part`, file);
         }
         return [size, readFileSync(file)] as const;
     }));
@@ -104,9 +104,11 @@ export function offline(paths: OfflinePaths): Plugin {
             const files = Object.values(bundle).map((f) => ({ name: f.fileName, bytes: f.type === 'chunk' ? f.code : f.source }));
             if (files.some((f) => f.name === ServiceWorkerFile)) throw new Error(`the build already has a ${ServiceWorkerFile}`);
             const precache = { version: buildVersion(files), files: files.map((f) => f.name).sort() };
-            const { code } = await transformWithOxc(readFileSync(paths.serviceWorker, 'utf8'), paths.serviceWorker, { lang: 'ts' });
+            const source = readFileSync(paths.serviceWorker, 'utf8');
+            const { code } = await transformWithOxc(source, paths.serviceWorker, { lang: 'ts' });
             const body = code.replace(/^export \{\s*\};?\n/m, '');
-            writeFileSync(join(outDir, ServiceWorkerFile), `// Written by offline_plugin.ts from src/offline/service_worker.ts.\nconst Precache = ${JSON.stringify(precache)};\n${body}`);
+            const head = '// Written by offline_plugin.ts from src/offline/service_worker.ts.';
+            writeFileSync(join(outDir, ServiceWorkerFile), `${head}\nconst Precache = ${JSON.stringify(precache)};\n${body}`);
         },
     };
 }

@@ -54,12 +54,14 @@ async function controlled(page) {
 }
 
 async function homeShows(page) {
-    await page.waitForFunction(() => !document.getElementById('home').hidden && document.getElementById('home-picture').dataset.ready === 'true');
+    await page.waitForFunction(() => !document.getElementById('home').hidden &&
+        document.getElementById('home-picture').dataset.ready === 'true');
 }
 
 async function chapterShows(page, number) {
     await page.waitForFunction((n) => document.getElementById('learn').dataset.chapter === String(n) &&
-        document.querySelector('#learn h1') !== null && document.querySelector('.course-figure canvas.view')?.dataset.ready === 'true', number);
+        document.querySelector('#learn h1') !== null &&
+        document.querySelector('.course-figure canvas.view')?.dataset.ready === 'true', number);
 }
 
 // Explore at its start, then five steps of the demo, as the tool draws them.
@@ -76,7 +78,8 @@ async function exploreWorks(page) {
 async function registrationReaches({ scope, state }) {
     for (let i = 0; i < 200; ++i) {
         const r = await navigator.serviceWorker.getRegistration(scope);
-        if (state === 'waiting' ? r.waiting !== null : r.waiting === null && r.installing === null && r.active?.state === 'activated') return true;
+        const taken = r.waiting === null && r.installing === null && r.active?.state === 'activated';
+        if (state === 'waiting' ? r.waiting !== null : taken) return true;
         await new Promise((done) => setTimeout(done, 50));
     }
     return false;
@@ -86,7 +89,7 @@ function precacheOf(folder) {
     return JSON.parse(/^const Precache = (.*);$/m.exec(readFileSync(join(folder, 'sw.js'), 'utf8'))[1]);
 }
 
-test('the manifest parses, its colours are the page\'s, every icon it and the head name is a PNG of its size, and the page installs', async () => {
+test('the manifest parses, its colours are the page\'s, its and the head\'s icons are PNGs of their sizes, the page installs', async () => {
     const page = await newPage(session.context);
     await page.goto(session.address + Under);
     await homeShows(page);
@@ -214,9 +217,9 @@ test('a new build replaces the old cache once no tab shows the old one', async (
         // A second build: another page and so another version in its sw.js.
         const precache = precacheOf(folder);
         const next = { ...precache, version: precache.version.split('').reverse().join('') };
-        writeFileSync(join(folder, 'index.html'), readFileSync(join(folder, 'index.html'), 'utf8').replace('<title>', '<meta name="build" content="second">\n<title>'));
-        const worker = readFileSync(join(folder, 'sw.js'), 'utf8').replace(/^const Precache = .*;$/m, `const Precache = ${JSON.stringify(next)};`);
-        writeFileSync(join(folder, 'sw.js'), worker);
+        const rewrite = (file, change) => writeFileSync(join(folder, file), change(readFileSync(join(folder, file), 'utf8')));
+        rewrite('index.html', (html) => html.replace('<title>', '<meta name="build" content="second">\n<title>'));
+        rewrite('sw.js', (code) => code.replace(/^const Precache = .*;$/m, `const Precache = ${JSON.stringify(next)};`));
         // The open tab finds the new worker; it installs and waits while the tab shows the old build.
         await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
         assert.ok(await page.evaluate(registrationReaches, { scope: './', state: 'waiting' }), 'the new worker waits');
@@ -228,7 +231,8 @@ test('a new build replaces the old cache once no tab shows the old one', async (
         const outside = await newPage(browser.context);
         await outside.goto(browser.address);
         assert.ok(await outside.evaluate(registrationReaches, { scope: './dervanel/', state: 'activated' }), 'the new worker took over');
-        assert.deepEqual(await outside.evaluate(() => caches.keys()), [first[0].replace(precache.version, next.version)], 'the old cache is gone');
+        const left = await outside.evaluate(() => caches.keys());
+        assert.deepEqual(left, [first[0].replace(precache.version, next.version)], 'the old cache is gone');
         await outside.goto(address);
         await homeShows(outside);
         assert.equal(await outside.evaluate(() => document.querySelector('meta[name="build"]')?.content), 'second');

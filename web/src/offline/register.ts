@@ -4,7 +4,8 @@
 // Only a page served over http(s) has one: the one-file build, opened from
 // disk, holds everything itself, and browsers give no page served over plain
 // http from another machine a service worker at all (`serviceWorker` is missing there).
-if (import.meta.env.PROD && import.meta.env.MODE !== 'single' && /^https?:$/.test(location.protocol) && 'serviceWorker' in navigator) {
+const served = /^https?:$/.test(location.protocol);
+if (import.meta.env.PROD && import.meta.env.MODE !== 'single' && served && 'serviceWorker' in navigator) {
     // After the page has loaded, so that keeping its files never slows its first paint.
     window.addEventListener('load', () => {
         navigator.serviceWorker.register('./sw.js').catch((error: unknown) => {
