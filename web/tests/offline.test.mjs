@@ -64,13 +64,17 @@ async function chapterShows(page, number) {
         document.querySelector('.course-figure canvas.view')?.dataset.ready === 'true', number);
 }
 
-// Explore at its start, then five steps of the demo, as the tool draws them.
+// Explore at its start, then five steps of the demo, as the tool draws them
+// at the view's size.
 async function exploreWorks(page) {
-    await settled(page);
-    assertSamePicture(await canvasRgb(page), toolRender(['--mode', 'step']), 'Explore at the start');
+    const matchesTool = async (args, what) => {
+        await settled(page);
+        const shown = await canvasRgb(page);
+        assertSamePicture(shown, toolRender(args, shown.width, shown.height), what);
+    };
+    await matchesTool(['--mode', 'step'], 'Explore at the start');
     for (let i = 0; i < 5; ++i) await page.click('#demo-button');
-    await settled(page);
-    assertSamePicture(await canvasRgb(page), toolRender(['--mode', 'step', '--steps', '5']), 'Explore after five steps');
+    await matchesTool(['--mode', 'step', '--steps', '5'], 'Explore after five steps');
 }
 
 // In the page: whether the registration of `scope` comes to have a new worker
