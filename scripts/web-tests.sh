@@ -2,7 +2,8 @@
 # Builds the browser edition (scripts/web.sh --build) and runs its tests: the
 # WebAssembly core replays the known answers and the native core's complete
 # runs under Node, and the built page is driven in Debian's headless Chromium
-# against the companion tool's pictures (build/tools/dervanel-grid, from the release build).
+# against the companion tool's pictures (build/tools/dervanel-grid, from the release build),
+# offline through its service worker too, and the one-file page from disk (offline.test.mjs).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/web.sh" --build

@@ -11,6 +11,7 @@ const types = {
     '.wasm': 'application/wasm',
     '.png': 'image/png',
     '.svg': 'image/svg+xml',
+    '.webmanifest': 'application/manifest+json',
 };
 
 export function serve(folder, port = 0) {

@@ -14,7 +14,8 @@ export async function courseBench(pageFolder) {
     try {
         const loaded = new Set();
         session.context.on('request', (request) => {
-            if (request.url().startsWith(session.address)) loaded.add(new URL(request.url()).pathname);
+            // The service worker's own fetches keep the whole build: not what home loads.
+            if (request.url().startsWith(session.address) && !request.serviceWorker()) loaded.add(new URL(request.url()).pathname);
         });
         const paints = [];
         for (let i = 0; i < 7; ++i) {

@@ -4,7 +4,7 @@
 //  - in headless Chromium: a step plus its paint at 100 x 100, a paint of a
 //    400 x 400 grid, both in the page's own WebAssembly engine, and as the
 //    page shows them (through its worker, to the next display frame);
-//    navigation to the first paint; the page's files compressed;
+//    navigation to the first paint; the page's files compressed, and the one-file page;
 //  - the animated demo in the page: its pace at speeds 1, 10 and 100 against
 //    one step per `speed` ms, the frames it draws against the display's, and
 //    how long a click on a control takes to show while it runs.
@@ -250,6 +250,9 @@ if (want('size')) {
     for (const f of files) total += gzipSync(readFileSync(`${pageFolder}/assets/${f}`), { level: 9 }).length;
     const html = gzipSync(readFileSync(`${pageFolder}/index.html`), { level: 9 }).length;
     console.log(`\nThe page's JavaScript and WebAssembly, gzip -9: ${(total / 1024).toFixed(1)} KB (${files.join(', ')}); index.html ${(html / 1024).toFixed(1)} KB`);
+    // The one-file page holds the core once for each of its two workers.
+    const single = readFileSync(`${top}/build/web-single/dervanel.html`);
+    console.log(`The one-file page: ${(single.length / 1024).toFixed(1)} KB, gzip -9: ${(gzipSync(single, { level: 9 }).length / 1024).toFixed(1)} KB`);
 }
 
 if (want('course')) await courseBench(pageFolder);

@@ -22,6 +22,7 @@ export async function openBrowser(folder) {
     const server = await serve(folder);
     return {
         context,
+        server,
         address: `http://127.0.0.1:${server.address().port}/`,
         async close() {
             await context.close();
