@@ -227,5 +227,6 @@ int dervanel_lab_load(int index)
     theDemo.transformType = layout.transformType;
     ResetTransform();
     RunTransformToCompletion();
+    RestartPageDemo();
     return 1;
 }

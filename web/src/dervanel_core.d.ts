@@ -17,8 +17,17 @@ export declare const Field: Readonly<{
     CompleteStage: 13;
     ShownStage: 14;
     GridRevision: 15;
+    Phase: 16;
+    Button: 17;
 }>;
 export type FieldId = (typeof Field)[keyof typeof Field];
+
+export declare const DemoPhase: Readonly<{ Complete: 0; Ready: 1; Stepping: 2; Running: 3; Paused: 4; Finished: 5 }>;
+export type DemoPhaseId = (typeof DemoPhase)[keyof typeof DemoPhase];
+export declare const DemoEvent: Readonly<{ Press: 0; Restart: 1; ModeChanged: 2; SpeedChanged: 3; Tick: 4; Finished: 5 }>;
+export type DemoEventId = (typeof DemoEvent)[keyof typeof DemoEvent];
+export declare const DemoEffect: Readonly<{ None: 0; Step: 1; Reset: 2; StartTimer: 3; StopTimer: 4; SlowTimer: 5 }>;
+export type DemoEffectId = (typeof DemoEffect)[keyof typeof DemoEffect];
 
 export declare const LabelList: Readonly<{ Transforms: 0; Inputs: 1; Modes: 2; DemoButton: 3; Captions: 4 }>;
 export type LabelListId = (typeof LabelList)[keyof typeof LabelList];
@@ -36,6 +45,17 @@ export interface Core {
     complete(): void;
     /** True when this paint has just finished the demo. */
     finishPaint(): boolean;
+    /** The page's demo controller: a press or a tick, and what to do for it. */
+    control(event: DemoEventId): DemoEffectId;
+    /** A move along the timeline to single step `position` of `end`. */
+    controlMoved(position: number, end: number): void;
+    /** The controller's rule for any phase. */
+    controlNext(phase: DemoPhaseId, event: DemoEventId, mode: number): { phase: DemoPhaseId; effect: DemoEffectId };
+    /** Where a move along the timeline to single step `position` of `end` leaves a demo in `mode`. */
+    controlAfterMove(position: number, end: number, mode: number): DemoPhaseId;
+    /** What the demo button says in a phase: an index of the button's labels. */
+    controlButton(phase: DemoPhaseId): number;
+    controlEnabled(phase: DemoPhaseId): boolean;
     /** RGBA, top row first; null for a size the view cannot draw. Copied
      * into `into` (of 4 x width x height bytes) when given. */
     render(width: number, height: number, into?: Uint8ClampedArray<ArrayBuffer>): Uint8ClampedArray<ArrayBuffer> | null;

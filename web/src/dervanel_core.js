@@ -19,7 +19,14 @@ export const Field = Object.freeze({
     CompleteStage: 13,
     ShownStage: 14,
     GridRevision: 15,
+    Phase: 16,
+    Button: 17,
 });
+
+// The demo controller's phases, events and effects (engine/demo_controller.h).
+export const DemoPhase = Object.freeze({ Complete: 0, Ready: 1, Stepping: 2, Running: 3, Paused: 4, Finished: 5 });
+export const DemoEvent = Object.freeze({ Press: 0, Restart: 1, ModeChanged: 2, SpeedChanged: 3, Tick: 4, Finished: 5 });
+export const DemoEffect = Object.freeze({ None: 0, Step: 1, Reset: 2, StartTimer: 3, StopTimer: 4, SlowTimer: 5 });
 
 export const LabelList = Object.freeze({ Transforms: 0, Inputs: 1, Modes: 2, DemoButton: 3, Captions: 4 });
 // What dervanel_load_pnm made of a PNM picture (web/core/pnm_picture.h).
@@ -105,6 +112,17 @@ class Core {
     step() { this.c.dervanel_step(); }
     complete() { this.c.dervanel_complete(); }
     finishPaint() { return this.c.dervanel_finish_paint() !== 0; }
+    control(event) { return this.c.dervanel_control(event); }
+    controlMoved(position, end) { this.c.dervanel_control_moved(position, end); }
+    controlNext(phase, event, mode) {
+        return {
+            phase: this.c.dervanel_control_next(phase, event, mode),
+            effect: this.c.dervanel_control_effect(phase, event, mode),
+        };
+    }
+    controlAfterMove(position, end, mode) { return this.c.dervanel_control_after_move(position, end, mode); }
+    controlButton(phase) { return this.c.dervanel_control_button(phase); }
+    controlEnabled(phase) { return this.c.dervanel_control_enabled(phase) !== 0; }
 
     render(width, height, into) {
         return viewPixels(this.c, this.c.dervanel_render(width, height), width, height, into);

@@ -1,5 +1,6 @@
 // What the page asks of the core's worker, and what each answer carries.
-import type { FieldId } from './dervanel_core.js';
+import type { DemoPhaseId, FieldId } from './dervanel_core.js';
+import type { ControllerTable } from './controller';
 import type { ErrorAnswer, ErrorRequest } from './error_messages';
 import type { LessonRequest, LessonView } from './lesson_messages';
 
@@ -7,7 +8,8 @@ export type Request =
     | { op: 'start'; width: number; height: number }
     | { op: 'set'; field: FieldId; value: number }
     | { op: 'reset' }
-    | { op: 'step'; count: number }
+    | { op: 'step'; count: number } // the animation's steps due by its clock
+    | { op: 'press' } // the demo button
     | { op: 'paint'; points: { x: number; y: number; set: boolean }[] }
     | { op: 'view'; width: number; height: number }
     | { op: 'pixels'; rgba: Uint8ClampedArray<ArrayBuffer>; width: number; height: number; name: string }
@@ -21,6 +23,7 @@ export interface Labels {
     inputs: string[];
     modes: string[];
     demoButton: string[]; // start, next step, pause, continue, reset
+    controller: ControllerTable;
     captions: string[]; // transform group, demo group, size, threshold, speed
     ranges: { size: [number, number]; speed: [number, number] };
 }
@@ -39,6 +42,7 @@ export interface CoreState {
     completeStage: number;
     shownStage: number;
     steps: number; // single steps since the last reset
+    phase: DemoPhaseId; // the demo controller's
     status: string;
     drawn: string | null; // the drawn grid as cells at greyMax, when it is one
 }
