@@ -11,6 +11,8 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     imagemagick
+    # The page core's binding is made from its description by a Python script.
+    python3
     desktop-file-utils appstream dpkg-dev lintian
     # The browser edition: its core built for wasm32-wasi, its page tested in Chromium.
     lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32

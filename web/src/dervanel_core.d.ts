@@ -1,41 +1,20 @@
 // Types of the core's C API as dervanel_core.js gives it (web/core/dervanel_core.h).
 
-export declare const Field: Readonly<{
-    Transform: 0;
-    Input: 1;
-    Size: 2;
-    Threshold: 3;
-    Mode: 4;
-    Speed: 5;
-    GridWidth: 6;
-    GridHeight: 7;
-    Stage: 8;
-    ScanX: 9;
-    ScanY: 10;
-    GreyMin: 11;
-    GreyMax: 12;
-    CompleteStage: 13;
-    ShownStage: 14;
-    GridRevision: 15;
-    Phase: 16;
-    Button: 17;
-}>;
+import { Field, DemoPhase, DemoEvent, DemoEffect, LabelList, PnmResult, type CoreExports } from './generated/binding.js';
+export { Field, DemoPhase, DemoEvent, DemoEffect, LabelList, PnmResult };
 export type FieldId = (typeof Field)[keyof typeof Field];
 
-export declare const DemoPhase: Readonly<{ Complete: 0; Ready: 1; Stepping: 2; Running: 3; Paused: 4; Finished: 5 }>;
 export type DemoPhaseId = (typeof DemoPhase)[keyof typeof DemoPhase];
-export declare const DemoEvent: Readonly<{ Press: 0; Restart: 1; ModeChanged: 2; SpeedChanged: 3; Tick: 4; Finished: 5 }>;
 export type DemoEventId = (typeof DemoEvent)[keyof typeof DemoEvent];
-export declare const DemoEffect: Readonly<{ None: 0; Step: 1; Reset: 2; StartTimer: 3; StopTimer: 4; SlowTimer: 5 }>;
 export type DemoEffectId = (typeof DemoEffect)[keyof typeof DemoEffect];
 
-export declare const LabelList: Readonly<{ Transforms: 0; Inputs: 1; Modes: 2; DemoButton: 3; Captions: 4 }>;
 export type LabelListId = (typeof LabelList)[keyof typeof LabelList];
 
-export declare const PnmResult: Readonly<{ Loaded: 1; Unreadable: 0; TooSmall: -1; TooLarge: -2 }>;
 export type PnmResultId = (typeof PnmResult)[keyof typeof PnmResult];
 
 export interface Core {
+    /** The module's exports, typed from web/core/binding.txt: a new export is callable here at once. */
+    readonly c: CoreExports;
     start(): void;
     /** False for a field that is not a setting. */
     set(field: FieldId, value: number): boolean;

@@ -2,35 +2,9 @@
 // C API names and JavaScript values: strings, arrays and booleans in and out,
 // nothing decided here. Types in dervanel_core.d.ts.
 
-export const Field = Object.freeze({
-    Transform: 0,
-    Input: 1,
-    Size: 2,
-    Threshold: 3,
-    Mode: 4,
-    Speed: 5,
-    GridWidth: 6,
-    GridHeight: 7,
-    Stage: 8,
-    ScanX: 9,
-    ScanY: 10,
-    GreyMin: 11,
-    GreyMax: 12,
-    CompleteStage: 13,
-    ShownStage: 14,
-    GridRevision: 15,
-    Phase: 16,
-    Button: 17,
-});
-
-// The demo controller's phases, events and effects (engine/demo_controller.h).
-export const DemoPhase = Object.freeze({ Complete: 0, Ready: 1, Stepping: 2, Running: 3, Paused: 4, Finished: 5 });
-export const DemoEvent = Object.freeze({ Press: 0, Restart: 1, ModeChanged: 2, SpeedChanged: 3, Tick: 4, Finished: 5 });
-export const DemoEffect = Object.freeze({ None: 0, Step: 1, Reset: 2, StartTimer: 3, StopTimer: 4, SlowTimer: 5 });
-
-export const LabelList = Object.freeze({ Transforms: 0, Inputs: 1, Modes: 2, DemoButton: 3, Captions: 4 });
-// What dervanel_load_pnm made of a PNM picture (web/core/pnm_picture.h).
-export const PnmResult = Object.freeze({ Loaded: 1, Unreadable: 0, TooSmall: -1, TooLarge: -2 });
+// The numbers both sides read come from the core's description (web/core/binding.txt).
+import { Field, DemoPhase, DemoEvent, DemoEffect, LabelList, PnmResult } from './generated/binding.js';
+export { Field, DemoPhase, DemoEvent, DemoEffect, LabelList, PnmResult };
 
 // The core runs no program and opens no file; a write only ever reports a
 // failed check of libc++ on its way to proc_exit.

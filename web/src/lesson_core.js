@@ -2,17 +2,13 @@
 // values: the timeline, the candidates at the scan cell, a cell's story and
 // the next change to predict. Types in lesson_core.d.ts.
 
-export const Span = Object.freeze({ Row: 0, Pass: 1, Stage: 2 });
-export const BreakKind = Object.freeze({ AtCell: 0, CellChanges: 1, PassBoundary: 2 });
+import { Span, BreakKind, Records, readRecord } from './generated/binding.js';
+export { Span, BreakKind };
 
 const Verdicts = ['better', 'tie', 'worse'];
 const ChangeKinds = ['seeding', 'scan', 'roots', 'border'];
-// Ints per entry of the core's records, after their heads.
-const CandidateHead = 15;
-const CandidateInts = 14;
-const StoryHead = 8;
-const ChangeInts = 13;
-const LinkInts = 9;
+// The core's records, a head and then its entries, by their fields' names.
+const { CandidatesHead, CandidateEntry, StoryHead, StoryChange, StoryLink, NextChange } = Records;
 
 export class Lessons {
     // `core`: what loadCore (dervanel_core.js) gave.
@@ -54,24 +50,23 @@ export class Lessons {
     candidates() {
         const pointer = this.c.dervanel_candidates();
         if (pointer === 0) return null;
-        const head = this.ints(pointer, CandidateHead);
-        const [scanStep, euclidean, stage, x, y, cellValue, cellVx, cellVy, edgeCell, addsStep, winner, result,
-            resultVx, resultVy, count] = head;
-        const all = this.ints(pointer, CandidateHead + count * CandidateInts);
+        const h = readRecord(CandidatesHead, this.ints(pointer, CandidatesHead.ints));
+        const all = this.ints(pointer, CandidatesHead.ints + h.count * CandidateEntry.ints);
         const candidates = [];
-        for (let i = 0; i < count; ++i) {
-            const [cx, cy, diagonal, neighbourValue, step, value, nvx, nvy, dx, dy, vx, vy, bestBefore, verdict] =
-                all.slice(CandidateHead + i * CandidateInts, CandidateHead + (i + 1) * CandidateInts);
+        for (let i = 0; i < h.count; ++i) {
+            const k = readRecord(CandidateEntry, all, CandidatesHead.ints + i * CandidateEntry.ints);
             candidates.push({
-                x: cx, y: cy, diagonal: diagonal !== 0, neighbour: this.neighbourName(cx - x, cy - y),
-                neighbourValue, step, value, neighbourVector: [nvx, nvy], delta: [dx, dy], vector: [vx, vy],
-                bestBefore, verdict: Verdicts[verdict],
+                x: k.x, y: k.y, diagonal: k.diagonal !== 0, neighbour: this.neighbourName(k.x - h.x, k.y - h.y),
+                neighbourValue: k.neighbourValue, step: k.step, value: k.value,
+                neighbourVector: [k.neighbourVx, k.neighbourVy], delta: [k.deltaX, k.deltaY], vector: [k.vx, k.vy],
+                bestBefore: k.bestBefore, verdict: Verdicts[k.verdict],
             });
         }
         return {
-            scanStep: scanStep !== 0, euclidean: euclidean !== 0, stage, stageName: this.stageName(stage), x, y,
-            cellValue, cellVector: [cellVx, cellVy], edgeCell: edgeCell !== 0, addsStep: addsStep !== 0,
-            winner: winner < 0 ? null : winner, result, resultVector: [resultVx, resultVy], candidates,
+            scanStep: h.scanStep !== 0, euclidean: h.euclidean !== 0, stage: h.stage, stageName: this.stageName(h.stage),
+            x: h.x, y: h.y, cellValue: h.cellValue, cellVector: [h.cellVx, h.cellVy], edgeCell: h.edgeCell !== 0,
+            addsStep: h.addsStep !== 0, winner: h.winner < 0 ? null : h.winner, result: h.result,
+            resultVector: [h.resultVx, h.resultVy], candidates,
         };
     }
 
@@ -79,37 +74,38 @@ export class Lessons {
     story(cellX, cellY) {
         const pointer = this.c.dervanel_cell_story(cellX, cellY);
         if (pointer === 0) return null;
-        const [x, y, euclidean, reachesEdge, directSteps, diagonalSteps, changeCount, linkCount] =
-            this.ints(pointer, StoryHead);
-        const all = this.ints(pointer, StoryHead + changeCount * ChangeInts + linkCount * LinkInts);
+        const h = readRecord(StoryHead, this.ints(pointer, StoryHead.ints));
+        const all = this.ints(pointer, StoryHead.ints + h.changeCount * StoryChange.ints + h.linkCount * StoryLink.ints);
         const changes = [];
-        for (let i = 0; i < changeCount; ++i) {
-            const at = StoryHead + i * ChangeInts;
-            const [step, stage, kind, before, after, bvx, bvy, avx, avy, fromX, fromY, neighbourValue, added] =
-                all.slice(at, at + ChangeInts);
+        for (let i = 0; i < h.changeCount; ++i) {
+            const c = readRecord(StoryChange, all, StoryHead.ints + i * StoryChange.ints);
+            const from = c.fromX < 0 ? null : [c.fromX, c.fromY];
             changes.push({
-                step, stage, kind: ChangeKinds[kind], label: this.core.text(this.c.dervanel_story_text(i)), before,
-                after, vectorBefore: [bvx, bvy], vectorAfter: [avx, avy], from: fromX < 0 ? null : [fromX, fromY],
-                neighbour: fromX < 0 ? null : this.neighbourName(fromX - x, fromY - y), neighbourValue, added,
+                step: c.step, stage: c.stage, kind: ChangeKinds[c.kind], label: this.core.text(this.c.dervanel_story_text(i)),
+                before: c.before, after: c.after, vectorBefore: [c.beforeVx, c.beforeVy], vectorAfter: [c.afterVx, c.afterVy],
+                from, neighbour: from ? this.neighbourName(c.fromX - h.x, c.fromY - h.y) : null,
+                neighbourValue: c.neighbourValue, added: c.added,
             });
         }
         const chain = [];
-        for (let i = 0; i < linkCount; ++i) {
-            const at = StoryHead + changeCount * ChangeInts + i * LinkInts;
-            const [lx, ly, value, vx, vy, kind, added, dx, dy] = all.slice(at, at + LinkInts);
-            chain.push({ x: lx, y: ly, value, vector: [vx, vy], kind: ChangeKinds[kind], added, delta: [dx, dy] });
+        for (let i = 0; i < h.linkCount; ++i) {
+            const l = readRecord(StoryLink, all, StoryHead.ints + h.changeCount * StoryChange.ints + i * StoryLink.ints);
+            chain.push({
+                x: l.x, y: l.y, value: l.value, vector: [l.vx, l.vy], kind: ChangeKinds[l.kind], added: l.added,
+                delta: [l.deltaX, l.deltaY],
+            });
         }
         const sum = this.core.text(this.c.dervanel_story_text(-1));
         return {
-            x, y, euclidean: euclidean !== 0, reachesEdge: reachesEdge !== 0, directSteps, diagonalSteps, changes,
-            chain, sum: sum === '' ? null : sum,
+            x: h.x, y: h.y, euclidean: h.euclidean !== 0, reachesEdge: h.reachesEdge !== 0, directSteps: h.directSteps,
+            diagonalSteps: h.diagonalSteps, changes, chain, sum: sum === '' ? null : sum,
         };
     }
 
     nextChange() {
         const pointer = this.c.dervanel_next_change();
         if (pointer === 0) return null;
-        const [step, x, y, value] = this.ints(pointer, 4);
+        const { step, x, y, value } = readRecord(NextChange, this.ints(pointer, NextChange.ints));
         return { step, x, y, value };
     }
 }
