@@ -43,6 +43,13 @@ void MyFrame::RestartDemo() { RestartDemo(DemoEvent::Restart); }
 
 void MyFrame::RestartDemo(DemoEvent event)
 {
+    StartOver();
+    m_controller.Handle(event, theDemo.demoMode);
+    ShowController();
+}
+
+void MyFrame::StartOver()
+{
     ResetTransform();
     // The grid is back at its first stage, which has no text of its own: the
     // last stage's explanation would describe what is no longer shown. The
@@ -51,8 +58,6 @@ void MyFrame::RestartDemo(DemoEvent event)
         SetStatusText(wxString(), 0);
     if (m_timer->IsRunning())
         m_timer->Stop();
-    m_controller.Handle(event, theDemo.demoMode);
-    ShowController();
 }
 
 void MyFrame::ShowController() { m_demoButton->SetLabel(m_controller.ButtonText()); }
@@ -147,10 +152,10 @@ void MyFrame::OnSpeedSlider(wxScrollEvent& event)
 
 void MyFrame::StartAnimation()
 {
-    // The clock starts first, so no tick can come a whole interval after the
-    // timer's start but before the clock's.
     if (m_timer->IsRunning())
         m_timer->Stop();
+    // The clock starts first, so no tick can come a whole interval after the
+    // timer's start but before the clock's.
     m_animationClock.Start();
     m_timer->Start(theDemo.demoSpeed, wxTIMER_CONTINUOUS);
 }
@@ -159,13 +164,7 @@ void MyFrame::OnDemoButton(wxCommandEvent&)
 {
     switch (m_controller.Handle(DemoEvent::Press, theDemo.demoMode))
     {
-    case DemoEffect::Reset:
-        ResetTransform();
-        if (theDemo.demoMode != CompleteTransform)
-            SetStatusText(wxString(), 0);
-        if (m_timer->IsRunning())
-            m_timer->Stop();
-        break;
+    case DemoEffect::Reset: StartOver(); break;
     case DemoEffect::StopTimer: m_timer->Stop(); break;
     case DemoEffect::StartTimer: StartAnimation(); break;
     case DemoEffect::Step: StepTransform(); break;

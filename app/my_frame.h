@@ -105,7 +105,7 @@ private:
     // The steps due by the clock and, once a screen refresh, the repaint
     // that a tick of the animation asked for.
     void AdvanceAnimation();
-    // Starts the timer at the demo's speed and its clock from now.
+    // Starts the timer (again) at the demo's speed and its clock from now.
     void StartAnimation();
     // Repaints the view at once.
     static void Repaint();
@@ -122,6 +122,8 @@ private:
 
     // RestartDemo for a restart or a change of the demo mode.
     void RestartDemo(DemoEvent event);
+    // The transform reset, the status line cleared and the timer stopped.
+    void StartOver();
     // The demo button says what the controller's phase offers.
     void ShowController();
 
