@@ -1,6 +1,5 @@
 #include "my_frame.h"
 
-#include "demo_button_labels.h"
 #include "demo_state.h"
 #include "input_patterns.h"
 #include "my_gl_canvas.h"
@@ -40,7 +39,16 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_SPLITTER_SASH_POS_CHANGED(wxID_ANY, MyFrame::OnSashChanged)
 wxEND_EVENT_TABLE()
 
-void MyFrame::RestartDemo()
+void MyFrame::RestartDemo() { RestartDemo(DemoEvent::Restart); }
+
+void MyFrame::RestartDemo(DemoEvent event)
+{
+    StartOver();
+    m_controller.Handle(event, theDemo.demoMode);
+    ShowController();
+}
+
+void MyFrame::StartOver()
 {
     ResetTransform();
     // The grid is back at its first stage, which has no text of its own: the
@@ -50,10 +58,15 @@ void MyFrame::RestartDemo()
         SetStatusText(wxString(), 0);
     if (m_timer->IsRunning())
         m_timer->Stop();
-    m_demoButton->SetLabel(DemoButtonLabel::Start);
 }
 
-void MyFrame::ShowDemoFinished() { m_demoButton->SetLabel(DemoButtonLabel::Reset); }
+void MyFrame::ShowController() { m_demoButton->SetLabel(m_controller.ButtonText()); }
+
+void MyFrame::ShowDemoFinished()
+{
+    m_controller.Handle(DemoEvent::Finished, theDemo.demoMode);
+    ShowController();
+}
 
 void MyFrame::PressDemoButton()
 {
@@ -109,7 +122,7 @@ void MyFrame::OnSizeSlider(wxScrollEvent& event)
 bool MyFrame::SliderRunIsCurrent(const SliderRun& last, int position, int setting) const
 {
     return last.resetCount == ResetCount() && last.stage == theDemo.stage && last.position == position &&
-           setting == position && !m_timer->IsRunning() && m_demoButton->GetLabel() == DemoButtonLabel::Start;
+           setting == position && !m_timer->IsRunning() && m_controller.Button() == DemoButton::Start;
 }
 
 void MyFrame::OnThresholdSlider(wxScrollEvent& event)
@@ -125,23 +138,22 @@ void MyFrame::OnThresholdSlider(wxScrollEvent& event)
 void MyFrame::OnDemoModeChoice(wxCommandEvent& event)
 {
     theDemo.demoMode = event.GetSelection();
-    RestartDemo();
-    m_demoButton->Enable(theDemo.demoMode != CompleteTransform);
+    RestartDemo(DemoEvent::ModeChanged);
+    m_demoButton->Enable(m_controller.ButtonEnabled());
     Repaint();
 }
 
 void MyFrame::OnSpeedSlider(wxScrollEvent& event)
 {
     theDemo.demoSpeed = event.GetPosition();
-    if (m_timer->IsRunning())
-    {
-        m_timer->Stop();
+    if (m_controller.Handle(DemoEvent::SpeedChanged, theDemo.demoMode) == DemoEffect::StartTimer)
         StartAnimation();
-    }
 }
 
 void MyFrame::StartAnimation()
 {
+    if (m_timer->IsRunning())
+        m_timer->Stop();
     // The clock starts first, so no tick can come a whole interval after the
     // timer's start but before the clock's.
     m_animationClock.Start();
@@ -150,26 +162,15 @@ void MyFrame::StartAnimation()
 
 void MyFrame::OnDemoButton(wxCommandEvent&)
 {
-    if (theDemo.stage >= ShownStage)
-        RestartDemo();
-    else if (theDemo.demoMode == AnimatedDemo)
+    switch (m_controller.Handle(DemoEvent::Press, theDemo.demoMode))
     {
-        if (m_timer->IsRunning())
-        {
-            m_timer->Stop();
-            m_demoButton->SetLabel(DemoButtonLabel::Continue);
-        }
-        else
-        {
-            StartAnimation();
-            m_demoButton->SetLabel(DemoButtonLabel::Pause);
-        }
+    case DemoEffect::Reset: StartOver(); break;
+    case DemoEffect::StopTimer: m_timer->Stop(); break;
+    case DemoEffect::StartTimer: StartAnimation(); break;
+    case DemoEffect::Step: StepTransform(); break;
+    default: break;
     }
-    else
-    {
-        m_demoButton->SetLabel(DemoButtonLabel::NextStep);
-        StepTransform();
-    }
+    ShowController();
     Repaint();
 }
 
@@ -180,13 +181,14 @@ void MyFrame::OnTimer(wxTimerEvent&)
     // would draw the same picture, so a tick does nothing, and ticks come no
     // faster than FinishedTickInterval: each costs the toolkit a round of
     // idle processing, which at 1 ms kept a finished demo busy.
-    if (theDemo.stage >= ShownStage)
+    const DemoEffect effect = m_controller.Handle(DemoEvent::Tick, theDemo.demoMode);
+    if (effect == DemoEffect::SlowTimer)
     {
         if (m_timer->GetInterval() < FinishedTickInterval)
             m_timer->Start(FinishedTickInterval, wxTIMER_CONTINUOUS);
         return;
     }
-    if (m_stepPending)
+    if (effect != DemoEffect::Step || m_stepPending)
         return;
     // Steps and a paint made here, at the timer's priority, would run tick
     // after tick and never leave the toolkit a turn to redraw the button or

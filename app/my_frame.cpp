@@ -1,7 +1,6 @@
 #include "my_frame.h"
 
 #include "control_labels.h"
-#include "demo_button_labels.h"
 #include "demo_state.h"
 #include "dervanel_version.h"
 #include "my_gl_canvas.h"
@@ -59,7 +58,7 @@ wxArrayString Labels(const Choice (&choices)[Count])
 } // namespace
 
 MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
-    : wxFrame(parent, wxID_ANY, title, pos, size, style)
+    : wxFrame(parent, wxID_ANY, title, pos, size, style), m_controller(DemoControllerOptions{}, theDemo.demoMode)
 {
     SetIcon(wxIcon(dervanel_icon_xpm));
 
@@ -101,8 +100,8 @@ MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, co
 
     auto* demoGroup = new wxStaticBoxSizer(wxVERTICAL, panel, ControlLabel::DemoGroup);
     m_demoModeChoice = AddChoice(panel, demoGroup, ID_DEMO_MODE_CHOICE, Labels(DemoModes), s.demoMode);
-    m_demoButton = new wxButton(panel, ID_DEMO_BUTTON, DemoButtonLabel::Start, wxDefaultPosition, wxSize(controlWidth, -1));
-    if (s.demoMode == CompleteTransform)
+    m_demoButton = new wxButton(panel, ID_DEMO_BUTTON, m_controller.ButtonText(), wxDefaultPosition, wxSize(controlWidth, -1));
+    if (!m_controller.ButtonEnabled())
         m_demoButton->Enable(false);
     demoGroup->Add(m_demoButton, 0, wxALL, 5);
     AddLabel(panel, demoGroup, ControlLabel::Speed);

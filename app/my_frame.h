@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation_clock.h"
+#include "demo_controller.h"
 
 #include <wx/aboutdlg.h>
 #include <wx/frame.h>
@@ -58,6 +59,8 @@ public:
     void RestartDemo();
     // The view has shown the finished transform: the next press resets.
     void ShowDemoFinished();
+    // The demo's controller: the window's one, whose phase the button shows.
+    const DemoController& Controller() const { return m_controller; }
 
     // Makes a picture file the input, as "Load data" does with the filter's
     // format; a refusal is logged and changes nothing. True once loaded.
@@ -102,7 +105,7 @@ private:
     // The steps due by the clock and, once a screen refresh, the repaint
     // that a tick of the animation asked for.
     void AdvanceAnimation();
-    // Starts the timer at the demo's speed and its clock from now.
+    // Starts the timer (again) at the demo's speed and its clock from now.
     void StartAnimation();
     // Repaints the view at once.
     static void Repaint();
@@ -117,9 +120,20 @@ private:
     // this position would; `setting` is the state field the slider sets.
     bool SliderRunIsCurrent(const SliderRun& last, int position, int setting) const;
 
+    // RestartDemo for a restart or a change of the demo mode.
+    void RestartDemo(DemoEvent event);
+    // The transform reset, the status line cleared and the timer stopped.
+    void StartOver();
+    // The demo button says what the controller's phase offers.
+    void ShowController();
+
     // The smallest window that still shows the view and the whole panel.
     void KeepViewAndPanelVisible(int sashSize);
 
+    // The window paints a cell only as the pointer drags over it, and
+    // stretches the cells to its view; the phase is set from the demo mode
+    // the window is built with.
+    DemoController m_controller;
     bool m_stepPending = false; // a tick's step waits for the toolkit's idle time
     AnimationClock m_animationClock;
     SliderRun m_lastSizeRun;

@@ -11,7 +11,8 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     imagemagick
-    # tools/gen_icon.py draws the icons of the desktop and of the page.
+    # tools/gen_icon.py draws the icons of the desktop and of the page; the page
+    # core's binding is made from its description by a Python script.
     python3
     desktop-file-utils appstream dpkg-dev lintian
     # The browser edition: its core built for wasm32-wasi, its page tested in Chromium.

@@ -9,7 +9,7 @@ void MyGLCanvas::OnMouse(wxMouseEvent& event)
     DemoState& s = theDemo;
     const wxPoint position = event.GetPosition();
     const CellPosition cell = CellUnderPointer(position.x, position.y, s);
-    if (event.Dragging() && IsEditableCell(cell, s))
+    if (theFrame->Controller().Paints(event.ButtonDown(), event.Dragging()) && IsEditableCell(cell, s))
     {
         // The left button paints the object's grey level, any other the background's.
         s.greyImage[cell.y * s.gridWidth + cell.x] = event.LeftIsDown() ? s.greyMax : s.greyMin;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view_size.h"
+
 // Where the view puts things: the world the projection shows, where cell
 // texts start, and where GL's single-precision arithmetic lands a world
 // coordinate in the window. One cell is one world unit; the GL paint and the
@@ -63,8 +65,4 @@ float WindowCoordinate(float world, int cells, int pixels);
 // the box. Neither side goes below MinViewSide (grid_limits.h), so a long thin
 // grid, whose short side would round to no pixel, still draws, its rows or
 // columns a few pixels each; the box is clamped to MinViewSide..MaxViewSide.
-struct ViewSize
-{
-    int width, height;
-};
 ViewSize FitViewToBox(int gridWidth, int gridHeight, int box);

@@ -2,6 +2,7 @@
 // number just outside what they take (tests/data/core_api_edges.txt, which
 // the WebAssembly build's tests read too), and settings changed in the middle
 // of a demo.
+#include "demo_controller.h"
 #include "dervanel_core.h"
 #include "error_api.h"
 #include "lesson_api.h"
@@ -344,6 +345,72 @@ TEST(CoreApiMiddleOfDemoTest, OtherSettingsRestartTheDemoAtItsReset)
                 EXPECT_EQ(ApiState::Read(), freshSteps[i]) << i + 1 << " steps after the change";
             }
         }
+}
+
+// The page's controller moves with the requests as the window's with its
+// events: each request below stands for one event, and the controller goes
+// where the controller's rule takes it from where it was, the button with it;
+// a press and a tick give the effect the rule names.
+TEST(CoreApiControllerTest, EveryRequestMovesThePagesControllerByItsEvent)
+{
+    dervanel_start();
+    const auto phase = [] { return static_cast<DemoPhase>(dervanel_get(DervanelPhase)); };
+    ASSERT_EQ(phase(), FirstDemoPhase(dervanel_get(DervanelMode)));
+    const auto finishShown = [] {
+        dervanel_complete();
+        return dervanel_finish_paint();
+    };
+    const auto paintCell = [] { return dervanel_paint(300, 300, 600, 600, 1); };
+    const struct
+    {
+        const char* what;
+        DemoEvent event;
+        int (*request)();
+    } requests[] = {
+        {"press", DemoEvent::Press, [] { return dervanel_control(static_cast<int>(DemoEvent::Press)); }},
+        {"threshold", DemoEvent::Restart, [] { return dervanel_set(DervanelThreshold, 40); }},
+        {"press", DemoEvent::Press, [] { return dervanel_control(static_cast<int>(DemoEvent::Press)); }},
+        {"a painted cell", DemoEvent::Restart, paintCell},
+        {"animated mode", DemoEvent::ModeChanged, [] { return dervanel_set(DervanelMode, AnimatedDemo); }},
+        {"press", DemoEvent::Press, [] { return dervanel_control(static_cast<int>(DemoEvent::Press)); }},
+        {"tick", DemoEvent::Tick, [] { return dervanel_control(static_cast<int>(DemoEvent::Tick)); }},
+        {"speed", DemoEvent::SpeedChanged, [] { return dervanel_set(DervanelSpeed, 300); }},
+        {"press", DemoEvent::Press, [] { return dervanel_control(static_cast<int>(DemoEvent::Press)); }},
+        {"tick", DemoEvent::Tick, [] { return dervanel_control(static_cast<int>(DemoEvent::Tick)); }},
+        {"press", DemoEvent::Press, [] { return dervanel_control(static_cast<int>(DemoEvent::Press)); }},
+        {"the end shown", DemoEvent::Finished, finishShown},
+        {"tick", DemoEvent::Tick, [] { return dervanel_control(static_cast<int>(DemoEvent::Tick)); }},
+        {"press", DemoEvent::Press, [] { return dervanel_control(static_cast<int>(DemoEvent::Press)); }},
+        {"input", DemoEvent::Restart, [] { return dervanel_set(DervanelInput, 2); }},
+        {"complete mode", DemoEvent::ModeChanged, [] { return dervanel_set(DervanelMode, 0); }},
+        {"press", DemoEvent::Press, [] { return dervanel_control(static_cast<int>(DemoEvent::Press)); }},
+        {"size", DemoEvent::Restart, [] { return dervanel_set(DervanelSize, 20); }},
+        {"step mode", DemoEvent::ModeChanged, [] { return dervanel_set(DervanelMode, SingleStepDemo); }},
+        {"press", DemoEvent::Press, [] { return dervanel_control(static_cast<int>(DemoEvent::Press)); }},
+        {"the end shown", DemoEvent::Finished, finishShown},
+    };
+    for (const auto& r : requests)
+    {
+        SCOPED_TRACE(r.what);
+        const DemoPhase was = phase();
+        const int answer = r.request();
+        // A mode change is ruled on in the mode it chose.
+        const DemoTransition expected = NextDemoPhase(was, r.event, dervanel_get(DervanelMode));
+        if (r.event == DemoEvent::Press || r.event == DemoEvent::Tick)
+            EXPECT_EQ(answer, static_cast<int>(expected.effect));
+        else
+            EXPECT_EQ(answer, 1);
+        EXPECT_EQ(static_cast<int>(phase()), static_cast<int>(expected.phase));
+        EXPECT_EQ(dervanel_get(DervanelButton), static_cast<int>(DemoButtonOf(expected.phase)));
+    }
+    // A refused request moves nothing; the other demos have no controller of their own.
+    const DemoPhase before = phase();
+    EXPECT_EQ(dervanel_set(DervanelSize, 100000), 0);
+    EXPECT_EQ(dervanel_control(99), static_cast<int>(DemoEffect::None));
+    EXPECT_EQ(phase(), before);
+    const int other = dervanel_demo_new();
+    EXPECT_EQ(dervanel_demo_get(other, DervanelPhase), 0);
+    dervanel_demo_free(other);
 }
 } // namespace
 

@@ -10,3 +10,8 @@
 
 // The demo of `handle`, or null for a handle that names none.
 DemoState* DemoOfHandle(int handle);
+
+class DemoController;
+// The page's controller over theDemo, and its restart after a new grid.
+DemoController& PageController();
+void RestartPageDemo();

@@ -3,7 +3,7 @@
 #include "cell_raster.h"
 #include "completion_rule.h"
 #include "control_labels.h"
-#include "demo_button_labels.h"
+#include "demo_controller.h"
 #include "demo_handles.h"
 #include "engine.h"
 #include "family_common.h"
@@ -25,6 +25,10 @@ namespace
 CellRaster raster;
 std::vector<unsigned char> viewPixels;
 std::vector<unsigned char> callerBuffer;
+
+// The page's demo controller, over theDemo: the page paints on a press and
+// keeps its cells square.
+DemoController pageController({true, true}, CompleteTransform); // dervanel_start sets its phase
 
 // The demos beside theDemo: handle h is demos[h - 1]; a freed demo leaves its
 // slot empty for the next new one.
@@ -123,6 +127,9 @@ int Get(const DemoState& s, int field)
     case DervanelShownStage: return ShownStage;
     case DervanelGridRevision: return s.gridRevision;
     case DervanelColourScale: return static_cast<int>(ColourScale(s.gridWidth, s.gridHeight) + 0.5f);
+    // The page's controller belongs to its own demo alone.
+    case DervanelPhase: return &s == &theDemo ? static_cast<int>(pageController.Phase()) : 0;
+    case DervanelButton: return &s == &theDemo ? static_cast<int>(pageController.Button()) : 0;
     default: return 0;
     }
 }
@@ -165,13 +172,71 @@ DemoState* DemoOfHandle(int handle)
     return &demos[static_cast<std::size_t>(handle) - 1]->State();
 }
 
-void dervanel_start(void) { Start(theDemo); }
-int dervanel_set(int field, int value) { return Set(theDemo, field, value); }
+DemoController& PageController() { return pageController; }
+
+void RestartPageDemo() { pageController.Handle(DemoEvent::Restart, theDemo.demoMode); }
+
+void dervanel_start(void)
+{
+    Start(theDemo);
+    pageController.Handle(DemoEvent::ModeChanged, theDemo.demoMode);
+}
+
+int dervanel_set(int field, int value)
+{
+    if (!Set(theDemo, field, value))
+        return 0;
+    pageController.Handle(field == DervanelMode    ? DemoEvent::ModeChanged
+                          : field == DervanelSpeed ? DemoEvent::SpeedChanged
+                                                   : DemoEvent::Restart,
+                          theDemo.demoMode);
+    return 1;
+}
 int dervanel_get(int field) { return Get(theDemo, field); }
 void dervanel_reset(void) { Restart(theDemo); }
 void dervanel_step(void) { StepTransform(); }
 void dervanel_complete(void) { RunTransformToCompletion(); }
-int dervanel_finish_paint(void) { return CompleteOrMarkShown() ? 1 : 0; }
+int dervanel_finish_paint(void)
+{
+    if (!CompleteOrMarkShown())
+        return 0;
+    pageController.Handle(DemoEvent::Finished, theDemo.demoMode);
+    return 1;
+}
+
+int dervanel_control(int event)
+{
+    if (event < 0 || event > static_cast<int>(DemoEvent::Finished))
+        return static_cast<int>(DemoEffect::None);
+    return static_cast<int>(pageController.Handle(static_cast<DemoEvent>(event), theDemo.demoMode));
+}
+
+void dervanel_control_moved(int position, int end) { pageController.Moved(position, end, theDemo.demoMode); }
+
+namespace
+{
+DemoPhase PhaseOf(int phase)
+{
+    return phase >= 0 && phase <= static_cast<int>(DemoPhase::Finished) ? static_cast<DemoPhase>(phase)
+                                                                          : DemoPhase::Complete;
+}
+
+DemoTransition Next(int phase, int event, int mode)
+{
+    if (event < 0 || event > static_cast<int>(DemoEvent::Finished))
+        return {PhaseOf(phase), DemoEffect::None};
+    return NextDemoPhase(PhaseOf(phase), static_cast<DemoEvent>(event), mode);
+}
+} // namespace
+
+int dervanel_control_next(int phase, int event, int mode) { return static_cast<int>(Next(phase, event, mode).phase); }
+int dervanel_control_effect(int phase, int event, int mode) { return static_cast<int>(Next(phase, event, mode).effect); }
+int dervanel_control_after_move(int position, int end, int mode)
+{
+    return static_cast<int>(DemoPhaseAfterMove(position, end, mode));
+}
+int dervanel_control_button(int phase) { return static_cast<int>(DemoButtonOf(PhaseOf(phase))); }
+int dervanel_control_enabled(int phase) { return DemoButtonEnabled(PhaseOf(phase)) ? 1 : 0; }
 unsigned char* dervanel_render(int width, int height) { return Render(theDemo, width, height); }
 
 unsigned char* dervanel_render_projector(int width, int height)
@@ -248,6 +313,7 @@ void dervanel_switch_to_complete(void)
 {
     theDemo.demoMode = CompleteTransform;
     RunTransformToCompletion(theDemo);
+    pageController.Handle(DemoEvent::ModeChanged, theDemo.demoMode);
 }
 
 const char* dervanel_status(void) { return theDemo.statusText.c_str(); }
@@ -271,12 +337,16 @@ int dervanel_load_pixels(const unsigned char* rgba, int width, int height)
     InstallGreyGrid(width, height, grey, GreyLevelsOfPixels(rgba, width, height, 4, grey));
     theDemo.threshold = PictureThreshold(theDemo.greyMin, theDemo.greyMax);
     Restart(theDemo);
+    RestartPageDemo();
     return 1;
 }
 
 int dervanel_load_grey(const int* levels, int width, int height, int threshold)
 {
-    return LoadGrey(theDemo, levels, width, height, threshold);
+    if (!LoadGrey(theDemo, levels, width, height, threshold))
+        return 0;
+    RestartPageDemo();
+    return 1;
 }
 
 int dervanel_paint(int x, int y, int viewWidth, int viewHeight, int set)
@@ -298,6 +368,7 @@ int dervanel_paint(int x, int y, int viewWidth, int viewHeight, int set)
         ++s.gridRevision;
     }
     Restart(s);
+    RestartPageDemo();
     return 1;
 }
 

@@ -28,7 +28,9 @@ enum DervanelField
     DervanelCompleteStage = 13, // the stage at which the selected transform is complete
     DervanelShownStage = 14,    // the stage of a finished demo once it has been painted
     DervanelGridRevision = 15,  // changes whenever the grey levels or the grid's size do
-    DervanelColourScale = 16    // the distance, in tenths of a pixel, at which the colour ramp saturates
+    DervanelPhase = 16,         // the page's demo controller: DemoPhase (demo_controller.h)
+    DervanelButton = 17,        // what its demo button says: DemoButton, an index of label list 3
+    DervanelColourScale = 18    // the distance, in tenths of a pixel, at which the colour ramp saturates
 };
 
 // The start-up state: start-up settings, the input pattern's grid, the reset.
@@ -49,6 +51,24 @@ void dervanel_complete(void);
 // What a paint does first: completes the transform in "Complete transform"
 // mode, or marks a finished demo shown; 1 when the demo has just finished.
 int dervanel_finish_paint(void);
+
+// The page's demo controller (engine/demo_controller.h), the window's rule:
+// every setting, load, painted cell and shown end above moves it as it moves
+// the window's. A press of the demo button or a tick of the animation
+// (`event`, a DemoEvent) moves it too and gives the DemoEffect for the caller
+// to carry out: a step (along the timeline when one is open) or the reset.
+int dervanel_control(int event);
+// A move along the timeline to single step `position` of `end`.
+void dervanel_control_moved(int position, int end);
+// The controller's rule itself, for any phase: where `event` leaves a demo at
+// `phase` in demo mode `mode`, what the caller does, where a move along the
+// timeline leaves it, and what the button says
+// and whether it can be pressed in a phase.
+int dervanel_control_next(int phase, int event, int mode);
+int dervanel_control_effect(int phase, int event, int mode);
+int dervanel_control_after_move(int position, int end, int mode);
+int dervanel_control_button(int phase);
+int dervanel_control_enabled(int phase);
 
 // Draws the view at width x height pixels into RGBA bytes, top row first, and
 // returns them (valid until the next call). Null when the size is not drawable.

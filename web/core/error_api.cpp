@@ -246,5 +246,6 @@ int dervanel_lab_load(int index)
     ShowStatus(theDemo, ""); // the last text told of another grid
     ResetTransform();
     RunTransformToCompletion();
+    RestartPageDemo();
     return 1;
 }

@@ -5,6 +5,7 @@
 #include "choices.h"
 #include "dervanel_core.h"
 #include "engine.h"
+#include "lesson_records.h"
 #include "render_rules.h"
 #include "scan_candidates.h"
 #include "timeline.h"
@@ -30,27 +31,99 @@ bool Open() { return timeline != nullptr; }
 // The step as a candidate applied it: taken from a cell at or below zero.
 int SignedStep(const ScanCandidates& c, const Candidate& k) { return c.addsStep ? k.step : -k.step; }
 
+// Appends a record's ints.
+template <typename Record> void Append(const Record& r)
+{
+    const int* ints = reinterpret_cast<const int*>(&r);
+    record.insert(record.end(), ints, ints + sizeof(Record) / sizeof(int));
+}
+
 void RecordCandidates(const ScanCandidates& c)
 {
-    record = {c.scanStep, c.euclidean, c.stage, c.x, c.y, c.cellValue, c.cellVx, c.cellVy, c.edgeCell, c.addsStep,
-              c.winner, c.result, c.resultVx, c.resultVy, static_cast<int>(c.candidates.size())};
+    record.clear();
+    DervanelCandidatesHead h{};
+    h.scanStep = c.scanStep;
+    h.euclidean = c.euclidean;
+    h.stage = c.stage;
+    h.x = c.x;
+    h.y = c.y;
+    h.cellValue = c.cellValue;
+    h.cellVx = c.cellVx;
+    h.cellVy = c.cellVy;
+    h.edgeCell = c.edgeCell;
+    h.addsStep = c.addsStep;
+    h.winner = c.winner;
+    h.result = c.result;
+    h.resultVx = c.resultVx;
+    h.resultVy = c.resultVy;
+    h.count = static_cast<int>(c.candidates.size());
+    Append(h);
     for (const Candidate& k : c.candidates)
-        record.insert(record.end(), {k.x, k.y, k.diagonal, k.neighbourValue, SignedStep(c, k), k.value,
-                                     k.neighbourVx, k.neighbourVy, k.deltaX, k.deltaY, k.vx, k.vy, k.bestBefore,
-                                     static_cast<int>(k.verdict)});
+    {
+        DervanelCandidateEntry e{};
+        e.x = k.x;
+        e.y = k.y;
+        e.diagonal = k.diagonal;
+        e.neighbourValue = k.neighbourValue;
+        e.step = SignedStep(c, k);
+        e.value = k.value;
+        e.neighbourVx = k.neighbourVx;
+        e.neighbourVy = k.neighbourVy;
+        e.deltaX = k.deltaX;
+        e.deltaY = k.deltaY;
+        e.vx = k.vx;
+        e.vy = k.vy;
+        e.bestBefore = k.bestBefore;
+        e.verdict = static_cast<int>(k.verdict);
+        Append(e);
+    }
 }
 
 void RecordStory(const CellStory& s)
 {
-    record = {s.x, s.y, s.euclidean, s.reachesEdge, s.directSteps, s.diagonalSteps,
-              static_cast<int>(s.changes.size()), static_cast<int>(s.chain.size())};
+    record.clear();
+    DervanelStoryHead h{};
+    h.x = s.x;
+    h.y = s.y;
+    h.euclidean = s.euclidean;
+    h.reachesEdge = s.reachesEdge;
+    h.directSteps = s.directSteps;
+    h.diagonalSteps = s.diagonalSteps;
+    h.changeCount = static_cast<int>(s.changes.size());
+    h.linkCount = static_cast<int>(s.chain.size());
+    Append(h);
     for (const CellChange& c : s.changes)
-        record.insert(record.end(), {static_cast<int>(c.step), c.stage, static_cast<int>(c.kind), c.before, c.after,
-                                     c.beforeVx, c.beforeVy, c.afterVx, c.afterVy, c.fromX, c.fromY,
-                                     c.winner.neighbourValue, c.winner.value - c.winner.neighbourValue});
+    {
+        DervanelStoryChange e{};
+        e.step = static_cast<int>(c.step);
+        e.stage = c.stage;
+        e.kind = static_cast<int>(c.kind);
+        e.before = c.before;
+        e.after = c.after;
+        e.beforeVx = c.beforeVx;
+        e.beforeVy = c.beforeVy;
+        e.afterVx = c.afterVx;
+        e.afterVy = c.afterVy;
+        e.fromX = c.fromX;
+        e.fromY = c.fromY;
+        e.neighbourValue = c.winner.neighbourValue;
+        e.added = c.winner.value - c.winner.neighbourValue;
+        Append(e);
+    }
     for (const ChainLink& l : s.chain)
-        record.insert(record.end(), {l.x, l.y, l.value, l.vx, l.vy, static_cast<int>(l.kind), l.added, l.deltaX,
-                                     l.deltaY});
+    {
+        DervanelStoryLink e{};
+        e.x = l.x;
+        e.y = l.y;
+        e.value = l.value;
+        e.vx = l.vx;
+        e.vy = l.vy;
+        e.kind = static_cast<int>(l.kind);
+        e.added = l.added;
+        e.deltaX = l.deltaX;
+        e.deltaY = l.deltaY;
+        Append(e);
+    }
 }
 
 // A step that changes its scan cell by a candidate taken.
@@ -162,7 +235,14 @@ const int* dervanel_next_change(void)
         if (hit || !timeline->StepForward())
             break;
     }
-    record = {static_cast<int>(timeline->Position() + 1), found.x, found.y, found.result, found.stage};
+    DervanelNextChange next{};
+    next.step = static_cast<int>(timeline->Position() + 1);
+    next.x = found.x;
+    next.y = found.y;
+    next.value = found.result;
+    next.stage = found.stage;
+    record.clear();
+    Append(next);
     timeline->GoTo(from);
     return hit ? record.data() : nullptr;
 }

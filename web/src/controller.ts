@@ -1,75 +1,52 @@
-// The demo's controller as a state machine: each state names what the demo
-// button says and what a press does next, as in the window.
-export type DemoState =
-    | 'complete' // "Complete transform" mode: the button does nothing
-    | 'ready' // reset, not started
-    | 'stepping' // single steps under way
-    | 'running' // animated, steps on a timer
-    | 'paused' // animated, timer stopped
-    | 'finished'; // the finished transform has been shown
+// The demo controller is the core's (engine/demo_controller.h): its worker
+// moves it with every request and each answer says where it stands. So that
+// the demo button answers a press at once, the page shows, until the answer
+// comes, the phase the controller's own table gives for the press or change;
+// the worker sends that table, made by the core, with its first answer.
+import { DemoEvent, DemoPhase, type DemoEffectId, type DemoEventId, type DemoPhaseId } from './dervanel_core.js';
 
-export type DemoEvent = 'press' | 'restart' | 'finished' | 'modeComplete' | 'modeDemo';
-
-export type ButtonLabel = 'start' | 'nextStep' | 'pause' | 'continue' | 'reset';
-
-// What a press asks of the core.
-export type Effect = 'step' | 'reset' | 'none';
-
-export interface Transition {
-    state: DemoState;
-    effect: Effect;
+export interface ControllerTable {
+    // Indexed by tableIndex(mode, phase, event).
+    next: DemoPhaseId[];
+    effect: DemoEffectId[];
+    // Indexed by phase: what the button says (an index of its labels) and whether it can be pressed.
+    button: number[];
+    enabled: boolean[];
 }
 
-export function next(state: DemoState, event: DemoEvent, animated: boolean): Transition {
-    switch (event) {
-        case 'modeComplete':
-            return { state: 'complete', effect: 'none' };
-        case 'modeDemo':
-        case 'restart':
-            return { state: state === 'complete' && event === 'restart' ? 'complete' : 'ready', effect: 'none' };
-        case 'finished':
-            return { state: state === 'complete' ? 'complete' : 'finished', effect: 'none' };
-        case 'press':
-            switch (state) {
-                case 'complete':
-                    return { state, effect: 'none' };
-                case 'finished':
-                    return { state: 'ready', effect: 'reset' };
-                case 'running':
-                    return { state: 'paused', effect: 'none' };
-                case 'ready':
-                case 'paused':
-                case 'stepping':
-                    return animated ? { state: 'running', effect: 'none' } : { state: 'stepping', effect: 'step' };
-            }
+export const PhaseCount = 6;
+export const EventCount = 6;
+export const ModeCount = 3;
+
+export function tableIndex(mode: number, phase: DemoPhaseId, event: DemoEventId): number {
+    return (mode * PhaseCount + phase) * EventCount + event;
+}
+
+export class PageController {
+    phase: DemoPhaseId = DemoPhase.Ready;
+    constructor(private table: ControllerTable | null = null) {}
+
+    setTable(table: ControllerTable): void {
+        this.table = table;
+    }
+
+    // Shows what `event` in `mode` leads to until the worker's answer; the effect the core will carry out.
+    expect(event: DemoEventId, mode: number): DemoEffectId | null {
+        if (!this.table) return null;
+        const i = tableIndex(mode, this.phase, event);
+        this.phase = this.table.next[i];
+        return this.table.effect[i];
+    }
+
+    get button(): number {
+        return this.table ? this.table.button[this.phase] : 0;
+    }
+    get enabled(): boolean {
+        return this.table ? this.table.enabled[this.phase] : true;
+    }
+    get running(): boolean {
+        return this.phase === DemoPhase.Running;
     }
 }
 
-export function buttonLabel(state: DemoState): ButtonLabel {
-    switch (state) {
-        case 'complete':
-        case 'ready':
-            return 'start';
-        case 'stepping':
-            return 'nextStep';
-        case 'running':
-            return 'pause';
-        case 'paused':
-            return 'continue';
-        case 'finished':
-            return 'reset';
-    }
-}
-
-// The button does nothing in "Complete transform" mode, and shows it.
-export function buttonEnabled(state: DemoState): boolean {
-    return state !== 'complete';
-}
-
-// Where a move along the timeline leaves the controller: at the reset as if
-// just reset, at the end finished, elsewhere stepping, or paused when animated.
-export function afterMove(position: number, end: number, animated: boolean): DemoState {
-    if (position === 0) return 'ready';
-    if (position === end) return 'finished';
-    return animated ? 'paused' : 'stepping';
-}
+export { DemoEvent, DemoPhase };

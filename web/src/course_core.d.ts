@@ -1,9 +1,8 @@
 // Types of the course's C API as course_core.js gives it (web/core/course_api.h).
+import { ExerciseKind } from './generated/binding.js';
+export { ExerciseKind };
 import type { Core } from './dervanel_core.js';
 
-export declare const ExerciseKind: Readonly<{
-    NextValue: 0; Neighbour: 1; FinalValue: 2; Sign: 3; Exact: 4; NextChange: 5;
-}>;
 export type ExerciseKindId = (typeof ExerciseKind)[keyof typeof ExerciseKind];
 
 export interface MadeExercise {

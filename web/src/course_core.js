@@ -3,9 +3,8 @@
 // a line changed, the step that last set a cell, a step in words, and
 // exercises made from a seed and marked by the engine. Types in course_core.d.ts.
 
-export const ExerciseKind = Object.freeze({
-    NextValue: 0, Neighbour: 1, FinalValue: 2, Sign: 3, Exact: 4, NextChange: 5,
-});
+import { ExerciseKind } from './generated/binding.js';
+export { ExerciseKind };
 
 export class Course {
     // `core`: what loadCore (dervanel_core.js) gave.

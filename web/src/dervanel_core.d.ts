@@ -1,36 +1,22 @@
 // Types of the core's C API as dervanel_core.js gives it (web/core/dervanel_core.h).
 
-export declare const Field: Readonly<{
-    Transform: 0;
-    Input: 1;
-    Size: 2;
-    Threshold: 3;
-    Mode: 4;
-    Speed: 5;
-    GridWidth: 6;
-    GridHeight: 7;
-    Stage: 8;
-    ScanX: 9;
-    ScanY: 10;
-    GreyMin: 11;
-    GreyMax: 12;
-    CompleteStage: 13;
-    ShownStage: 14;
-    GridRevision: 15;
-    ColourScale: 16;
-}>;
+import { Field, DemoPhase, DemoEvent, DemoEffect, LabelList, PnmResult, Limit, type CoreExports } from './generated/binding.js';
+export { Field, DemoPhase, DemoEvent, DemoEffect, LabelList, PnmResult, Limit };
 export type FieldId = (typeof Field)[keyof typeof Field];
 
-export declare const LabelList: Readonly<{ Transforms: 0; Inputs: 1; Modes: 2; DemoButton: 3; Captions: 4; Units: 5 }>;
+export type DemoPhaseId = (typeof DemoPhase)[keyof typeof DemoPhase];
+export type DemoEventId = (typeof DemoEvent)[keyof typeof DemoEvent];
+export type DemoEffectId = (typeof DemoEffect)[keyof typeof DemoEffect];
+
 export type LabelListId = (typeof LabelList)[keyof typeof LabelList];
 
-export declare const PnmResult: Readonly<{ Loaded: 1; Unreadable: 0; TooSmall: -1; TooLarge: -2; TooLong: -3 }>;
 export type PnmResultId = (typeof PnmResult)[keyof typeof PnmResult];
 
-export declare const Limit: Readonly<{ MinGridSide: 0; MaxGridSide: 1; MaxGridCells: 2; MinViewSide: 3; MaxViewSide: 4 }>;
 export type LimitId = (typeof Limit)[keyof typeof Limit];
 
 export interface Core {
+    /** The module's exports, typed from web/core/binding.txt: a new export is callable here at once. */
+    readonly c: CoreExports;
     start(): void;
     /** False for a field that is not a setting. */
     set(field: FieldId, value: number): boolean;
@@ -40,6 +26,17 @@ export interface Core {
     complete(): void;
     /** True when this paint has just finished the demo. */
     finishPaint(): boolean;
+    /** The page's demo controller: a press or a tick, and what to do for it. */
+    control(event: DemoEventId): DemoEffectId;
+    /** A move along the timeline to single step `position` of `end`. */
+    controlMoved(position: number, end: number): void;
+    /** The controller's rule for any phase. */
+    controlNext(phase: DemoPhaseId, event: DemoEventId, mode: number): { phase: DemoPhaseId; effect: DemoEffectId };
+    /** Where a move along the timeline to single step `position` of `end` leaves a demo in `mode`. */
+    controlAfterMove(position: number, end: number, mode: number): DemoPhaseId;
+    /** What the demo button says in a phase: an index of the button's labels. */
+    controlButton(phase: DemoPhaseId): number;
+    controlEnabled(phase: DemoPhaseId): boolean;
     /** RGBA, top row first; null for a size the view cannot draw. Copied
      * into `into` (of 4 x width x height bytes) when given. */
     render(width: number, height: number, into?: Uint8ClampedArray<ArrayBuffer>): Uint8ClampedArray<ArrayBuffer> | null;

@@ -2,31 +2,9 @@
 // C API names and JavaScript values: strings, arrays and booleans in and out,
 // nothing decided here. Types in dervanel_core.d.ts.
 
-export const Field = Object.freeze({
-    Transform: 0,
-    Input: 1,
-    Size: 2,
-    Threshold: 3,
-    Mode: 4,
-    Speed: 5,
-    GridWidth: 6,
-    GridHeight: 7,
-    Stage: 8,
-    ScanX: 9,
-    ScanY: 10,
-    GreyMin: 11,
-    GreyMax: 12,
-    CompleteStage: 13,
-    ShownStage: 14,
-    GridRevision: 15,
-    ColourScale: 16,
-});
-
-export const LabelList = Object.freeze({ Transforms: 0, Inputs: 1, Modes: 2, DemoButton: 3, Captions: 4, Units: 5 });
-// What dervanel_load_pnm made of a PNM picture (web/core/pnm_picture.h).
-export const PnmResult = Object.freeze({ Loaded: 1, Unreadable: 0, TooSmall: -1, TooLarge: -2, TooLong: -3 });
-// The sizes every part takes (dervanel_limit, engine/grid_limits.h).
-export const Limit = Object.freeze({ MinGridSide: 0, MaxGridSide: 1, MaxGridCells: 2, MinViewSide: 3, MaxViewSide: 4 });
+// The numbers both sides read come from the core's description (web/core/binding.txt).
+import { Field, DemoPhase, DemoEvent, DemoEffect, LabelList, PnmResult, Limit } from './generated/binding.js';
+export { Field, DemoPhase, DemoEvent, DemoEffect, LabelList, PnmResult, Limit };
 
 // The core runs no program and opens no file; a write only ever reports a
 // failed check of libc++ on its way to proc_exit.
@@ -108,6 +86,17 @@ class Core {
     step() { this.c.dervanel_step(); }
     complete() { this.c.dervanel_complete(); }
     finishPaint() { return this.c.dervanel_finish_paint() !== 0; }
+    control(event) { return this.c.dervanel_control(event); }
+    controlMoved(position, end) { this.c.dervanel_control_moved(position, end); }
+    controlNext(phase, event, mode) {
+        return {
+            phase: this.c.dervanel_control_next(phase, event, mode),
+            effect: this.c.dervanel_control_effect(phase, event, mode),
+        };
+    }
+    controlAfterMove(position, end, mode) { return this.c.dervanel_control_after_move(position, end, mode); }
+    controlButton(phase) { return this.c.dervanel_control_button(phase); }
+    controlEnabled(phase) { return this.c.dervanel_control_enabled(phase) !== 0; }
 
     render(width, height, into) {
         return viewPixels(this.c, this.c.dervanel_render(width, height), width, height, into);

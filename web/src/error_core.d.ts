@@ -1,23 +1,11 @@
 // Types of the core's error API as error_core.js gives it (web/core/error_api.h).
+import { Figure, Measured } from './generated/binding.js';
+export { Figure, Measured };
 import type { Core, Demo } from './dervanel_core.js';
 
-export declare const Figure: Readonly<{
-    Cells: 0;
-    MaxOverTenths: 1;
-    MaxOverRelative: 2;
-    MaxUnderTenths: 3;
-    MaxUnderRelative: 4;
-    MeanPixels: 5;
-    RmsPixels: 6;
-    ShareOff: 7;
-    WorstX: 8;
-    WorstY: 9;
-    WorstTenths: 10;
-}>;
 export type FigureId = (typeof Figure)[keyof typeof Figure];
 export type Figures = { [name in keyof typeof Figure]: number };
 
-export declare const Measured: Readonly<{ Done: 1; Unfinished: 0; TooBig: -1 }>;
 export declare const NoValue: number;
 
 export interface ErrorCore {

@@ -2,21 +2,8 @@
 // core that loadCore gave. Types in error_core.d.ts.
 import { Field } from './dervanel_core.js';
 
-export const Figure = Object.freeze({
-    Cells: 0,
-    MaxOverTenths: 1,
-    MaxOverRelative: 2,
-    MaxUnderTenths: 3,
-    MaxUnderRelative: 4,
-    MeanPixels: 5,
-    RmsPixels: 6,
-    ShareOff: 7,
-    WorstX: 8,
-    WorstY: 9,
-    WorstTenths: 10,
-});
-
-export const Measured = Object.freeze({ Done: 1, Unfinished: 0, TooBig: -1 });
+import { Figure, Measured } from './generated/binding.js';
+export { Figure, Measured };
 
 // A cell without an edge point, or without a value yet.
 export const NoValue = -2147483648;

@@ -1,9 +1,9 @@
 // Types of the lessons' C API as lesson_core.js gives it (web/core/lesson_api.h).
+import { Span, BreakKind } from './generated/binding.js';
+export { Span, BreakKind };
 import type { Core } from './dervanel_core.js';
 
-export declare const Span: Readonly<{ Row: 0; Pass: 1; Stage: 2 }>;
 export type SpanId = (typeof Span)[keyof typeof Span];
-export declare const BreakKind: Readonly<{ AtCell: 0; CellChanges: 1; PassBoundary: 2 }>;
 export type BreakKindId = (typeof BreakKind)[keyof typeof BreakKind];
 
 export type Verdict = 'better' | 'tie' | 'worse';

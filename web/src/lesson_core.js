@@ -2,17 +2,13 @@
 // values: the timeline, the candidates at the scan cell, a cell's story and
 // the next change to predict. Types in lesson_core.d.ts.
 
-export const Span = Object.freeze({ Row: 0, Pass: 1, Stage: 2 });
-export const BreakKind = Object.freeze({ AtCell: 0, CellChanges: 1, PassBoundary: 2 });
+import { Span, BreakKind, Records, readRecord } from './generated/binding.js';
+export { Span, BreakKind };
 
 const Verdicts = ['better', 'tie', 'worse'];
 const ChangeKinds = ['seeding', 'scan', 'roots', 'border'];
-// Ints per entry of the core's records, after their heads.
-const CandidateHead = 15;
-const CandidateInts = 14;
-const StoryHead = 8;
-const ChangeInts = 13;
-const LinkInts = 9;
+// The core's records, a head and then its entries, by their fields' names.
+const { CandidatesHead, CandidateEntry, StoryHead, StoryChange, StoryLink, NextChange } = Records;
 
 export class Lessons {
     // `core`: what loadCore (dervanel_core.js) gave.
@@ -78,32 +74,32 @@ export class Lessons {
     candidates() {
         const pointer = this.c.dervanel_candidates();
         if (pointer === 0) return null;
-        const head = this.ints(pointer, CandidateHead);
-        const [scanStep, euclidean, stage, x, y, cellValue, cellVx, cellVy, edgeCell, addsStep, winner, result,
-            resultVx, resultVy, count] = head;
-        const all = this.ints(pointer, CandidateHead + count * CandidateInts);
+        const h = readRecord(CandidatesHead, this.ints(pointer, CandidatesHead.ints));
+        const all = this.ints(pointer, CandidatesHead.ints + h.count * CandidateEntry.ints);
         const candidates = [];
-        for (let i = 0; i < count; ++i) {
-            const [cx, cy, diagonal, neighbourValue, step, value, nvx, nvy, dx, dy, vx, vy, bestBefore, verdict] =
-                all.slice(CandidateHead + i * CandidateInts, CandidateHead + (i + 1) * CandidateInts);
+        for (let i = 0; i < h.count; ++i) {
+            const k = readRecord(CandidateEntry, all, CandidatesHead.ints + i * CandidateEntry.ints);
             candidates.push({
-                x: cx, y: cy, diagonal: diagonal !== 0, neighbour: this.neighbourName(cx - x, cy - y),
-                neighbourValue, step, value, neighbourVector: [nvx, nvy], delta: [dx, dy], vector: [vx, vy],
-                bestBefore, verdict: Verdicts[verdict],
+                x: k.x, y: k.y, diagonal: k.diagonal !== 0, neighbour: this.neighbourName(k.x - h.x, k.y - h.y),
+                neighbourValue: k.neighbourValue, step: k.step, value: k.value,
+                neighbourVector: [k.neighbourVx, k.neighbourVy], delta: [k.deltaX, k.deltaY], vector: [k.vx, k.vy],
+                bestBefore: k.bestBefore, verdict: Verdicts[k.verdict],
                 texts: {
-                    neighbourValue: this.valueText(neighbourValue, stage, false), neighbourPlain: this.quantity(0, neighbourValue),
-                    value: this.quantity(0, value),
-                    bestBefore: this.quantity(0, bestBefore), neighbourVector: this.vectorText([nvx, nvy]),
-                    delta: this.quantity(5, dx, dy), vector: this.vectorText([vx, vy]),
+                    neighbourValue: this.valueText(k.neighbourValue, h.stage, false),
+                    neighbourPlain: this.quantity(0, k.neighbourValue),
+                    value: this.quantity(0, k.value),
+                    bestBefore: this.quantity(0, k.bestBefore), neighbourVector: this.vectorText([k.neighbourVx, k.neighbourVy]),
+                    delta: this.quantity(5, k.deltaX, k.deltaY), vector: this.vectorText([k.vx, k.vy]),
                 },
             });
         }
         return {
-            scanStep: scanStep !== 0, euclidean: euclidean !== 0, stage, stageName: this.stageName(stage), x, y,
-            cellValue, cellVector: [cellVx, cellVy], edgeCell: edgeCell !== 0, addsStep: addsStep !== 0,
-            winner: winner < 0 ? null : winner, result, resultVector: [resultVx, resultVy], candidates,
-            squared: this.holdsSquared(stage),
-            texts: { cellValue: this.valueText(cellValue, stage, true), result: this.valueText(result, stage, true) },
+            scanStep: h.scanStep !== 0, euclidean: h.euclidean !== 0, stage: h.stage, stageName: this.stageName(h.stage),
+            x: h.x, y: h.y, cellValue: h.cellValue, cellVector: [h.cellVx, h.cellVy], edgeCell: h.edgeCell !== 0,
+            addsStep: h.addsStep !== 0, winner: h.winner < 0 ? null : h.winner, result: h.result,
+            resultVector: [h.resultVx, h.resultVy], candidates,
+            squared: this.holdsSquared(h.stage),
+            texts: { cellValue: this.valueText(h.cellValue, h.stage, true), result: this.valueText(h.result, h.stage, true) },
         };
     }
 
@@ -111,44 +107,45 @@ export class Lessons {
     story(cellX, cellY) {
         const pointer = this.c.dervanel_cell_story(cellX, cellY);
         if (pointer === 0) return null;
-        const [x, y, euclidean, reachesEdge, directSteps, diagonalSteps, changeCount, linkCount] =
-            this.ints(pointer, StoryHead);
-        const all = this.ints(pointer, StoryHead + changeCount * ChangeInts + linkCount * LinkInts);
+        const h = readRecord(StoryHead, this.ints(pointer, StoryHead.ints));
+        const all = this.ints(pointer, StoryHead.ints + h.changeCount * StoryChange.ints + h.linkCount * StoryLink.ints);
         const changes = [];
-        for (let i = 0; i < changeCount; ++i) {
-            const at = StoryHead + i * ChangeInts;
-            const [step, stage, kind, before, after, bvx, bvy, avx, avy, fromX, fromY, neighbourValue, added] =
-                all.slice(at, at + ChangeInts);
+        for (let i = 0; i < h.changeCount; ++i) {
+            const c = readRecord(StoryChange, all, StoryHead.ints + i * StoryChange.ints);
+            const from = c.fromX < 0 ? null : [c.fromX, c.fromY];
             changes.push({
-                step, stage, kind: ChangeKinds[kind], label: this.core.text(this.c.dervanel_story_text(i)), before,
-                after, vectorBefore: [bvx, bvy], vectorAfter: [avx, avy], from: fromX < 0 ? null : [fromX, fromY],
-                neighbour: fromX < 0 ? null : this.neighbourName(fromX - x, fromY - y), neighbourValue, added,
+                step: c.step, stage: c.stage, kind: ChangeKinds[c.kind], label: this.core.text(this.c.dervanel_story_text(i)),
+                before: c.before, after: c.after, vectorBefore: [c.beforeVx, c.beforeVy], vectorAfter: [c.afterVx, c.afterVy],
+                from, neighbour: from ? this.neighbourName(c.fromX - h.x, c.fromY - h.y) : null,
+                neighbourValue: c.neighbourValue, added: c.added,
                 // The roots (and the border pass after them) leave lengths.
                 texts: {
-                    before: this.valueText(before, ChangeKinds[kind] === 'border' ? stage + 1 : stage, false),
-                    after: this.valueText(after, ['roots', 'border'].includes(ChangeKinds[kind]) ? stage + 1 : stage, false),
-                    neighbourValue: this.quantity(0, neighbourValue),
-                    vectorBefore: this.vectorText([bvx, bvy]), vectorAfter: this.vectorText([avx, avy]),
+                    before: this.valueText(c.before, ChangeKinds[c.kind] === 'border' ? c.stage + 1 : c.stage, false),
+                    after: this.valueText(c.after, ['roots', 'border'].includes(ChangeKinds[c.kind]) ? c.stage + 1 : c.stage, false),
+                    neighbourValue: this.quantity(0, c.neighbourValue),
+                    vectorBefore: this.vectorText([c.beforeVx, c.beforeVy]), vectorAfter: this.vectorText([c.afterVx, c.afterVy]),
                 },
             });
         }
         const chain = [];
-        for (let i = 0; i < linkCount; ++i) {
-            const at = StoryHead + changeCount * ChangeInts + i * LinkInts;
-            const [lx, ly, value, vx, vy, kind, added, dx, dy] = all.slice(at, at + LinkInts);
-            chain.push({ x: lx, y: ly, value, vector: [vx, vy], kind: ChangeKinds[kind], added, delta: [dx, dy] });
+        for (let i = 0; i < h.linkCount; ++i) {
+            const l = readRecord(StoryLink, all, StoryHead.ints + h.changeCount * StoryChange.ints + i * StoryLink.ints);
+            chain.push({
+                x: l.x, y: l.y, value: l.value, vector: [l.vx, l.vy], kind: ChangeKinds[l.kind], added: l.added,
+                delta: [l.deltaX, l.deltaY],
+            });
         }
         const sum = this.core.text(this.c.dervanel_story_text(-1));
         return {
-            x, y, euclidean: euclidean !== 0, reachesEdge: reachesEdge !== 0, directSteps, diagonalSteps, changes,
-            chain, sum: sum === '' ? null : sum,
+            x: h.x, y: h.y, euclidean: h.euclidean !== 0, reachesEdge: h.reachesEdge !== 0, directSteps: h.directSteps,
+            diagonalSteps: h.diagonalSteps, changes, chain, sum: sum === '' ? null : sum,
         };
     }
 
     nextChange() {
         const pointer = this.c.dervanel_next_change();
         if (pointer === 0) return null;
-        const [step, x, y, value, stage] = this.ints(pointer, 5);
+        const { step, x, y, value, stage } = readRecord(NextChange, this.ints(pointer, NextChange.ints));
         const squared = this.holdsSquared(stage);
         return { step, x, y, value, squared, valueText: this.valueText(value, stage, true) };
     }

@@ -1,7 +1,6 @@
 // The page's lessons: the timeline under the view with its buttons and keys,
 // the cell inspector with the cell's story and the candidates at the scan
 // cell, and predict-then-reveal. The core does the arithmetic; this shows it.
-import { afterMove, type DemoState } from './controller';
 import type { Candidates, CellStory } from './lesson_core.js';
 import { Span, BreakKind } from './lesson_core.js';
 import type { LessonView, TimelineMove } from './lesson_messages';
@@ -12,7 +11,6 @@ import { timelineKey } from './timeline_keys';
 import { cursorKey, keepOnGrid, moveCursor, type Cell } from './cell_cursor';
 import type { Views } from './link_views';
 
-const AnimatedDemo = 2;
 
 export interface LessonHooks {
     send(request: Request): void;
@@ -20,7 +18,6 @@ export interface LessonHooks {
     canvas: HTMLCanvasElement;
     message: HTMLElement;
     beforeMove(): void; // stops an animation
-    moved(state: DemoState): void; // the controller's state after a move
 }
 
 function element<T extends HTMLElement>(id: string): T {
@@ -230,7 +227,6 @@ export class LessonPage {
     show(answer: Answer): void {
         const v = answer.lesson;
         this.view = v;
-        if (v.moved && v.end !== null) this.hooks.moved(afterMove(v.position, v.end, answer.state.mode === AnimatedDemo));
         if (!this.hooks.busy()) {
             // "Complete transform" shows the end, and a move back starts the steps.
             this.slider.max = String(v.end ?? 1);

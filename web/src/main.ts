@@ -1,8 +1,8 @@
 // The page: the window's controls as the browser's own, the view as a canvas
 // of the core's pixels, and the demo's controller between them.
 import { CoreBridge } from './bridge';
-import { buttonEnabled, buttonLabel, next, type ButtonLabel, type DemoState } from './controller';
-import { Field, type FieldId } from './dervanel_core.js';
+import { PageController } from './controller';
+import { DemoEffect, DemoEvent, Field, type FieldId } from './dervanel_core.js';
 import { LessonPage } from './lesson_page';
 import { drawnLevels, readLesson, writeLesson, type Lesson } from './link';
 import type { Answer, CoreState, Labels, Request } from './messages';
@@ -18,7 +18,6 @@ import { inputEntry, modeChangedBy, modeNote, sizeText, type GridSource } from '
 import('./sequence/explore_buttons').then((m) => m.attachTeacherButtons());
 
 const CompleteTransform = 0;
-const AnimatedDemo = 2;
 const ViewBox = 600; // the window's view at start-up, in pixels
 
 function element<T extends HTMLElement>(id: string): T {
@@ -42,8 +41,8 @@ const note = element<HTMLParagraphElement>('note');
 let labels: Labels;
 let ranges: Labels['ranges'];
 let core: CoreState | null = null;
-let demo: DemoState = 'ready';
-let epoch = 0; // counts restarts; answers to older requests do not finish the demo
+const demo = new PageController();
+let epoch = 0; // counts restarts; answers to older requests do not move the controller
 let frame: Answer['frame'] = null;
 let drawScheduled = false;
 let viewBox = ViewBox; // the core fits the grid's view in it
@@ -66,10 +65,6 @@ const lessons = new LessonPage({
     busy: () => bridge.busy,
     beforeMove: () => {
         animation.running = false;
-    },
-    moved: (state) => {
-        demo = state;
-        showButton();
     },
 });
 
@@ -136,9 +131,8 @@ function showLabels(l: Labels): void {
 }
 
 function showButton(): void {
-    const order: ButtonLabel[] = ['start', 'nextStep', 'pause', 'continue', 'reset'];
-    demoButton.textContent = labels.demoButton[order.indexOf(buttonLabel(demo))];
-    demoButton.disabled = !buttonEnabled(demo);
+    demoButton.textContent = labels.demoButton[demo.button];
+    demoButton.disabled = !demo.enabled;
 }
 
 function showSlider(input: HTMLInputElement, low: number, high: number, value: number): void {
@@ -195,6 +189,7 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     if (answer.labels) {
         labels = answer.labels;
         ranges = labels.ranges;
+        demo.setTable(labels.controller);
         showLabels(labels);
         errorPage.setTransforms(labels.transforms);
         key.setWords(labels.units);
@@ -226,9 +221,11 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
         pendingPicture = null;
     }
     if (answer.painted || answer.loaded) restart();
-    if (answer.finished && answerEpoch === epoch) {
-        demo = next(demo, 'finished', false).state;
-        animation.running = false;
+    // The worker's controller is the one: once every change has been
+    // answered, or when an answer shows the end or a move along the timeline.
+    if (answerEpoch === epoch && (answer.finished || answer.lesson.moved || !bridge.busy)) {
+        demo.phase = core.phase;
+        if (!demo.running) animation.running = false;
     }
     showButton();
     fitView();
@@ -252,7 +249,7 @@ function lessonOf(s: CoreState): Lesson {
 function restart(): void {
     ++epoch;
     animation.running = false;
-    demo = next(demo, 'restart', false).state;
+    demo.expect(DemoEvent.Restart, core?.mode ?? CompleteTransform);
     showButton();
 }
 
@@ -262,27 +259,23 @@ function change(field: FieldId, value: number, byControl = true): void {
     if (field === Field.Mode) {
         ++epoch;
         animation.running = false;
-        demo = next(demo, value === CompleteTransform ? 'modeComplete' : 'modeDemo', false).state;
+        demo.expect(DemoEvent.ModeChanged, value);
         showButton();
     } else if (field !== Field.Speed) restart();
     send({ op: 'set', field, value });
 }
 
 function press(): void {
-    if (!core || demo === 'complete') return;
-    const t = next(demo, 'press', core.mode === AnimatedDemo);
-    demo = t.state;
-    if (t.effect === 'step') send({ op: 'step', count: 1 });
-    if (t.effect === 'reset') {
-        ++epoch;
-        send({ op: 'reset' });
-    }
-    if (demo === 'running' && !animation.running) {
+    if (!core || !demo.enabled) return;
+    // The worker's controller makes the step or the reset the press asks for.
+    if (demo.expect(DemoEvent.Press, core.mode) === DemoEffect.Reset) ++epoch;
+    send({ op: 'press' });
+    if (demo.running && !animation.running) {
         animation.running = true;
         animation.last = performance.now();
         requestAnimationFrame(tick);
     }
-    if (demo !== 'running') animation.running = false;
+    if (!demo.running) animation.running = false;
     showButton();
 }
 
@@ -443,11 +436,9 @@ function applyLesson(l: Lesson, views: Views): void {
     }
     send({ op: 'set', field: Field.Speed, value: l.speed });
     send({ op: 'set', field: Field.Mode, value: l.mode });
-    demo = l.mode === CompleteTransform ? 'complete' : 'ready';
-    if (l.mode !== CompleteTransform && l.steps > 0) {
-        send({ op: 'timeline', move: { to: 'step', step: l.steps } });
-        demo = l.mode === AnimatedDemo ? 'paused' : 'stepping';
-    }
+    demo.expect(DemoEvent.ModeChanged, l.mode);
+    // The move's answer says where it leaves the controller.
+    if (l.mode !== CompleteTransform && l.steps > 0) send({ op: 'timeline', move: { to: 'step', step: l.steps } });
     errorPage.restore(views);
     lessons.restore(views);
 }

@@ -1,5 +1,6 @@
 // What the page asks of the core's worker, and what each answer carries.
-import type { FieldId } from './dervanel_core.js';
+import type { DemoPhaseId, FieldId } from './dervanel_core.js';
+import type { ControllerTable } from './controller';
 import type { ErrorAnswer, ErrorRequest } from './error_messages';
 import type { LessonRequest, LessonView } from './lesson_messages';
 
@@ -7,7 +8,8 @@ export type Request =
     | { op: 'start'; box: number }
     | { op: 'set'; field: FieldId; value: number }
     | { op: 'reset' }
-    | { op: 'step'; count: number }
+    | { op: 'step'; count: number } // the animation's steps due by its clock
+    | { op: 'press' } // the demo button
     | { op: 'paint'; points: { x: number; y: number; set: boolean }[] }
     | { op: 'view'; box: number } // the view's box in pixels; the core fits the grid's view in it
     // The projector's view in place of the window's, or back.
@@ -23,6 +25,7 @@ export interface Labels {
     inputs: string[];
     modes: string[];
     demoButton: string[]; // start, next step, pause, continue, reset
+    controller: ControllerTable;
     captions: string[]; // transform group, demo group, size, threshold, speed
     units: string[]; // the distance key's words: outside, edge, inside, then the units
     ranges: { size: [number, number]; speed: [number, number] };
@@ -44,6 +47,7 @@ export interface CoreState {
     completeStage: number;
     shownStage: number;
     steps: number; // single steps since the last reset
+    phase: DemoPhaseId; // the demo controller's
     status: string;
     drawn: string | null; // the drawn grid as cells at greyMax, when it is one
     viewWidth: number; // the view the core fitted in the page's box

@@ -1,7 +1,8 @@
 // The core lives here, off the page's thread: a complete transform of a big
 // grid takes longer than a frame. Each request changes the state as the
 // window's handler would, then paints it as the window's view would.
-import { loadCore, Field, LabelList, Limit, type Core } from './dervanel_core.js';
+import { loadCore, DemoEffect, DemoEvent, Field, LabelList, Limit, type Core, type DemoEventId, type DemoPhaseId } from './dervanel_core.js';
+import { EventCount, ModeCount, PhaseCount, tableIndex, type ControllerTable } from './controller';
 import { LessonWorker } from './lesson_worker';
 import { KeyWidth, LinkGridLimit, type Answer, type CoreState, type Request } from './messages';
 import { ErrorSide } from './error_worker';
@@ -53,6 +54,7 @@ function state(): CoreState {
         completeStage: core.get(Field.CompleteStage),
         shownStage: core.get(Field.ShownStage),
         steps,
+        phase: core.get(Field.Phase) as DemoPhaseId,
         status: core.status(),
         drawn: drawnCells(),
         viewWidth,
@@ -61,10 +63,43 @@ function state(): CoreState {
     };
 }
 
+// The core's controller as a table, for the page to show a press or a change
+// at once while its request is on the way.
+function controllerTable(): ControllerTable {
+    const table: ControllerTable = { next: [], effect: [], button: [], enabled: [] };
+    for (let p = 0; p < PhaseCount; ++p) {
+        const phase = p as DemoPhaseId;
+        table.button.push(core.controlButton(phase));
+        table.enabled.push(core.controlEnabled(phase));
+        for (let mode = 0; mode < ModeCount; ++mode)
+            for (let e = 0; e < EventCount; ++e) {
+                const event = e as DemoEventId;
+                const t = core.controlNext(phase, event, mode);
+                const i = tableIndex(mode, phase, event);
+                table.next[i] = t.phase;
+                table.effect[i] = t.effect;
+            }
+    }
+    return table;
+}
+
+// The steps a press or a tick asks for: along the timeline when one is open.
+function makeSteps(count: number): void {
+    if (lesson.open) {
+        steps = lesson.step(count);
+        return;
+    }
+    for (let i = 0; i < count && core.get(Field.Stage) < core.get(Field.CompleteStage); ++i) {
+        core.step();
+        ++steps;
+    }
+}
+
 function answer(refused: string | null = null, painted = false): Answer {
     // A new grid may have a new shape: its view is fitted here, before anything is drawn.
     ({ width: viewWidth, height: viewHeight } = core.fitView(viewBox));
     const lessonView = lesson.show(steps);
+    if (lessonView.moved && lessonView.end !== null) core.controlMoved(lessonView.position, lessonView.end);
     const finished = core.finishPaint();
     const into = frames.take(4 * viewWidth * viewHeight);
     const rgba = projector ? core.renderProjector(viewWidth, viewHeight, into) : core.render(viewWidth, viewHeight, into);
@@ -99,6 +134,7 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
                     inputs: core.labels(LabelList.Inputs),
                     modes: core.labels(LabelList.Modes),
                     demoButton: core.labels(LabelList.DemoButton),
+                    controller: controllerTable(),
                     captions: core.labels(LabelList.Captions),
                     units: core.labels(LabelList.Units),
                     ranges: {
@@ -116,14 +152,20 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
             core.reset();
             steps = 0;
             return answer();
+        // The animation's ticks: steps while the controller says it runs.
         case 'step':
-            if (lesson.open) {
-                steps = lesson.step(request.count);
-                return answer();
-            }
-            for (let i = 0; i < request.count && core.get(Field.Stage) < core.get(Field.CompleteStage); ++i) {
-                core.step();
-                ++steps;
+            if (core.control(DemoEvent.Tick) === DemoEffect.Step) makeSteps(request.count);
+            return answer();
+        case 'press':
+            switch (core.control(DemoEvent.Press)) {
+                case DemoEffect.Step:
+                    makeSteps(1);
+                    break;
+                case DemoEffect.Reset:
+                    lesson.forget();
+                    core.reset();
+                    steps = 0;
+                    break;
             }
             return answer();
         case 'paint': {
@@ -173,7 +215,7 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
 // the error side's views resets or changes the demo behind the timeline's back.
 function changesDemo(request: Request): boolean {
     if (request.op === 'set') return request.field !== Field.Speed;
-    return !['step', 'view', 'projector', 'timeline', 'inspect', 'predict', 'marks', 'reveal', 'layer', 'compare', 'difference'].includes(
+    return !['step', 'press', 'view', 'projector', 'timeline', 'inspect', 'predict', 'marks', 'reveal', 'layer', 'compare', 'difference'].includes(
         request.op,
     );
 }

@@ -7,6 +7,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { fileURLToPath } from 'node:url';
+import { DemoPhase, loadCore } from '../src/dervanel_core.js';
 
 const require = createRequire(new URL('../package.json', import.meta.url));
 const ts = require('typescript');
@@ -23,7 +25,11 @@ async function load(name) {
 const { timelineKey } = await load('timeline_keys');
 const { positionText, sumText, verdictText } = await load('lesson_texts');
 const { judgePrediction } = await load('prediction');
-const { afterMove } = await load('controller');
+// Where a move leaves the controller is the core's rule, in the page's words.
+const top = fileURLToPath(new URL('../..', import.meta.url));
+const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));
+const phaseNames = Object.fromEntries(Object.entries(DemoPhase).map(([name, phase]) => [phase, name.toLowerCase()]));
+const afterMove = (position, end, animated) => phaseNames[core.controlAfterMove(position, end, animated ? 2 : 1)];
 const { readViews, writeViews, damagedText, DefaultViews } = await load('link_views');
 const { cursorKey, keepOnGrid, moveCursor } = await load('cell_cursor');
 

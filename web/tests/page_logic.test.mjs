@@ -1,6 +1,7 @@
 // The page's own logic that needs no browser: the demo controller's
-// transitions as the window makes them, and the bridge to the core's worker
-// under bursts of requests (a worker that records what it is sent stands in).
+// transitions as the window makes them (the core's controller, reached
+// through its binding), and the bridge to the core's worker under bursts of
+// requests (a worker that records what it is sent stands in).
 // Run: node --test web/tests/page_logic.test.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -8,8 +9,8 @@ import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
-import { Field } from '../src/dervanel_core.js';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { DemoEffect, DemoEvent, DemoPhase, Field, loadCore } from '../src/dervanel_core.js';
 
 const require = createRequire(new URL('../package.json', import.meta.url));
 const ts = require('typescript');
@@ -27,7 +28,33 @@ async function load(name) {
     return import(pathToFileURL(file).href);
 }
 
-const { next, buttonLabel, buttonEnabled } = await load('controller');
+// The controller is the core's; the table below names its phases, events
+// and effects as the page's words.
+const top = fileURLToPath(new URL('../..', import.meta.url));
+const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));
+const phaseOf = {
+    complete: DemoPhase.Complete, ready: DemoPhase.Ready, stepping: DemoPhase.Stepping,
+    running: DemoPhase.Running, paused: DemoPhase.Paused, finished: DemoPhase.Finished,
+};
+const nameOf = (phase) => Object.keys(phaseOf).find((name) => phaseOf[name] === phase);
+const Labels = ['start', 'nextStep', 'pause', 'continue', 'reset'];
+// What a press asks of the core: a step, the reset, or nothing (the page's
+// own clock runs the animation).
+const effectName = (effect) => (effect === DemoEffect.Step ? 'step' : effect === DemoEffect.Reset ? 'reset' : 'none');
+function next(state, event, animated) {
+    const demoMode = animated ? 2 : 1;
+    const [e, mode] = {
+        press: [DemoEvent.Press, demoMode],
+        restart: [DemoEvent.Restart, demoMode],
+        finished: [DemoEvent.Finished, demoMode],
+        modeComplete: [DemoEvent.ModeChanged, 0],
+        modeDemo: [DemoEvent.ModeChanged, demoMode],
+    }[event];
+    const t = core.controlNext(phaseOf[state], e, mode);
+    return { state: nameOf(t.phase), effect: effectName(t.effect) };
+}
+const buttonLabel = (state) => Labels[core.controlButton(phaseOf[state])];
+const buttonEnabled = (state) => core.controlEnabled(phaseOf[state]);
 
 // ---- the controller ----
 

@@ -9,3 +9,13 @@ constexpr const char* Pause = "Pause demo";
 constexpr const char* Continue = "Continue demo";
 constexpr const char* Reset = "Reset demo";
 } // namespace DemoButtonLabel
+
+// The button's labels as values, in the order of the texts above.
+enum class DemoButton
+{
+    Start,
+    NextStep,
+    Pause,
+    Continue,
+    Reset
+};
