@@ -25,6 +25,7 @@ void ApplyStartupValues(DemoState& s)
     s.demoMode = SingleStepDemo;
     s.transformType = ChamferTransform;
     s.inputPattern = CircularInput;
+    s.mask = {};
 }
 
 void ApplyStartupValues() { ApplyStartupValues(theDemo); }

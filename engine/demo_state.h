@@ -38,6 +38,9 @@ struct DemoState
     // Counts changes of greyImage and of the grid's size, so that a reader
     // holding a copy of the grid can tell it is stale without comparing cells.
     int gridRevision;
+    // A chamfer mask of the user's own for the chamfer transform, unset for
+    // 10/14 (weighted.h). The window never sets one.
+    MaskWeights mask;
 
     // The last text the engine wrote on this demo's status line, and who
     // shows each text as it comes (the window's status bar), if anyone.

@@ -36,6 +36,12 @@ struct GridOptions
     int inputPattern = CircularInput;
     int threshold = 70;
     int transformType = ChamferTransform;
+    // --mask A,B[,C]: a chamfer mask of the user's own for the chamfer
+    // transform; left unset for 10,14, which is the chamfer itself.
+    bool maskGiven = false;
+    MaskWeights mask;
+    // --balance [M]: print the balanced real 3 x 3 weights on an M x M grid.
+    std::optional<int> balanceSize;
     int demoMode = CompleteTransform;
     int steps = 0;
     bool allSteps = false;                // --steps all: step until complete
@@ -81,6 +87,10 @@ struct GridOptions
     // else tells of the step it stops at.
     std::optional<Breakpoint> breakpoint;
 };
+
+// The grids --balance measures on: M x M from a corner.
+constexpr int DefaultBalanceSize = 100;
+constexpr int MaxBalanceSize = 1000;
 
 // The option that set a breakpoint, with its value: "--break-at 3,4".
 std::string BreakpointOption(const Breakpoint& breakpoint);
