@@ -99,11 +99,11 @@ void StepMaskTransform(DemoState& s)
 // half steps.
 void SeedMaskTransform(DemoState& s) { SeedWith(s, s.mask.direct); }
 
-// One scan cell of a chamfer mask of the user's own. A neighbour on the other
-// side of the edge gives a value only when it is an edge cell, as the 3 x 3
-// mask's diagonal neighbours always are: its signed value and the step. A
-// knight's move can reach past the border ring; a neighbour outside the grid
-// gives nothing.
+// One scan cell of a chamfer mask of the user's own. The 3 x 3 neighbours
+// give their value as it stands and the step, as in 10/14; across the edge
+// they are edge cells (the diagonal ones), half a direct step from it. A
+// knight's move reaches farther: across the edge it gives a value only from
+// an edge cell, and a neighbour outside the grid gives nothing.
 void ScanMaskTransformCell(DemoState& s, int x, int y, bool forward)
 {
     const MaskWeights& m = s.mask;
@@ -122,9 +122,10 @@ void ScanMaskTransformCell(DemoState& s, int x, int y, bool forward)
             continue;
         const int value = cell[n.dx + static_cast<long long>(W) * n.dy];
         const int w = MaskStepWeight(m, n);
-        if (v > 0 && (value > 0 || value == -m.direct))
+        const bool knight = IsKnightMove(n);
+        if (v > 0 && (!knight || value > 0 || value == -m.direct))
             best = std::min(best, value + w);
-        else if (v < 0 && (value < 0 || value == m.direct))
+        else if (v < 0 && (!knight || value < 0 || value == m.direct))
             best = std::max(best, value - w);
     }
     *cell = best;

@@ -49,7 +49,7 @@ struct MaskScan
                 if (CheckColumns && (x + dx[k] < 0 || x + dx[k] >= W))
                     continue;
                 const int value = cell[offset[k]];
-                if (value > 0 || value == -edge)
+                if (k < 4 || value > 0 || value == -edge) // the 3 x 3 cells first
                     best = std::min(best, value + weight[k]);
             }
         }
@@ -60,7 +60,7 @@ struct MaskScan
                 if (CheckColumns && (x + dx[k] < 0 || x + dx[k] >= W))
                     continue;
                 const int value = cell[offset[k]];
-                if (value < 0 || value == edge)
+                if (k < 4 || value < 0 || value == edge)
                     best = std::max(best, value - weight[k]);
             }
         }
