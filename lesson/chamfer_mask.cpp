@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <queue>
+#include <utility>
 
 const MaskPreset MaskPresets[] = {
     {"City block", "cityblock", {1, 2, 0}},
@@ -30,20 +33,60 @@ double Path3x3(const RealMask& m, int a, int b)
 }
 } // namespace
 
+std::vector<double> MaskDistancesFromCorner(const RealMask& mask, int N)
+{
+    std::vector<double> table(static_cast<size_t>(N) * N);
+    if (mask.knight <= 0)
+    {
+        for (int y = 0; y < N; ++y)
+            for (int x = 0; x < N; ++x)
+                table[x + static_cast<size_t>(N) * y] = Path3x3(mask, std::max(x, y), std::min(x, y));
+        return table;
+    }
+    // With knight's moves the cheapest path may turn back on itself ((2, 1)
+    // and (2, -1) make (4, 0)): Dijkstra over a margin around the quadrant
+    // wide enough for any such detour.
+    const int pad = 4, side = N + 2 * pad;
+    std::vector<double> best(static_cast<size_t>(side) * side, HUGE_VAL);
+    using Item = std::pair<double, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> queue;
+    const int origin = pad + side * pad;
+    best[origin] = 0;
+    queue.push({0, origin});
+    static const int Steps[][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1},
+                                   {2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}};
+    while (!queue.empty())
+    {
+        const auto [d, i] = queue.top();
+        queue.pop();
+        if (d > best[i])
+            continue;
+        for (int k = 0; k < 16; ++k)
+        {
+            const int x = i % side + Steps[k][0], y = i / side + Steps[k][1];
+            if (x < 0 || y < 0 || x >= side || y >= side)
+                continue;
+            const double w = k < 4 ? mask.direct : k < 8 ? mask.diagonal : mask.knight;
+            if (d + w < best[x + side * y])
+            {
+                best[x + side * y] = d + w;
+                queue.push({d + w, x + side * y});
+            }
+        }
+    }
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x)
+            table[x + static_cast<size_t>(N) * y] = best[(x + pad) + static_cast<size_t>(side) * (y + pad)];
+    return table;
+}
+
 double MaskDistance(const RealMask& mask, int dx, int dy)
 {
-    int a = std::abs(dx), b = std::abs(dy);
-    if (a < b)
-        std::swap(a, b);
-    double best = Path3x3(mask, a, b);
-    if (mask.knight > 0)
-        // k knight's moves (2, 1) first, the rest in 3 x 3 steps.
-        for (int k = 1; k <= b && 2 * k <= a; ++k)
-        {
-            const int ra = a - 2 * k, rb = b - k;
-            best = std::min(best, k * mask.knight + Path3x3(mask, std::max(ra, rb), std::min(ra, rb)));
-        }
-    return best;
+    const int a = std::abs(dx), b = std::abs(dy);
+    if (mask.knight <= 0)
+        return Path3x3(mask, std::max(a, b), std::min(a, b));
+    const int N = std::max(a, b) + 1;
+    return MaskDistancesFromCorner(mask, N)[a + static_cast<size_t>(N) * b];
 }
 
 double NormalisedDistance(const RealMask& mask, int dx, int dy) { return MaskDistance(mask, dx, dy) / mask.direct; }
@@ -120,10 +163,12 @@ double RelativeError(const RealMask& mask)
 
 double WorstDeviation(const RealMask& mask, int M)
 {
+    const std::vector<double> table = MaskDistancesFromCorner(mask, M);
     double worst = 0;
     for (int dy = 0; dy < M; ++dy)
         for (int dx = dy; dx < M; ++dx) // symmetric about the diagonal
-            worst = std::max(worst, std::abs(NormalisedDistance(mask, dx, dy) - std::hypot(dx, dy)));
+            worst = std::max(worst, std::abs(table[dx + static_cast<size_t>(M) * dy] / mask.direct -
+                                             std::hypot(dx, dy)));
     return worst;
 }
 } // namespace

@@ -34,11 +34,16 @@ struct RealMask
 RealMask ToReal(const MaskWeights& mask);
 double MaskDistance(const RealMask& mask, int dx, int dy);
 
+// The mask distances of every offset (dx, dy) of an N x N quadrant,
+// 0 <= dx, dy < N, row-major.
+std::vector<double> MaskDistancesFromCorner(const RealMask& mask, int N);
+
 // The same normalised: divided by the direct weight, in pixels.
 double NormalisedDistance(const RealMask& mask, int dx, int dy);
 
 // The vertices of the mask's iso-distance polygon of radius 1 (the points
-// whose normalised mask distance is 1), counter-clockwise from the +x axis:
+// whose normalised mask distance is 1), counter-clockwise from the first at
+// or above the +x axis:
 // 4 (a diamond or a square), 8 (an octagon) or 16 with knight's moves.
 struct PolygonPoint
 {
