@@ -26,6 +26,7 @@ void ApplyStartupValues(DemoState& s)
     s.transformType = ChamferTransform;
     s.inputPattern = CircularInput;
     s.mask = {};
+    s.mendedDiagonals = false;
 }
 
 void ApplyStartupValues() { ApplyStartupValues(theDemo); }

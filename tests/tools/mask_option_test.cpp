@@ -190,3 +190,45 @@ TEST(MaskOptionTest, LessonsOfTheProgramsOwnTransformsRefuseAMask)
     }
 }
 } // namespace
+
+namespace
+{
+// --transform euclidean8-mended runs the engine's mended 8-point rule: its
+// map, named as such, with its own error figures; the program's own lessons
+// refuse it.
+TEST(MendedTransformOptionTest, PrintsTheMendedRulesMap)
+{
+    Demo demo;
+    demo.State().transformType = EuclideanChamfer;
+    demo.State().demoMode = CompleteTransform;
+    demo.State().mendedDiagonals = true;
+    demo.MakeInput();
+    demo.Reset();
+    std::string expected;
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 15; ++x)
+            expected += std::to_string(demo.State().distanceMap[x + 15 * y]) + (x == 14 ? "\n" : ",");
+    std::string out, err;
+    ASSERT_EQ(RunGridTool({"--transform", "euclidean8-mended", "--format", "csv"}, out, err), ExitSuccess) << err;
+    EXPECT_EQ(out, expected);
+
+    ASSERT_EQ(RunGridTool({"--transform", "euclidean8-mended"}, out, err), ExitSuccess) << err;
+    EXPECT_NE(out.find("Transform:  Euclidean chamfer, mended\n"), std::string::npos) << out;
+    std::string defined;
+    ASSERT_EQ(RunGridTool({"--transform", "euclidean8", "--error"}, defined, err), ExitSuccess) << err;
+    ASSERT_EQ(RunGridTool({"--transform", "euclidean8-mended", "--error"}, out, err), ExitSuccess) << err;
+    EXPECT_NE(out.find("Transform:  Euclidean chamfer, mended\n"), std::string::npos) << out;
+    EXPECT_NE(out, defined);
+
+    EXPECT_EQ(RunGridTool({"--transform", "euclidean8-mended", "--explain", "3,3"}, out, err), ExitBadUsage);
+    EXPECT_EQ(err.rfind("dervanel-grid: --transform euclidean8-mended: ", 0), 0u) << err;
+    // A later --transform takes the mending away.
+    GridOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseGridOptions({"--transform", "euclidean8-mended", "--transform", "euclidean8"}, options, error));
+    EXPECT_FALSE(options.mendedDiagonals);
+    ASSERT_TRUE(ParseGridOptions({"--transform", "euclidean8-mended"}, options, error));
+    EXPECT_TRUE(options.mendedDiagonals);
+    EXPECT_EQ(options.transformType, EuclideanChamfer);
+}
+} // namespace

@@ -73,6 +73,12 @@ bool SetInput(const std::string& value, GridOptions& options, std::string& expec
 
 bool SetTransform(const std::string& value, GridOptions& options, std::string& expected)
 {
+    options.mendedDiagonals = value == MendedKeyword;
+    if (options.mendedDiagonals)
+    {
+        options.transformType = EuclideanChamfer;
+        return true;
+    }
     return ParseChoice(value, Transforms, TransformCount, options.transformType, expected);
 }
 
@@ -537,7 +543,10 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      negative too; with --grey or --picture the default is
                      half way up the file's grey levels)
   --transform NAME   )" + ChoiceWords(Transforms, TransformCount) + R"(
-                     (default )" + Transforms[defaults.transformType].keyword + R"()
+                     (default )" + Transforms[defaults.transformType].keyword + R"(), or )" + MendedKeyword + R"(: the
+                     8-point transform with its diagonal candidates from
+                     across the edge built from the neighbour's magnitude, so
+                     that every value is the length of its vector
   --mask A,B[,C]     the chamfer transform with a mask of its own: the weights
                      of the direct, diagonal and (5 x 5) knight's-move steps,
                      1 <= A <= B <= C <= 10000, or a preset: cityblock (1,2),

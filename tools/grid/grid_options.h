@@ -40,6 +40,9 @@ struct GridOptions
     // transform; left unset for 10,14, which is the chamfer itself.
     bool maskGiven = false;
     MaskWeights mask;
+    // --transform euclidean8-mended: the 8-point transform with its diagonal
+    // candidates from across the edge built from the neighbour's magnitude.
+    bool mendedDiagonals = false;
     // --balance [M]: print the balanced real 3 x 3 weights on an M x M grid.
     std::optional<int> balanceSize;
     int demoMode = CompleteTransform;
@@ -87,6 +90,9 @@ struct GridOptions
     // else tells of the step it stops at.
     std::optional<Breakpoint> breakpoint;
 };
+
+// The tool's name of the mended 8-point transform, beside the program's own.
+constexpr const char* MendedKeyword = "euclidean8-mended";
 
 // The grids --balance measures on: M x M from a corner.
 constexpr int DefaultBalanceSize = 100;

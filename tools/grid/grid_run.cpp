@@ -1,5 +1,6 @@
 #include "grid_run.h"
 
+#include "chamfer_mask.h"
 #include "demo.h"
 #include "engine.h"
 #include "int_text.h"
@@ -26,6 +27,7 @@ std::string PrepareGridEngine(const GridOptions& options, const GreyMatrix* grey
     s.transformType = options.transformType;
     s.demoMode = options.demoMode;
     s.mask = options.mask;
+    s.mendedDiagonals = options.mendedDiagonals;
     if (grey)
     {
         // As a loaded picture: its size, its grey levels and their range.
@@ -68,6 +70,10 @@ GridReport RunGridEngine(const GridOptions& options, const GreyMatrix* grey)
     report.greyMax = s.greyMax;
     report.transformType = s.transformType;
     report.demoMode = s.demoMode;
+    if (s.mask.IsSet() && UsesDiagonals(s.transformType))
+        report.variant = ", mask " + MaskText(s.mask);
+    else if (s.mendedDiagonals && UsesDiagonals(s.transformType))
+        report.variant = ", mended";
     report.status = std::move(status);
     report.greyImage = s.greyImage;
     report.distanceMap = s.distanceMap;
