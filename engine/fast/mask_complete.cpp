@@ -1,94 +1,115 @@
 // The complete run of a chamfer mask of the user's own: what its single steps
-// (weighted.cpp) would leave, a row at a time, the bounds of the knight's
-// moves tested once a row where they can leave the grid.
+// (weighted.cpp) would leave, a row at a time. Every neighbour but the one
+// just passed lies in rows the scan has finished, so a row takes two passes:
+// the candidates from those rows over the whole row at once (loops that
+// vectorise), then the one neighbour in the row, cell by cell. Values are
+// turned to the cell's own side first (negated outside), so that one minimum
+// serves both signs. Cells a knight's move could take off the grid go through
+// the single step.
 #include "demo_state.h"
 #include "status_line.h"
 #include "weighted.h"
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace
 {
-// The offsets of a scan's neighbours in the map, their weights, and whether
-// each may leave the grid sideways (dx = +-2) or up and down (dy = +-2).
-struct MaskScan
-{
-    long long offset[8];
-    int weight[8];
-    int dx[8];
-    int count;
-    int edge;
+constexpr int NoCandidate = INT_MAX / 2;
 
-    MaskScan(const MaskWeights& m, int W, bool forward) : count(MaskCellCount(m)), edge(m.direct)
+// A value turned to the side whose sign mask is `m` (0 inside, -1 outside).
+inline int Oriented(int value, int m) { return (value ^ m) - m; }
+
+class MaskRowScan
+{
+public:
+    MaskRowScan(const DemoState& s, bool forward)
+        : m_mask(s.mask), m_W(s.gridWidth), m_H(s.gridHeight), m_forward(forward), m_best(s.gridWidth),
+          m_sign(s.gridWidth)
     {
         const Neighbour* cells = forward ? ForwardMaskCells : BackwardMaskCells;
-        for (int k = 0; k < count; ++k)
+        // The first cell of each mask is the neighbour in the row.
+        for (int k = 1; k < MaskCellCount(m_mask); ++k)
         {
-            offset[k] = cells[k].dx + static_cast<long long>(W) * cells[k].dy;
-            weight[k] = MaskStepWeight(m, cells[k]);
-            dx[k] = cells[k].dx;
+            m_offset.push_back(cells[k].dx + static_cast<long long>(m_W) * cells[k].dy);
+            m_weight.push_back(MaskStepWeight(m_mask, cells[k]));
         }
     }
 
-    // Rows from which no neighbour of the scan leaves the grid up or down:
-    // the knight's moves reach two rows away.
-    bool RowInside(int y, int H) const { return count == 4 || (y >= 2 && y <= H - 3); }
-
-    template <bool CheckColumns>
-    void Cell(int* cell, int x, int W) const
+    // Row y from x0 to x1 in the scan's direction.
+    void Row(DemoState& s, int y, int x0, int x1) const
     {
-        const int v = *cell;
-        if (v == edge || v == -edge)
+        const bool knights = m_mask.knight > 0;
+        // The columns and rows whose neighbours all lie on the grid.
+        const int lo = knights ? 2 : 1, hi = knights ? m_W - 3 : m_W - 2;
+        const bool rowInside = !knights || (y >= 2 && y <= m_H - 3);
+        const int a = m_forward ? std::max(x0, lo) : std::min(x0, hi);
+        const int b = m_forward ? std::min(x1, hi) : std::max(x1, lo);
+        const int dir = m_forward ? 1 : -1;
+        if (!rowInside || (b - a) * dir < 0)
+        {
+            for (int x = x0; x != x1 + dir; x += dir)
+                ScanMaskTransformCell(s, x, y, m_forward);
             return;
-        int best = v;
-        if (v > 0)
-        {
-            for (int k = 0; k < count; ++k)
-            {
-                if (CheckColumns && (x + dx[k] < 0 || x + dx[k] >= W))
-                    continue;
-                const int value = cell[offset[k]];
-                if (k < 4 || value > 0 || value == -edge) // the 3 x 3 cells first
-                    best = std::min(best, value + weight[k]);
-            }
         }
-        else
-        {
-            for (int k = 0; k < count; ++k)
-            {
-                if (CheckColumns && (x + dx[k] < 0 || x + dx[k] >= W))
-                    continue;
-                const int value = cell[offset[k]];
-                if (k < 4 || value < 0 || value == edge)
-                    best = std::max(best, value - weight[k]);
-            }
-        }
-        *cell = best;
+        for (int x = x0; x != a; x += dir)
+            ScanMaskTransformCell(s, x, y, m_forward);
+        Kernel(s.distanceMap + static_cast<long long>(m_W) * y, std::min(a, b), std::max(a, b));
+        for (int x = b + dir; x != x1 + dir; x += dir)
+            ScanMaskTransformCell(s, x, y, m_forward);
     }
-};
 
-// The cells of row y from x0 to x1 in the scan's direction, through the
-// single step where a knight's move could leave the grid.
-void ScanRow(DemoState& s, const MaskScan& scan, int y, int x0, int x1, bool forward)
-{
-    const int W = s.gridWidth;
-    int* row = s.distanceMap + static_cast<long long>(W) * y;
-    const int dir = x1 >= x0 ? 1 : -1;
-    if (!scan.RowInside(y, s.gridHeight))
+private:
+    void Kernel(int* row, int from, int to) const
     {
-        for (int x = x0; x != x1 + dir; x += dir)
-            ScanMaskTransformCell(s, x, y, forward);
-        return;
+        int* best = m_best.data();
+        int* sign = m_sign.data();
+        const int edge = m_mask.direct;
+        for (int x = from; x <= to; ++x)
+        {
+            sign[x] = row[x] > 0 ? 0 : -1;
+            best[x] = Oriented(row[x], sign[x]);
+        }
+        // The other 3 x 3 cells give their value as it stands; a knight's
+        // move across the edge only an edge cell's.
+        for (size_t k = 0; k < m_offset.size(); ++k)
+        {
+            const int* n = row + m_offset[k];
+            const int w = m_weight[k];
+            if (k < 3)
+                for (int x = from; x <= to; ++x)
+                    best[x] = std::min(best[x], Oriented(n[x], sign[x]) + w);
+            else
+                for (int x = from; x <= to; ++x)
+                {
+                    const int t = Oriented(n[x], sign[x]);
+                    best[x] = std::min(best[x], t > 0 || t == -edge ? t + w : NoCandidate);
+                }
+        }
+        // The neighbour just passed, cell by cell; edge cells keep their seed.
+        const int direct = 2 * m_mask.direct;
+        const int back = m_forward ? -1 : 1;
+        // The value just passed stays in a register: reading it back from
+        // the row would wait on its store.
+        int passed = row[(m_forward ? from : to) + back];
+        for (int i = 0; i <= to - from; ++i)
+        {
+            const int x = m_forward ? from + i : to - i;
+            const int v = row[x];
+            const int b = std::min(best[x], Oriented(passed, sign[x]) + direct);
+            passed = v == edge || v == -edge ? v : Oriented(b, sign[x]);
+            row[x] = passed;
+        }
     }
-    for (int x = x0; x != x1 + dir; x += dir)
-    {
-        if (x >= 2 && x <= W - 3)
-            scan.Cell<false>(row + x, x, W);
-        else
-            scan.Cell<true>(row + x, x, W);
-    }
-}
+
+    MaskWeights m_mask;
+    int m_W, m_H;
+    bool m_forward;
+    std::vector<long long> m_offset;
+    std::vector<int> m_weight;
+    mutable std::vector<int> m_best, m_sign;
+};
 } // namespace
 
 void FinishMaskTransform(DemoState& s)
@@ -105,18 +126,18 @@ void FinishMaskTransform(DemoState& s)
     }
     if (s.stage == Weighted::ForwardScan)
     {
-        const MaskScan scan(s.mask, W, true);
+        const MaskRowScan scan(s, true);
         for (int y = s.scanY; y <= H - 2; ++y)
-            ScanRow(s, scan, y, y == s.scanY ? s.scanX : 1, W - 2, true);
+            scan.Row(s, y, y == s.scanY ? s.scanX : 1, W - 2);
         s.scanX = W - 2;
         s.scanY = H - 2;
         s.stage = Weighted::BackwardScan;
     }
     if (s.stage == Weighted::BackwardScan)
     {
-        const MaskScan scan(s.mask, W, false);
+        const MaskRowScan scan(s, false);
         for (int y = s.scanY; y >= 1; --y)
-            ScanRow(s, scan, y, y == s.scanY ? s.scanX : W - 2, 1, false);
+            scan.Row(s, y, y == s.scanY ? s.scanX : W - 2, 1);
         s.scanX = W - 2;
         s.scanY = 0;
         s.stage = Weighted::ScansDone;
