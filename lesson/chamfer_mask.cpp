@@ -209,3 +209,12 @@ std::string MaskText(const MaskWeights& mask)
         text += "," + std::to_string(mask.knight);
     return text;
 }
+
+std::vector<int> MapInTenths(const DemoState& s)
+{
+    std::vector<int> map(s.distanceMap, s.distanceMap + static_cast<size_t>(s.gridWidth) * s.gridHeight);
+    if (s.mask.IsSet() && UsesDiagonals(s.transformType))
+        for (int& value : map)
+            value = MaskValueInTenths(s.mask, value);
+    return map;
+}

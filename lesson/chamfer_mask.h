@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demo_state.h"
 #include "weighted.h"
 
 #include <string>
@@ -73,6 +74,11 @@ struct BalancedMask
     double deviationOverM = 0;
 };
 BalancedMask BalanceMask(int M);
+
+// A demo's distance map as lengths in tenths of a pixel, as the error layer
+// (transform_error.h) and every picture read it: a chamfer mask's half steps
+// divided by its direct step, any other transform's map as it is.
+std::vector<int> MapInTenths(const DemoState& s);
 
 // "3,4" or "5,7,11".
 std::string MaskText(const MaskWeights& mask);
