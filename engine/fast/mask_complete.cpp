@@ -84,24 +84,65 @@ private:
                 for (int x = from; x <= to; ++x)
                 {
                     const int t = Oriented(n[x], sign[x]);
-                    best[x] = std::min(best[x], t > 0 || t == -edge ? t + w : NoCandidate);
+                    best[x] = std::min(best[x], (t > 0) | (t == -edge) ? t + w : NoCandidate);
                 }
         }
-        // The neighbour just passed, cell by cell; edge cells keep their seed.
+        // An edge cell keeps its seed.
+        for (int x = from; x <= to; ++x)
+            best[x] = (row[x] == edge) | (row[x] == -edge) ? edge : best[x];
         const int direct = 2 * m_mask.direct;
         const int back = m_forward ? -1 : 1;
-        // The value just passed stays in a register: reading it back from
-        // the row would wait on its store.
-        int passed = row[(m_forward ? from : to) + back];
+        const int start = m_forward ? from : to;
+        // The neighbour just passed, cell by cell. Where every cell but an edge
+        // cell has the sign of the one before it and no value is below -edge
+        // (always, in the states the engine makes), its candidate is the
+        // previous result plus a step in the same orientation, and the chain
+        // from cell to cell is an add and a minimum; an edge cell then keeps
+        // its seed by itself, as nothing before it is below -edge.
+        // Bitwise, without branches: the signs of noise follow no pattern.
+        int unfit = (sign[start] != SignOf(row[start + back])) & (best[start] != edge);
+        if (m_forward)
+            for (int x = from + 1; x <= to; ++x)
+                unfit |= (sign[x] != sign[x - 1]) & (best[x] != edge);
+        else
+            for (int x = from; x < to; ++x)
+                unfit |= (sign[x] != sign[x + 1]) & (best[x] != edge);
+        for (int x = from; x <= to; ++x)
+            unfit |= best[x] < -edge;
+        bool chained = unfit == 0;
+        if (chained)
+        {
+            int passed = Oriented(row[start + back], SignOf(row[start + back]));
+            chained = passed >= -edge;
+            if (chained)
+            {
+                if (m_forward)
+                    for (int x = from; x <= to; ++x)
+                    {
+                        passed = std::min(best[x], passed + direct);
+                        row[x] = Oriented(passed, sign[x]);
+                    }
+                else
+                    for (int x = to; x >= from; --x)
+                    {
+                        passed = std::min(best[x], passed + direct);
+                        row[x] = Oriented(passed, sign[x]);
+                    }
+                return;
+            }
+        }
+        // Any other state, cell by cell as the single step reads it.
         for (int i = 0; i <= to - from; ++i)
         {
-            const int x = m_forward ? from + i : to - i;
+            const int x = start - i * back;
             const int v = row[x];
-            const int b = std::min(best[x], Oriented(passed, sign[x]) + direct);
-            passed = v == edge || v == -edge ? v : Oriented(b, sign[x]);
-            row[x] = passed;
+            if (v == edge || v == -edge)
+                continue;
+            row[x] = Oriented(std::min(best[x], Oriented(row[x + back], sign[x]) + direct), sign[x]);
         }
     }
+
+    static int SignOf(int value) { return value > 0 ? 0 : -1; }
 
     MaskWeights m_mask;
     int m_W, m_H;
