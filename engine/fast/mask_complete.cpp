@@ -7,6 +7,7 @@
 // serves both signs. Cells a knight's move could take off the grid go through
 // the single step.
 #include "demo_state.h"
+#include "row_signs.h"
 #include "status_line.h"
 #include "weighted.h"
 
@@ -20,6 +21,37 @@ constexpr int NoCandidate = INT_MAX / 2;
 
 // A value turned to the side whose sign mask is `m` (0 inside, -1 outside).
 inline int Oriented(int value, int m) { return (value ^ m) - m; }
+
+// Pass one of a row: each cell's sign mask and, turned to its side, the least
+// of its own value and its candidates from the finished rows (the other 3 x 3
+// cells give their value as it stands; a knight's move across the edge only
+// an edge cell's); an edge cell keeps its seed. No dependencies from cell to
+// cell, so the loops vectorise.
+DERVANEL_VECTOR_CLONES void PrepareRow(const int* row, const long long* offset, const int* weight, int count,
+                                       int edge, int* __restrict best, int* __restrict sign, int from, int to)
+{
+    for (int x = from; x <= to; ++x)
+    {
+        sign[x] = row[x] > 0 ? 0 : -1;
+        best[x] = Oriented(row[x], sign[x]);
+    }
+    for (int k = 0; k < count; ++k)
+    {
+        const int* n = row + offset[k];
+        const int w = weight[k];
+        if (k < 3)
+            for (int x = from; x <= to; ++x)
+                best[x] = std::min(best[x], Oriented(n[x], sign[x]) + w);
+        else
+            for (int x = from; x <= to; ++x)
+            {
+                const int t = Oriented(n[x], sign[x]);
+                best[x] = std::min(best[x], (t > 0) | (t == -edge) ? t + w : NoCandidate);
+            }
+    }
+    for (int x = from; x <= to; ++x)
+        best[x] = (row[x] == edge) | (row[x] == -edge) ? edge : best[x];
+}
 
 class MaskRowScan
 {
@@ -66,30 +98,8 @@ private:
         int* best = m_best.data();
         int* sign = m_sign.data();
         const int edge = m_mask.direct;
-        for (int x = from; x <= to; ++x)
-        {
-            sign[x] = row[x] > 0 ? 0 : -1;
-            best[x] = Oriented(row[x], sign[x]);
-        }
-        // The other 3 x 3 cells give their value as it stands; a knight's
-        // move across the edge only an edge cell's.
-        for (size_t k = 0; k < m_offset.size(); ++k)
-        {
-            const int* n = row + m_offset[k];
-            const int w = m_weight[k];
-            if (k < 3)
-                for (int x = from; x <= to; ++x)
-                    best[x] = std::min(best[x], Oriented(n[x], sign[x]) + w);
-            else
-                for (int x = from; x <= to; ++x)
-                {
-                    const int t = Oriented(n[x], sign[x]);
-                    best[x] = std::min(best[x], (t > 0) | (t == -edge) ? t + w : NoCandidate);
-                }
-        }
-        // An edge cell keeps its seed.
-        for (int x = from; x <= to; ++x)
-            best[x] = (row[x] == edge) | (row[x] == -edge) ? edge : best[x];
+        PrepareRow(row, m_offset.data(), m_weight.data(), static_cast<int>(m_offset.size()), edge, best, sign, from,
+                   to);
         const int direct = 2 * m_mask.direct;
         const int back = m_forward ? -1 : 1;
         const int start = m_forward ? from : to;
