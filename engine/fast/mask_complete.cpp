@@ -53,6 +53,44 @@ DERVANEL_VECTOR_CLONES void PrepareRow(const int* row, const long long* offset, 
         best[x] = (row[x] == edge) | (row[x] == -edge) ? edge : best[x];
 }
 
+// Seeds columns 1..W-2 of row `row` into `out` as SeedMaskTransform does,
+// whose row-major pass reads the left neighbour and the row above as seeded
+// and the rest as thresholded: seeding keeps every interior cell's sign, so
+// only the border cells already seeded (row[0], the row above's ends, set
+// before) differ, and those are in place.
+DERVANEL_VECTOR_CLONES void SeedMaskRow(const int* up, const int* row, const int* down, int* __restrict out,
+                                        int width, int edge)
+{
+    for (int x = 1; x <= width - 2; ++x)
+    {
+        const int c = row[x];
+        const bool inside = c >= 0;
+        const bool otherSide = ((row[x - 1] >= 0) != inside) | ((row[x + 1] >= 0) != inside) |
+                               ((up[x] >= 0) != inside) | ((down[x] >= 0) != inside);
+        const int magnitude = otherSide ? edge : LargeValue;
+        out[x] = inside ? magnitude : -magnitude;
+    }
+}
+
+// The seeding of the whole grid, a row at a time.
+void SeedMaskGrid(DemoState& s)
+{
+    const int W = s.gridWidth;
+    const int H = s.gridHeight;
+    int* map = s.distanceMap;
+    std::fill(map, map + W, -LargeValue);
+    std::vector<int> seeded(W);
+    for (int y = 1; y <= H - 2; ++y)
+    {
+        int* row = map + static_cast<long long>(W) * y;
+        row[0] = -LargeValue;
+        SeedMaskRow(row - W, row, row + W, seeded.data(), W, s.mask.direct);
+        std::copy(seeded.begin() + 1, seeded.end() - 1, row + 1);
+        row[W - 1] = -LargeValue;
+    }
+    std::fill(map + static_cast<long long>(W) * (H - 1), map + static_cast<long long>(W) * H, -LargeValue);
+}
+
 class MaskRowScan
 {
 public:
@@ -168,7 +206,7 @@ void FinishMaskTransform(DemoState& s)
     const int W = s.gridWidth;
     const int H = s.gridHeight;
     if (s.stage == Weighted::Reset)
-        SeedMaskTransform(s);
+        SeedMaskGrid(s);
     if (s.stage <= Weighted::Seeded)
     {
         s.scanX = 1;
