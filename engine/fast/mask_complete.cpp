@@ -27,30 +27,33 @@ inline int Oriented(int value, int m) { return (value ^ m) - m; }
 // cells give their value as it stands; a knight's move across the edge only
 // an edge cell's); an edge cell keeps its seed. No dependencies from cell to
 // cell, so the loops vectorise.
-DERVANEL_VECTOR_CLONES void PrepareRow(const int* row, const long long* offset, const int* weight, int count,
-                                       int edge, int* __restrict best, int* __restrict sign, int from, int to)
+template <bool Knights>
+DERVANEL_VECTOR_CLONES void PrepareRow(const int* row, const long long* offset, const int* weight, int edge,
+                                       int* __restrict best, int* __restrict sign, int from, int to)
 {
+    // One loop over the row, every candidate at once: the row is read once.
+    const int *n0 = row + offset[0], *n1 = row + offset[1], *n2 = row + offset[2];
+    const int *k0 = row + offset[Knights ? 3 : 0], *k1 = row + offset[Knights ? 4 : 0],
+              *k2 = row + offset[Knights ? 5 : 0], *k3 = row + offset[Knights ? 6 : 0];
+    const int w0 = weight[0], w1 = weight[1], w2 = weight[2];
+    const int knight = Knights ? weight[3] : 0;
     for (int x = from; x <= to; ++x)
     {
-        sign[x] = row[x] > 0 ? 0 : -1;
-        best[x] = Oriented(row[x], sign[x]);
-    }
-    for (int k = 0; k < count; ++k)
-    {
-        const int* n = row + offset[k];
-        const int w = weight[k];
-        if (k < 3)
-            for (int x = from; x <= to; ++x)
-                best[x] = std::min(best[x], Oriented(n[x], sign[x]) + w);
-        else
-            for (int x = from; x <= to; ++x)
+        const int v = row[x];
+        const int m = v > 0 ? 0 : -1;
+        int b = Oriented(v, m);
+        b = std::min(b, Oriented(n0[x], m) + w0);
+        b = std::min(b, Oriented(n1[x], m) + w1);
+        b = std::min(b, Oriented(n2[x], m) + w2);
+        if (Knights)
+            for (const int* k : {k0, k1, k2, k3})
             {
-                const int t = Oriented(n[x], sign[x]);
-                best[x] = std::min(best[x], (t > 0) | (t == -edge) ? t + w : NoCandidate);
+                const int t = Oriented(k[x], m);
+                b = std::min(b, (t > 0) | (t == -edge) ? t + knight : NoCandidate);
             }
+        best[x] = (v == edge) | (v == -edge) ? edge : b;
+        sign[x] = m;
     }
-    for (int x = from; x <= to; ++x)
-        best[x] = (row[x] == edge) | (row[x] == -edge) ? edge : best[x];
 }
 
 // Seeds columns 1..W-2 of row `row` into `out` as SeedMaskTransform does,
@@ -136,8 +139,10 @@ private:
         int* best = m_best.data();
         int* sign = m_sign.data();
         const int edge = m_mask.direct;
-        PrepareRow(row, m_offset.data(), m_weight.data(), static_cast<int>(m_offset.size()), edge, best, sign, from,
-                   to);
+        if (m_mask.knight > 0)
+            PrepareRow<true>(row, m_offset.data(), m_weight.data(), edge, best, sign, from, to);
+        else
+            PrepareRow<false>(row, m_offset.data(), m_weight.data(), edge, best, sign, from, to);
         const int direct = 2 * m_mask.direct;
         const int back = m_forward ? -1 : 1;
         const int start = m_forward ? from : to;
