@@ -125,7 +125,7 @@ void ScanMaskTransformCell(DemoState& s, int x, int y, bool forward)
         const bool knight = IsKnightMove(n);
         if (v > 0 && (!knight || value > 0 || value == -m.direct))
             best = std::min(best, value + w);
-        else if (v < 0 && (!knight || value < 0 || value == m.direct))
+        else if (v <= 0 && (!knight || value < 0 || value == m.direct)) // 0 counts as outside, as in 10/14
             best = std::max(best, value - w);
     }
     *cell = best;

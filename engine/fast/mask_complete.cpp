@@ -26,11 +26,15 @@ inline int Oriented(int value, int m) { return (value ^ m) - m; }
 // of its own value and its candidates from the finished rows (the other 3 x 3
 // cells give their value as it stands; a knight's move across the edge only
 // an edge cell's); an edge cell keeps its seed. No dependencies from cell to
-// cell, so the loops vectorise.
-template <bool Knights>
-DERVANEL_VECTOR_CLONES void PrepareRow(const int* row, const long long* offset, const int* weight, int edge,
-                                       int* __restrict best, int* __restrict sign, int from, int to)
+// cell, so the loop vectorises. Returns whether the chain along the row (see
+// MaskRowScan::Kernel) cannot take the row: a cell other than an edge cell
+// whose sign differs from the cell before it in scan order (`Dir`), or a value
+// below -edge.
+template <bool Knights, int Dir>
+DERVANEL_VECTOR_CLONES int PrepareRow(const int* row, const long long* offset, const int* weight, int edge,
+                                      int* __restrict best, int* __restrict sign, int from, int to)
 {
+    int unfit = 0;
     // One loop over the row, every candidate at once: the row is read once.
     const int *n0 = row + offset[0], *n1 = row + offset[1], *n2 = row + offset[2];
     const int *k0 = row + offset[Knights ? 3 : 0], *k1 = row + offset[Knights ? 4 : 0],
@@ -51,9 +55,14 @@ DERVANEL_VECTOR_CLONES void PrepareRow(const int* row, const long long* offset, 
                 const int t = Oriented(k[x], m);
                 b = std::min(b, (t > 0) | (t == -edge) ? t + knight : NoCandidate);
             }
-        best[x] = (v == edge) | (v == -edge) ? edge : b;
+        const bool isEdge = (v == edge) | (v == -edge);
+        const int key = isEdge ? edge : b;
+        best[x] = key;
         sign[x] = m;
+        const int before = row[x - Dir] > 0 ? 0 : -1;
+        unfit |= ((m != before) & !isEdge) | (key < -edge);
     }
+    return unfit;
 }
 
 // Seeds columns 1..W-2 of row `row` into `out` as SeedMaskTransform does,
@@ -139,10 +148,14 @@ private:
         int* best = m_best.data();
         int* sign = m_sign.data();
         const int edge = m_mask.direct;
-        if (m_mask.knight > 0)
-            PrepareRow<true>(row, m_offset.data(), m_weight.data(), edge, best, sign, from, to);
-        else
-            PrepareRow<false>(row, m_offset.data(), m_weight.data(), edge, best, sign, from, to);
+        const bool knights = m_mask.knight > 0;
+        const long long* offset = m_offset.data();
+        const int* weight = m_weight.data();
+        const int unfit =
+            m_forward ? (knights ? PrepareRow<true, 1> : PrepareRow<false, 1>)(row, offset, weight, edge, best, sign,
+                                                                             from, to)
+                      : (knights ? PrepareRow<true, -1> : PrepareRow<false, -1>)(row, offset, weight, edge, best, sign,
+                                                                               from, to);
         const int direct = 2 * m_mask.direct;
         const int back = m_forward ? -1 : 1;
         const int start = m_forward ? from : to;
@@ -152,16 +165,6 @@ private:
         // previous result plus a step in the same orientation, and the chain
         // from cell to cell is an add and a minimum; an edge cell then keeps
         // its seed by itself, as nothing before it is below -edge.
-        // Bitwise, without branches: the signs of noise follow no pattern.
-        int unfit = (sign[start] != SignOf(row[start + back])) & (best[start] != edge);
-        if (m_forward)
-            for (int x = from + 1; x <= to; ++x)
-                unfit |= (sign[x] != sign[x - 1]) & (best[x] != edge);
-        else
-            for (int x = from; x < to; ++x)
-                unfit |= (sign[x] != sign[x + 1]) & (best[x] != edge);
-        for (int x = from; x <= to; ++x)
-            unfit |= best[x] < -edge;
         bool chained = unfit == 0;
         if (chained)
         {

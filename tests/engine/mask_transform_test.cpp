@@ -187,8 +187,6 @@ TEST(MaskTransformTest, CompleteRunLeavesTheSteppedState)
     for (const MaskCase& mc : Masks)
         for (const GridCase& c : CompleteRunGrids())
         {
-            if (c.width * c.height > 2000)
-                continue;
             SCOPED_TRACE(std::string(mc.name) + " on " + Describe(c));
             Demo stepped = MakeDemo(c, mc.mask, SingleStepDemo);
             std::vector<int> stages;
@@ -210,6 +208,35 @@ TEST(MaskTransformTest, CompleteRunLeavesTheSteppedState)
                 ASSERT_EQ(demo.Snapshot(false), end);
             }
         }
+}
+
+// States the engine never makes (values negated or zeroed part way, so that
+// cells change sign beside cells of the other side) still finish as the steps
+// finish them.
+TEST(MaskTransformTest, AlteredStatesFinishAsSteppingFinishesThem)
+{
+    for (const MaskCase& mc : Masks)
+        for (const GridCase& c : {GridCase{15, 15, CircularInput, 70}, GridCase{40, 40, CircularInput, 30, Grey::Noise},
+                                  GridCase{23, 11, RectangularInput, 80}})
+            for (const int steps : {2, 3 + c.width * 3, 3 + (c.width - 2) * (c.height - 2) + 5})
+            {
+                SCOPED_TRACE(std::string(mc.name) + " on " + Describe(c) + " after " + std::to_string(steps));
+                Demo demo = MakeDemo(c, mc.mask, SingleStepDemo);
+                for (int i = 0; i < steps; ++i)
+                    demo.Step();
+                DemoState& s = demo.State();
+                for (int i = 0; i < c.width * c.height; ++i)
+                    if (i % 7 == 3)
+                        s.distanceMap[i] = -s.distanceMap[i];
+                    else if (i % 13 == 5)
+                        s.distanceMap[i] = 0;
+                Demo stepped = demo;
+                while (stepped.State().stage < Weighted::Complete)
+                    stepped.Step();
+                demo.State().demoMode = CompleteTransform;
+                demo.Finish();
+                ASSERT_EQ(demo.Snapshot(false), stepped.Snapshot(false));
+            }
 }
 
 TEST(MaskTransformTest, LengthsInTenthsRoundHalfAwayFromZero)
