@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <vector>
 
 namespace
@@ -53,7 +54,7 @@ DERVANEL_VECTOR_CLONES int PrepareRow(const int* row, const long long* offset, c
             for (const int* k : {k0, k1, k2, k3})
             {
                 const int t = Oriented(k[x], m);
-                b = std::min(b, (t > 0) | (t == -edge) ? t + knight : NoCandidate);
+                b = std::min(b, ((t > 0) | (t == -edge)) ? t + knight : NoCandidate);
             }
         const bool isEdge = (v == edge) | (v == -edge);
         const int key = isEdge ? edge : b;
