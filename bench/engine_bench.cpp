@@ -49,6 +49,31 @@ int main(int argc, char** argv)
             })
                 ->Unit(grid.width * grid.height > 1000000 ? benchmark::kMillisecond : benchmark::kMicrosecond);
         }
+    // Chamfer masks of the user's own beside the 10/14 chamfer above (the
+    // goal: a 5 x 5 mask within twice its time), and the mended 8-point rule
+    // beside the defined one; not among the figures compare.py reads.
+    const MaskWeights masks[] = {{3, 4, 0}, {10, 14, 0}, {5, 7, 11}};
+    for (const BenchGrid& grid : {Grids[3], Grids[4]})
+    {
+        for (const MaskWeights& mask : masks)
+        {
+            const std::string name = "mask/" + std::to_string(mask.direct) + "-" + std::to_string(mask.diagonal) +
+                                     (mask.knight ? "-" + std::to_string(mask.knight) : "") + "/" + grid.name +
+                                     "/" + std::to_string(grid.width) + "x" + std::to_string(grid.height);
+            benchmark::RegisterBenchmark(name.c_str(), [mask, grid](benchmark::State& state) {
+                theDemo.mask = mask;
+                TimeCompleteRun(state, ChamferTransform, grid);
+                theDemo.mask = {};
+            })->Unit(grid.width * grid.height > 1000000 ? benchmark::kMillisecond : benchmark::kMicrosecond);
+        }
+        const std::string name = "mended/euclidean8-mended/" + grid.name + "/" + std::to_string(grid.width) + "x" +
+                                 std::to_string(grid.height);
+        benchmark::RegisterBenchmark(name.c_str(), [grid](benchmark::State& state) {
+            theDemo.mendedDiagonals = true;
+            TimeCompleteRun(state, EuclideanChamfer, grid);
+            theDemo.mendedDiagonals = false;
+        })->Unit(grid.width * grid.height > 1000000 ? benchmark::kMillisecond : benchmark::kMicrosecond);
+    }
     const BenchGrid picture = Grids[std::size(Grids) - 1];
     benchmark::RegisterBenchmark("copy/16_bytes_per_cell/4000x3000", [picture](benchmark::State& state) {
         TimeCopy(state, picture);

@@ -25,6 +25,8 @@ void ApplyStartupValues(DemoState& s)
     s.demoMode = SingleStepDemo;
     s.transformType = ChamferTransform;
     s.inputPattern = CircularInput;
+    s.mask = {};
+    s.mendedDiagonals = false;
 }
 
 void ApplyStartupValues() { ApplyStartupValues(theDemo); }

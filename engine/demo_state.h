@@ -38,6 +38,13 @@ struct DemoState
     // Counts changes of greyImage and of the grid's size, so that a reader
     // holding a copy of the grid can tell it is stale without comparing cells.
     int gridRevision;
+    // A chamfer mask of the user's own for the chamfer transform, unset for
+    // 10/14 (weighted.h). The window never sets one.
+    MaskWeights mask;
+    // The 8-point transform with its diagonal candidates from across the edge
+    // built from the neighbour's magnitude (euclidean.h). The window never
+    // sets it.
+    bool mendedDiagonals = false;
 
     // The last text the engine wrote on this demo's status line, and who
     // shows each text as it comes (the window's status bar), if anyone.

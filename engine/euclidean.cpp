@@ -60,8 +60,11 @@ void Seed(DemoState& s)
 // Tries the neighbours of `mask` that the variant reads as candidates for cell
 // (x, y), in order. A candidate is the neighbour's vector plus the step to the
 // cell; its value is the neighbour's stored value plus (or, for a cell of 0 or
-// less, minus) the increment of the squared length.
-void ScanCell(DemoState& s, int x, int y, ScanMask mask, bool diagonals)
+// less, minus) the increment of the squared length. The mended rule takes the
+// neighbour's magnitude with the cell's own sign instead, so that a diagonal
+// neighbour from across the edge gives the squared length of the candidate's
+// vector too.
+void ScanCell(DemoState& s, int x, int y, ScanMask mask, bool diagonals, bool mended)
 {
     const int W = s.gridWidth;
     const long long i = x + static_cast<long long>(W) * y;
@@ -81,15 +84,16 @@ void ScanCell(DemoState& s, int x, int y, ScanMask mask, bool diagonals)
         const int stepX = -PixelStep * from.dx;
         const int stepY = -PixelStep * from.dy;
         const int increment = Increment(from.dx, from.dy, vx, vy);
+        const int magnitude = n < 0 ? -n : n;
         if (d > 0)
         {
-            const int candidate = n + increment;
+            const int candidate = (mended ? magnitude : n) + increment;
             if (candidate < best)
                 best = candidate, bestX = vx + stepX, bestY = vy + stepY;
         }
         else
         {
-            const int candidate = n - increment;
+            const int candidate = (mended ? -magnitude : n) - increment;
             if (candidate > best)
                 best = candidate, bestX = vx + stepX, bestY = vy + stepY;
         }
@@ -118,28 +122,29 @@ void StepEuclideanTransform() { StepEuclideanTransform(theDemo); }
 void StepEuclideanTransform(DemoState& s)
 {
     const bool diagonals = UsesDiagonals(s.transformType);
+    const bool mended = diagonals && s.mendedDiagonals;
 
     if (StepBeforeScans(s, Seed, ScanTexts, static_cast<int>(std::size(ScanTexts))))
         return;
     switch (s.stage)
     {
     case ForwardRowScan:
-        ScanCell(s, s.scanX, s.scanY, MaskOfStage(ForwardRowScan), diagonals);
+        ScanCell(s, s.scanX, s.scanY, MaskOfStage(ForwardRowScan), diagonals, mended);
         if (MovedOffRowRight(s))
             s.stage = ForwardRowReturn;
         break;
     case ForwardRowReturn:
-        ScanCell(s, s.scanX, s.scanY, MaskOfStage(ForwardRowReturn), diagonals);
+        ScanCell(s, s.scanX, s.scanY, MaskOfStage(ForwardRowReturn), diagonals, mended);
         if (MovedOffRowLeft(s))
             s.stage = MovedOffGridDown(s, 1) ? BackwardRowScan : ForwardRowScan;
         break;
     case BackwardRowScan:
-        ScanCell(s, s.scanX, s.scanY, MaskOfStage(BackwardRowScan), diagonals);
+        ScanCell(s, s.scanX, s.scanY, MaskOfStage(BackwardRowScan), diagonals, mended);
         if (MovedOffRowLeft(s))
             s.stage = BackwardRowReturn;
         break;
     case BackwardRowReturn:
-        ScanCell(s, s.scanX, s.scanY, MaskOfStage(BackwardRowReturn), diagonals);
+        ScanCell(s, s.scanX, s.scanY, MaskOfStage(BackwardRowReturn), diagonals, mended);
         if (MovedOffRowRight(s))
             s.stage = MovedOffGridUp(s) ? ScansDone : BackwardRowScan;
         break;

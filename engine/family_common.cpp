@@ -30,20 +30,22 @@ namespace
 inline int ClampToLarge(int n) { return n >= -LargeValue ? n : -LargeValue; }
 } // namespace
 
-void FillBorder(int* map, int W, int H, int cornerWeight)
+void FillBorder(int* map, int W, int H, int cornerWeight) { FillBorder(map, W, H, PixelStep, cornerWeight); }
+
+void FillBorder(int* map, int W, int H, int sideStep, int cornerWeight)
 {
     auto at = [map, W](int x, int y) -> int& { return map[x + static_cast<long long>(W) * y]; };
     for (int x = 1; x <= W - 2; ++x)
     {
-        at(x, 0) = ClampToLarge(at(x, 1) - PixelStep);
-        at(x, H - 1) = ClampToLarge(at(x, H - 2) - PixelStep);
+        at(x, 0) = ClampToLarge(at(x, 1) - sideStep);
+        at(x, H - 1) = ClampToLarge(at(x, H - 2) - sideStep);
     }
     at(0, 0) = ClampToLarge(at(1, 1) - cornerWeight);
     at(W - 1, 0) = ClampToLarge(at(W - 2, 1) - cornerWeight);
     for (int y = 1; y <= H - 2; ++y)
     {
-        at(0, y) = ClampToLarge(at(1, y) - PixelStep);
-        at(W - 1, y) = ClampToLarge(at(W - 2, y) - PixelStep);
+        at(0, y) = ClampToLarge(at(1, y) - sideStep);
+        at(W - 1, y) = ClampToLarge(at(W - 2, y) - sideStep);
     }
     at(0, H - 1) = ClampToLarge(at(1, H - 2) - cornerWeight);
     at(W - 1, H - 1) = ClampToLarge(at(W - 2, H - 2) - cornerWeight);

@@ -180,3 +180,5 @@ bool MovedOffGridUp(State& s)
 // step outwards (-PixelStep) along the sides, -cornerWeight at the corners,
 // never below -LargeValue. The border is always outside the object.
 void FillBorder(int* map, int W, int H, int cornerWeight);
+// The same with a side step of `sideStep` (a chamfer mask's direct step).
+void FillBorder(int* map, int W, int H, int sideStep, int cornerWeight);

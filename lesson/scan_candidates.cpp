@@ -53,20 +53,42 @@ void FindCandidatesOfCell(const DemoState& s, int stage, int x, int y, int value
     out.result = out.cellValue;
     out.resultVx = out.cellVx;
     out.resultVy = out.cellVy;
-    const int edge = out.euclidean ? Euclidean::EdgeSquare : Weighted::EdgeValue;
+    // A chamfer mask of the user's own, in its half steps, and the mended
+    // 8-point rule: the variants a demo may carry beside the window's four.
+    const bool mask = !out.euclidean && UsesDiagonals(s.transformType) && s.mask.IsSet();
+    const bool mended = out.euclidean && UsesDiagonals(s.transformType) && s.mendedDiagonals;
+    const int edge = out.euclidean ? Euclidean::EdgeSquare : mask ? s.mask.direct : Weighted::EdgeValue;
     out.edgeCell = out.cellValue == edge || out.cellValue == -edge;
     out.addsStep = out.cellValue > 0;
     if (out.edgeCell)
         return;
 
-    for (const Neighbour n : ComparedNeighbours(s.transformType, stage))
+    std::vector<Neighbour> neighbours;
+    if (mask)
+    {
+        const Neighbour* cells = stage == Weighted::ForwardScan ? ForwardMaskCells : BackwardMaskCells;
+        neighbours.assign(cells, cells + MaskCellCount(s.mask));
+    }
+    else
+    {
+        const ScanNeighbours compared = ComparedNeighbours(s.transformType, stage);
+        neighbours.assign(compared.begin(), compared.end());
+    }
+    for (const Neighbour n : neighbours)
     {
         Candidate c;
         c.x = x + n.dx;
         c.y = y + n.dy;
         c.diagonal = IsDiagonal(n);
+        // A knight's move may leave the grid, and from across the edge it
+        // offers only an edge cell's value: neither is a candidate.
+        if (c.x < 0 || c.y < 0 || c.x >= W || c.y >= s.gridHeight)
+            continue;
         const std::size_t from = index(c.x, c.y);
         c.neighbourValue = s.distanceMap[from];
+        const bool across = (c.neighbourValue > 0) != out.addsStep;
+        if (mask && IsKnightMove(n) && across && c.neighbourValue != edge && c.neighbourValue != -edge)
+            continue;
         c.deltaX = -PixelStep * n.dx;
         c.deltaY = -PixelStep * n.dy;
         if (out.euclidean)
@@ -79,9 +101,11 @@ void FindCandidatesOfCell(const DemoState& s, int stage, int x, int y, int value
         }
         else
         {
-            c.step = Weighted::StepWeight(n);
+            c.step = mask ? MaskStepWeight(s.mask, n) : Weighted::StepWeight(n);
         }
-        c.value = out.addsStep ? c.neighbourValue + c.step : c.neighbourValue - c.step;
+        c.fromMagnitude = mended && across;
+        const int base = c.fromMagnitude ? -c.neighbourValue : c.neighbourValue;
+        c.value = out.addsStep ? base + c.step : base - c.step;
         c.bestBefore = out.result;
         c.verdict = Judge(c.value, out.result, out.addsStep);
         if (c.verdict == CandidateVerdict::Better)

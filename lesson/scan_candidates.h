@@ -14,8 +14,9 @@ enum class CandidateVerdict
 
 // A neighbour's offer to the scan cell: the neighbour's stored value plus the
 // step (for a cell above zero; minus it for a cell at zero or below). The step
-// is the weight (10 or 14) in the weighted family and the increment of the
-// squared length in the Euclidean, whose candidates also carry vectors.
+// is the weight (10 or 14, or a chamfer mask's step in its half steps) in the
+// weighted family and the increment of the squared length in the Euclidean,
+// whose candidates also carry vectors.
 struct Candidate
 {
     int x = 0, y = 0; // the neighbour
@@ -23,6 +24,9 @@ struct Candidate
     int neighbourValue = 0;
     int step = 0;      // weight or increment, always added for a cell above zero
     int value = 0;     // neighbourValue + step, or neighbourValue - step
+    // The mended 8-point rule took the magnitude of a neighbour from across
+    // the edge, with the cell's sign: -neighbourValue + step (or - step).
+    bool fromMagnitude = false;
     int neighbourVx = 0, neighbourVy = 0; // Euclidean only
     int deltaX = 0, deltaY = 0;           // the step from the neighbour to the cell, tenths
     int vx = 0, vy = 0;                   // the neighbour's vector plus that step

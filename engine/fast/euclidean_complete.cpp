@@ -107,6 +107,14 @@ void ScanBackwardHalfFrom(DemoState& s, int x0, int y0, bool inReturn, bool diag
 
 void FinishEuclideanTransform(DemoState& s)
 {
+    // The mended 8-point rule has no row kernels: its complete run is its
+    // single steps, which in "Complete transform" write no stage texts.
+    if (UsesDiagonals(s.transformType) && s.mendedDiagonals)
+    {
+        while (s.stage < Euclidean::Complete)
+            StepEuclideanTransform(s);
+        return;
+    }
     const int W = s.gridWidth;
     const int H = s.gridHeight;
     const bool diagonals = UsesDiagonals(s.transformType);

@@ -66,6 +66,11 @@ void ScanBackwardFrom(DemoState& s, int x0, int y0, bool chamfer)
 
 void FinishWeightedTransform(DemoState& s)
 {
+    if (UsesDiagonals(s.transformType) && s.mask.IsSet())
+    {
+        FinishMaskTransform(s);
+        return;
+    }
     const int W = s.gridWidth;
     const int H = s.gridHeight;
     const bool chamfer = UsesDiagonals(s.transformType);

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--input", "Circular"},
                 "--input: expected blank, circular, rectangular or pixel (or 0 to 3), got 'Circular'"},
         BadCase{{"--transform", "euclidean"},
-                "--transform: expected cityblock, chamfer, euclidean4 or euclidean8 (or 0 to 3), or exact, got 'euclidean'"},
+                "--transform: expected cityblock, chamfer, euclidean4 or euclidean8 (or 0 to 3), euclidean8-mended or exact, got 'euclidean'"},
         BadCase{{"--mode", "-1"}, "--mode: expected complete, step or animated (or 0 to 2), got '-1'"},
         BadCase{{"--threshold", "7e1"}, ThresholdExpected + "'7e1'"},
         BadCase{{"--threshold", "-3"}, "--threshold: expected an integer from 0 to 2147483647 unless --grey is given, "

@@ -105,7 +105,7 @@ void AppendHeader(std::string& out, const GridReport& report, bool withTransform
     out += "Input:      " + report.inputTitle + '\n';
     out += "Threshold:  " + std::to_string(report.threshold) + '\n';
     if (withTransform && report.transformType >= 0 && report.transformType < TransformCount)
-        out += std::string("Transform:  ") + Transforms[report.transformType].label + '\n';
+        out += std::string("Transform:  ") + Transforms[report.transformType].label + report.variant + '\n';
 }
 
 // Name, value pairs of the figures, in the order every format lists them.

@@ -1,5 +1,6 @@
 #include "grid_options.h"
 
+#include "chamfer_mask.h"
 #include "choices.h"
 #include "int_text.h"
 #include "worksheet.h"
@@ -76,12 +77,76 @@ constexpr const char* ExactStepsKeyword = "exact";
 
 bool SetTransform(const std::string& value, GridOptions& options, std::string& expected)
 {
+    options.mendedDiagonals = value == MendedKeyword;
+    if (options.mendedDiagonals)
+    {
+        options.transformType = EuclideanChamfer;
+        return true;
+    }
     options.exactSteps = value == ExactStepsKeyword;
     if (options.exactSteps)
         return true;
     if (ParseChoice(value, Transforms, TransformCount, options.transformType, expected))
         return true;
-    expected += std::string(", or ") + ExactStepsKeyword;
+    expected += std::string(", ") + MendedKeyword + " or " + ExactStepsKeyword;
+    return false;
+}
+
+// A preset's keyword, or A,B or A,B,C: the direct, diagonal and knight's-move
+// weights. 10,14 is the chamfer transform as it is, so it sets no mask.
+bool SetMask(const std::string& value, GridOptions& options, std::string& expected)
+{
+    MaskWeights mask;
+    bool found = false;
+    for (int i = 0; i < MaskPresetCount && !found; ++i)
+        if (value == MaskPresets[i].keyword)
+        {
+            mask = MaskPresets[i].weights;
+            found = true;
+        }
+    if (!found)
+    {
+        // Two or three whole numbers between commas.
+        std::vector<int> weights;
+        std::string_view rest = value;
+        bool parsed = true;
+        while (parsed && weights.size() < 4)
+        {
+            const size_t comma = rest.find(',');
+            int weight = 0;
+            parsed = ParseWholeInt(rest.substr(0, comma), weight) == IntParse::Ok;
+            weights.push_back(weight);
+            if (comma == std::string_view::npos)
+                break;
+            rest = rest.substr(comma + 1);
+        }
+        found = parsed && (weights.size() == 2 || weights.size() == 3);
+        if (found)
+            mask = {weights[0], weights[1], weights.size() == 3 ? weights[2] : 0};
+    }
+    if (!found || !IsValidMask(mask))
+    {
+        expected = "expected A,B or A,B,C (direct, diagonal and knight's-move weights, 1 <= A <= B <= C <= " +
+                   std::to_string(MaxMaskWeight) + ") or a preset: ";
+        for (int i = 0; i < MaskPresetCount; ++i)
+            expected += std::string(i ? ", " : "") + MaskPresets[i].keyword;
+        return false;
+    }
+    options.maskGiven = true;
+    options.mask = mask == MaskWeights{10, 14, 0} ? MaskWeights{} : mask;
+    return true;
+}
+
+// The side of the grid --balance measures on.
+bool SetBalance(const std::string& value, GridOptions& options, std::string& expected)
+{
+    int size = 0;
+    if (ParseWholeInt(value, size) == IntParse::Ok && size >= 2 && size <= MaxBalanceSize)
+    {
+        options.balanceSize = size;
+        return true;
+    }
+    expected = "expected a grid side M from 2 to " + std::to_string(MaxBalanceSize);
     return false;
 }
 
@@ -291,6 +356,8 @@ const OptionEntry Options[] = {
     {"--input", SetInput},
     {"--threshold", SetThreshold},
     {"--transform", SetTransform},
+    {"--mask", SetMask},
+    {"--balance", SetBalance},
     {"--mode", SetMode},
     {"--steps", SetSteps},
     {"--grey", SetGreyFile},
@@ -408,6 +475,8 @@ bool ReadGivenOptions(const std::vector<std::string>& args, std::vector<GivenOpt
         std::string value;
         if (equals != std::string::npos)
             value = arg.substr(equals + 1);
+        else if (name == "--balance" && (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0))
+            value = std::to_string(DefaultBalanceSize); // its grid side is optional
         else if (i + 1 < args.size())
             value = args[++i];
         else
@@ -447,6 +516,12 @@ bool ParseGridOptions(const std::vector<std::string>& args, GridOptions& options
             error = g.name + ": " + expected + ", got " + QuoteForMessage(g.value);
             return false;
         }
+    }
+    if (options.maskGiven && options.transformType != ChamferTransform)
+    {
+        error = "--mask: a mask is the chamfer transform's; it cannot be used with --transform " +
+                std::string(Transforms[options.transformType].keyword);
+        return false;
     }
     // Grey files may hold any integers, so any threshold suits them; the
     // built-in inputs and pictures hold levels of 0 and more, with a border
@@ -491,7 +566,11 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      negative too; with --grey or --picture the default is
                      half way up the file's grey levels)
   --transform NAME   )" + ChoiceWords(Transforms, TransformCount) + R"(,
-                     or exact (default )" + Transforms[defaults.transformType].keyword + R"().
+                     )" + MendedKeyword + R"( or exact (default )" + Transforms[defaults.transformType].keyword + R"().
+                     )" + MendedKeyword + R"( is the 8-point transform with its
+                     diagonal candidates from across the edge built from the
+                     neighbour's magnitude, so that every value is the length
+                     of its vector.
                      exact steps the exact signed distance (--exact) pass by
                      pass: one column per step (the distance down the cells'
                      column and the gap to its right to their nearest edge
@@ -500,6 +579,18 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      map. Its text and JSON tell the last step's work; cells
                      not reached show min/max; with --render it draws the map
                      reached as --exact --render draws the exact map
+  --mask A,B[,C]     the chamfer transform with a mask of its own: the weights
+                     of the direct, diagonal and (5 x 5) knight's-move steps,
+                     1 <= A <= B <= C <= 10000, or a preset: cityblock (1,2),
+                     chessboard (1,1), 3-4, 10-14, 5-7-11, balanced
+                     (1000,1351). The edge is half a direct step away and
+                     every output shows the values as lengths (divided by A),
+                     in tenths of a pixel; 10,14 is --transform chamfer
+  --balance [M]      print the real 3 x 3 weights (direct 1, diagonal b) with
+                     the least worst deviation from the Euclidean distance
+                     over an M x M grid from its corner (M 2 to 1000, default
+                     100), that deviation as a multiple of M, and, with
+                     --mask, the mask's own error figures on the same grid
   --mode NAME        )" + ChoiceWords(DemoModes, DemoModeCount) + " (default " +
            DemoModes[defaults.demoMode].keyword + R"().
                      The program itself starts in step mode; the tool starts

@@ -29,6 +29,15 @@ struct GridOptions
     int threshold = 70;
     int transformType = ChamferTransform;
     bool exactSteps = false; // --transform exact: the exact distance pass by pass instead of a transform
+    // --mask A,B[,C]: a chamfer mask of the user's own for the chamfer
+    // transform; left unset for 10,14, which is the chamfer itself.
+    bool maskGiven = false;
+    MaskWeights mask;
+    // --transform euclidean8-mended: the 8-point transform with its diagonal
+    // candidates from across the edge built from the neighbour's magnitude.
+    bool mendedDiagonals = false;
+    // --balance [M]: print the balanced real 3 x 3 weights on an M x M grid.
+    std::optional<int> balanceSize;
     int demoMode = CompleteTransform;
     int steps = 0;
     bool allSteps = false;                // --steps all: step until complete
@@ -75,6 +84,13 @@ struct GridOptions
     // else tells of the step it stops at.
     std::optional<Breakpoint> breakpoint;
 };
+
+// The tool's name of the mended 8-point transform, beside the program's own.
+constexpr const char* MendedKeyword = "euclidean8-mended";
+
+// The grids --balance measures on: M x M from a corner.
+constexpr int DefaultBalanceSize = 100;
+constexpr int MaxBalanceSize = 1000;
 
 // The option that set a breakpoint, with its value: "--break-at 3,4".
 std::string BreakpointOption(const Breakpoint& breakpoint);

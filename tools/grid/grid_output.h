@@ -18,6 +18,7 @@ struct GridReport
     int greyMax = 0;
     int transformType = 0;
     int demoMode = 0;
+    std::string variant;                // after the transform's label: ", mask 3,4", or empty
     std::string inputTitle;             // where the grey levels came from
     std::optional<std::string> status;  // the last status text, if any was written
     const int* greyImage = nullptr;     // width x height, row-major

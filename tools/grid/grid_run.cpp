@@ -1,7 +1,23 @@
 #include "grid_run.h"
 
+#include "chamfer_mask.h"
+#include "demo.h"
 #include "engine.h"
 #include "int_text.h"
+
+namespace
+{
+// A chamfer mask keeps its values in half steps of its own; every output
+// shows them as lengths in tenths of a pixel, as the other transforms' are.
+void ShowMaskValuesInTenths(DemoState& s)
+{
+    if (!s.mask.IsSet())
+        return;
+    const long long count = static_cast<long long>(s.gridWidth) * s.gridHeight;
+    for (long long i = 0; i < count; ++i)
+        s.distanceMap[i] = MaskValueInTenths(s.mask, s.distanceMap[i]);
+}
+} // namespace
 
 std::string PrepareGridEngine(const GridOptions& options, const GreyMatrix* grey)
 {
@@ -10,6 +26,8 @@ std::string PrepareGridEngine(const GridOptions& options, const GreyMatrix* grey
     s.threshold = options.threshold;
     s.transformType = options.transformType;
     s.demoMode = options.demoMode;
+    s.mask = options.mask;
+    s.mendedDiagonals = options.mendedDiagonals;
     if (grey)
     {
         // As a loaded picture: its size, its grey levels and their range.
@@ -40,6 +58,7 @@ GridReport RunGridEngine(const GridOptions& options, const GreyMatrix* grey)
     for (int call = 0; (options.allSteps || call < options.steps) && s.stage < completeStage; ++call)
         StepTransform();
     SetStatusSink(nullptr);
+    ShowMaskValuesInTenths(s); // the run is over: what is left is only shown
 
     report.width = s.gridWidth;
     report.height = s.gridHeight;
@@ -51,6 +70,10 @@ GridReport RunGridEngine(const GridOptions& options, const GreyMatrix* grey)
     report.greyMax = s.greyMax;
     report.transformType = s.transformType;
     report.demoMode = s.demoMode;
+    if (s.mask.IsSet() && UsesDiagonals(s.transformType))
+        report.variant = ", mask " + MaskText(s.mask);
+    else if (s.mendedDiagonals && UsesDiagonals(s.transformType))
+        report.variant = ", mended";
     report.status = std::move(status);
     report.greyImage = s.greyImage;
     report.distanceMap = s.distanceMap;
@@ -67,14 +90,21 @@ long RunDemoFrames(const GridOptions& options, const GreyMatrix* grey, long ever
     ResetTransform();
     const int completeStage = CompleteStage(theDemo.transformType);
     long calls = 0;
+    const auto show = [&frame]() {
+        if (!theDemo.mask.IsSet())
+            return frame(theDemo);
+        Demo shown(theDemo);
+        ShowMaskValuesInTenths(shown.State());
+        frame(shown.State());
+    };
     if (frame)
-        frame(theDemo);
+        show();
     while (theDemo.stage < completeStage)
     {
         StepTransform();
         ++calls;
         if (frame && (calls % every == 0 || theDemo.stage >= completeStage))
-            frame(theDemo);
+            show();
     }
     return calls;
 }

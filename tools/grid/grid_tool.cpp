@@ -10,6 +10,7 @@
 #include "grid_run.h"
 #include "int_text.h"
 #include "lesson_report.h"
+#include "mask_output.h"
 #include "nearest_output.h"
 #include "picture_input.h"
 #include "picture_output.h"
@@ -78,6 +79,19 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
         out = ProgramVersion();
         return ExitSuccess;
     }
+    if (options.balanceSize)
+    {
+        out = FormatBalance(options);
+        return ExitSuccess;
+    }
+    const bool ownLesson = options.sequenceFile || options.worksheetFile || options.explain || options.candidates;
+    if (ownLesson && options.mask.IsSet())
+        return Refuse("--mask: --sequence, --worksheet, --explain and --candidates tell of the program's own "
+                      "transforms; with a mask use the grid, --exact, --error, --render or --animate", err);
+    if (ownLesson && options.mendedDiagonals)
+        return Refuse("--transform " + std::string(MendedKeyword) + ": --sequence, --worksheet, --explain and "
+                      "--candidates tell of the program's own transforms; use the grid, --exact, --error, --render "
+                      "or --animate", err);
     if (options.sequenceFile)
         return RenderSequence(options, err);
     return RunGridOptions(options, out, err);

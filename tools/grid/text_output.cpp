@@ -127,7 +127,7 @@ void AppendHeader(std::string& out, const GridReport& report)
     line("Input:      ", report.inputTitle);
     line("Threshold:  ", std::to_string(report.threshold) + " (grey levels " + std::to_string(report.greyMin) +
                              " to " + std::to_string(report.greyMax) + ")");
-    line("Transform:  ", Label(Transforms, TransformCount, report.transformType));
+    line("Transform:  ", Label(Transforms, TransformCount, report.transformType) + report.variant);
     line("Mode:       ", Label(DemoModes, DemoModeCount, report.demoMode));
     std::string stage = std::to_string(report.stage) + ", " + StageMeaning(report);
     if (IsScanStage(report.transformType, report.stage))

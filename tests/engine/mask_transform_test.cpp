@@ -1,0 +1,255 @@
+#include "complete_run_grids.h"
+
+#include "demo.h"
+#include "engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <queue>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A chamfer mask of the user's own runs the chamfer's raster scans with its
+// own steps. What it computes is a shortest path over the mask's steps, which
+// a Dijkstra written here finds without the engine's scans.
+
+struct MaskCase
+{
+    MaskWeights mask;
+    const char* name;
+};
+
+const MaskCase Masks[] = {
+    {{1, 2, 0}, "city block 1,2"}, {{1, 1, 0}, "chessboard 1,1"}, {{3, 4, 0}, "3-4"},
+    {{10, 14, 0}, "10/14"},         {{5, 7, 11}, "5-7-11"},        {{1000, 1351, 0}, "balanced"},
+    {{2, 3, 5}, "2,3,5"},           {{7, 7, 7}, "7,7,7"},          {{4, 9, 10}, "4,9,10 (diagonal unused)"},
+};
+
+// A demo of the case's grid with `mask` on the chamfer, reset in `mode`.
+Demo MakeDemo(const GridCase& c, const MaskWeights& mask, int mode)
+{
+    Demo demo;
+    DemoState& s = demo.State();
+    s.gridWidth = c.width;
+    s.gridHeight = c.height;
+    s.inputPattern = c.pattern;
+    s.threshold = c.threshold;
+    s.transformType = ChamferTransform;
+    s.demoMode = mode;
+    s.mask = mask;
+    demo.MakeInput();
+    if (c.grey != Grey::Pattern)
+    {
+        const std::vector<int> grey = GreyLevels(c);
+        std::copy(grey.begin(), grey.end(), s.greyImage);
+    }
+    if (c.thresholdAfterPattern)
+        s.threshold = c.threshold;
+    demo.Reset();
+    return demo;
+}
+
+std::vector<int> Map(const Demo& demo)
+{
+    const DemoState& s = demo.State();
+    return {s.distanceMap, s.distanceMap + static_cast<size_t>(s.gridWidth) * s.gridHeight};
+}
+
+// The shortest signed path, in the mask's half steps, to every interior cell:
+// from an edge cell of its own side (a cell with a direct neighbour across the
+// threshold, the border being outside) at half a direct step, or in one step
+// from an edge cell across the edge at its signed value, then over cells of
+// its own side by any of the mask's steps, in any direction.
+std::vector<int> ShortestPaths(const std::vector<int>& grey, int W, int H, int threshold, const MaskWeights& m)
+{
+    auto interior = [W, H](int x, int y) { return x >= 1 && y >= 1 && x <= W - 2 && y <= H - 2; };
+    auto inside = [&](int x, int y) { return interior(x, y) && grey[x + W * y] > threshold; };
+    auto edge = [&](int x, int y) {
+        const bool in = inside(x, y);
+        return inside(x - 1, y) != in || inside(x + 1, y) != in || inside(x, y - 1) != in || inside(x, y + 1) != in;
+    };
+    struct Step
+    {
+        int dx, dy, weight;
+    };
+    std::vector<Step> steps;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+        {
+            const int a = std::abs(dx), b = std::abs(dy);
+            if (a + b == 1)
+                steps.push_back({dx, dy, 2 * m.direct});
+            else if (a == 1 && b == 1)
+                steps.push_back({dx, dy, 2 * m.diagonal});
+            else if (a + b == 3 && m.knight > 0)
+                steps.push_back({dx, dy, 2 * m.knight});
+        }
+
+    std::vector<long long> best(static_cast<size_t>(W) * H, LargeValue);
+    using Item = std::pair<long long, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> queue;
+    auto offer = [&](int x, int y, long long d) {
+        if (d < best[x + W * y])
+        {
+            best[x + W * y] = d;
+            queue.push({d, x + W * y});
+        }
+    };
+    for (int y = 1; y <= H - 2; ++y)
+        for (int x = 1; x <= W - 2; ++x)
+        {
+            if (edge(x, y))
+                offer(x, y, m.direct);
+            for (const Step& st : steps)
+            {
+                const int qx = x + st.dx, qy = y + st.dy;
+                if (interior(qx, qy) && inside(qx, qy) != inside(x, y) && edge(qx, qy) && !edge(x, y))
+                    offer(x, y, st.weight - m.direct);
+            }
+        }
+    while (!queue.empty())
+    {
+        const auto [d, i] = queue.top();
+        queue.pop();
+        if (d > best[i])
+            continue;
+        const int x = i % W, y = i / W;
+        if (edge(x, y) && d != m.direct)
+            continue; // an edge cell keeps its seed
+        for (const Step& st : steps)
+        {
+            const int qx = x + st.dx, qy = y + st.dy;
+            if (interior(qx, qy) && inside(qx, qy) == inside(x, y) && !edge(qx, qy))
+                offer(qx, qy, d + st.weight);
+        }
+    }
+    std::vector<int> signedPaths(best.size(), 0);
+    for (int y = 1; y <= H - 2; ++y)
+        for (int x = 1; x <= W - 2; ++x)
+        {
+            const int d = static_cast<int>(best[x + W * y]);
+            signedPaths[x + W * y] = inside(x, y) ? d : -d;
+        }
+    return signedPaths;
+}
+
+// Convex objects and their outsides, where the shortest path from the nearest
+// edge cell runs one way and two raster scans find it.
+const GridCase ConvexGrids[] = {
+    {15, 15, CircularInput, 70}, {16, 16, CircularInput, 70}, {23, 11, RectangularInput, 80},
+    {12, 19, SinglePixelInput, 99}, {9, 9, SinglePixelInput, 70}, {31, 25, CircularInput, 40},
+    {3, 3, SinglePixelInput, 70},   {14, 14, BlankInput, 70},
+};
+
+TEST(MaskTransformTest, EqualsTheShortestPathOverTheMasksSteps)
+{
+    for (const MaskCase& mc : Masks)
+        for (const GridCase& c : ConvexGrids)
+        {
+            SCOPED_TRACE(std::string(mc.name) + " on " + Describe(c));
+            const Demo demo = MakeDemo(c, mc.mask, CompleteTransform);
+            const DemoState& s = demo.State();
+            const std::vector<int> grey(s.greyImage, s.greyImage + c.width * c.height);
+            const std::vector<int> expected = ShortestPaths(grey, c.width, c.height, s.threshold, mc.mask);
+            const std::vector<int> map = Map(demo);
+            for (int y = 1; y <= c.height - 2; ++y)
+                for (int x = 1; x <= c.width - 2; ++x)
+                    ASSERT_EQ(map[x + c.width * y], expected[x + c.width * y]) << "cell " << x << "," << y;
+        }
+}
+
+// The mask 10,14 through the mask's own path is the chamfer transform, in
+// half steps: shown as lengths it is the chamfer's map, on every grid whose
+// border is outside (a bright border makes both count on from the large value,
+// which half steps count twice as fast).
+TEST(MaskTransformTest, TenFourteenShownAsLengthsIsTheChamfer)
+{
+    for (const GridCase& c : CompleteRunGrids())
+    {
+        if (c.grey == Grey::PictureNoise)
+            continue;
+        SCOPED_TRACE(Describe(c));
+        const std::vector<int> chamfer = Map(MakeDemo(c, MaskWeights{}, CompleteTransform));
+        std::vector<int> mask = Map(MakeDemo(c, {10, 14, 0}, CompleteTransform));
+        for (int& v : mask)
+            v = MaskValueInTenths({10, 14, 0}, v);
+        ASSERT_EQ(mask, chamfer);
+    }
+}
+
+// The complete run leaves what stepping leaves, from the start and from a
+// switch to "Complete transform" at any point of the demo.
+TEST(MaskTransformTest, CompleteRunLeavesTheSteppedState)
+{
+    for (const MaskCase& mc : Masks)
+        for (const GridCase& c : CompleteRunGrids())
+        {
+            SCOPED_TRACE(std::string(mc.name) + " on " + Describe(c));
+            Demo stepped = MakeDemo(c, mc.mask, SingleStepDemo);
+            std::vector<int> stages;
+            while (stepped.State().stage < Weighted::Complete)
+            {
+                stages.push_back(stepped.State().stage);
+                stepped.Step();
+            }
+            const EngineSnapshot end = stepped.Snapshot(false);
+            EXPECT_EQ(MakeDemo(c, mc.mask, CompleteTransform).Snapshot(false), end);
+            for (int k : SwitchPoints(stages))
+            {
+                SCOPED_TRACE("switched after " + std::to_string(k) + " steps");
+                Demo demo = MakeDemo(c, mc.mask, SingleStepDemo);
+                for (int i = 0; i < k; ++i)
+                    demo.Step();
+                demo.State().demoMode = CompleteTransform;
+                demo.Finish();
+                ASSERT_EQ(demo.Snapshot(false), end);
+            }
+        }
+}
+
+// States the engine never makes (values negated or zeroed part way, so that
+// cells change sign beside cells of the other side) still finish as the steps
+// finish them.
+TEST(MaskTransformTest, AlteredStatesFinishAsSteppingFinishesThem)
+{
+    for (const MaskCase& mc : Masks)
+        for (const GridCase& c : {GridCase{15, 15, CircularInput, 70}, GridCase{40, 40, CircularInput, 30, Grey::Noise},
+                                  GridCase{23, 11, RectangularInput, 80}})
+            for (const int steps : {2, 3 + c.width * 3, 3 + (c.width - 2) * (c.height - 2) + 5})
+            {
+                SCOPED_TRACE(std::string(mc.name) + " on " + Describe(c) + " after " + std::to_string(steps));
+                Demo demo = MakeDemo(c, mc.mask, SingleStepDemo);
+                for (int i = 0; i < steps; ++i)
+                    demo.Step();
+                DemoState& s = demo.State();
+                for (int i = 0; i < c.width * c.height; ++i)
+                    if (i % 7 == 3)
+                        s.distanceMap[i] = -s.distanceMap[i];
+                    else if (i % 13 == 5)
+                        s.distanceMap[i] = 0;
+                Demo stepped = demo;
+                while (stepped.State().stage < Weighted::Complete)
+                    stepped.Step();
+                demo.State().demoMode = CompleteTransform;
+                demo.Finish();
+                ASSERT_EQ(demo.Snapshot(false), stepped.Snapshot(false));
+            }
+}
+
+TEST(MaskTransformTest, LengthsInTenthsRoundHalfAwayFromZero)
+{
+    const MaskWeights threeFour{3, 4, 0};
+    // 3 half steps of 6 are half a pixel; 7 of them 7/6 of a pixel.
+    EXPECT_EQ(MaskValueInTenths(threeFour, 3), 5);
+    EXPECT_EQ(MaskValueInTenths(threeFour, -3), -5);
+    EXPECT_EQ(MaskValueInTenths(threeFour, 7), 12);
+    EXPECT_EQ(MaskValueInTenths(threeFour, 9), 15);  // 1.5 exactly
+    EXPECT_EQ(MaskValueInTenths({4, 5, 0}, 1), 1);   // 0.125 pixel
+    EXPECT_EQ(MaskValueInTenths({4, 5, 0}, -3), -4); // 0.375 pixel
+    EXPECT_EQ(MaskValueInTenths(threeFour, LargeValue), LargeValue);
+    EXPECT_EQ(MaskValueInTenths(threeFour, -LargeValue), -LargeValue);
+}
+} // namespace
