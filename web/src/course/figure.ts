@@ -5,8 +5,9 @@
 // current pass, a press on a cell goes to the step (and line) that last set
 // it. Every step is said in words through a live region.
 import { CourseBridge } from './course_bridge';
-import type { CourseAnswer, FigureState, NumberAsk } from './course_messages';
+import type { CourseAnswer, DistanceKeyParts, FigureState, NumberAsk } from './course_messages';
 import { presetNamed } from './presets';
+import { DistanceKey, makeKeyElements } from '../distance_key';
 
 import { shownSide } from './view_size';
 
@@ -44,6 +45,7 @@ export class Figure {
     private waitingNumbers: ((values: string[]) => void)[] = [];
     private box: HTMLDivElement;
     private resize: ResizeObserver;
+    private key: DistanceKey | null = null;
 
     constructor(private presetName: string) {
         const id = `figure-${++figures}`;
@@ -244,12 +246,27 @@ export class Figure {
         }
     }
 
+    // The distances' colour key under the view, as Explore shows it.
+    private showKey(parts: DistanceKeyParts): void {
+        if (!this.key) {
+            const elements = makeKeyElements();
+            elements.box.classList.add('figure-key');
+            elements.box.setAttribute('role', 'group');
+            elements.box.setAttribute('aria-label', 'Colour key of the distances');
+            this.box.after(elements.box);
+            this.key = new DistanceKey(elements);
+        }
+        this.key.setWords(parts.words);
+        this.key.show(parts.rgba, parts.scale, false);
+    }
+
     private show(answer: CourseAnswer): void {
         if (answer.refused) {
             this.sentence.textContent = answer.refused;
             return;
         }
         if (answer.lines) this.showCode(answer.lines);
+        if (answer.key) this.showKey(answer.key);
         if (answer.numbers) this.waitingNumbers.shift()?.(answer.numbers);
         if (answer.frame) {
             this.legendHeight = answer.legendHeight;
