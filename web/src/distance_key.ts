@@ -9,7 +9,7 @@ export interface KeyElements {
     low: HTMLElement;
     zero: HTMLElement;
     high: HTMLElement;
-    units: HTMLElement;
+    units: HTMLElement | null; // none under a course figure: its text says the units
 }
 
 function element<T extends HTMLElement>(id: string): T {
@@ -23,7 +23,7 @@ function exploreKey(): KeyElements {
     };
 }
 
-// A key's elements, as Explore's page holds them, the units beneath the ramp.
+// A key's elements as Explore's page holds them, without the units' note.
 export function makeKeyElements(): KeyElements {
     const span = () => document.createElement('span');
     const ramp = Object.assign(document.createElement('canvas'), { width: KeyWidth, height: 1, className: 'key-ramp' });
@@ -31,10 +31,9 @@ export function makeKeyElements(): KeyElements {
     const [low, zero, high] = [span(), span(), span()];
     const ticks = Object.assign(document.createElement('div'), { className: 'key-ticks' });
     ticks.append(low, zero, high);
-    const units = Object.assign(document.createElement('p'), { className: 'units-note' });
     const box = Object.assign(document.createElement('div'), { className: 'key' });
-    box.append(ramp, ticks, units);
-    return { box, ramp, low, zero, high, units };
+    box.append(ramp, ticks);
+    return { box, ramp, low, zero, high, units: null };
 }
 
 // "7.5 px": a distance in tenths of a pixel, in pixels.
@@ -50,7 +49,7 @@ export class DistanceKey {
 
     setWords(units: string[]): void {
         this.words = units;
-        this.parts.units.textContent = units[3] ?? '';
+        if (this.parts.units) this.parts.units.textContent = units[3] ?? '';
         this.scale = 0; // the ends' words are written again
     }
 

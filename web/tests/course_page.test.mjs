@@ -392,7 +392,6 @@ test('chapter 1 shows the distances\' colour key under its figure, the core\'s r
             below: key.getBoundingClientRect().top >= document.querySelector('.course-figure canvas.view').getBoundingClientRect().bottom,
             rgba: Array.from(ramp.getContext('2d').getImageData(0, 0, ramp.width, 1).data),
             ticks: [...key.querySelectorAll('.key-ticks span')].map((s) => s.textContent),
-            units: key.querySelector('.units-note').textContent,
         };
     });
     assert.equal(shown.visible, true);
@@ -400,7 +399,6 @@ test('chapter 1 shows the distances\' colour key under its figure, the core\'s r
     assert.deepEqual(shown.rgba, expected, 'the ramp is the core\'s');
     const px = `${(scale / 10).toFixed(1)} px`;
     assert.deepEqual(shown.ticks, [`\u2212${px} ${words[0]}`, `0 ${words[1]}`, `+${px} ${words[2]}`]);
-    assert.equal(shown.units, words[3]);
     await page.close();
     const second = await open('#learn/2');
     await figureReady(second);
