@@ -74,14 +74,16 @@ export class LessonWorker {
 
     // What the answer tells of the lessons. Recording a timeline runs the
     // transform about twice (a tenth of a second or so at 400 x 400); the
-    // pseudocode's running line needs it whenever the demo runs step by step,
+    // pseudocode's running line needs it whenever the demo has made a step,
     // so it is recorded here once after each change of the demo. Call it
     // before the paint that may mark a finished demo shown.
     show(steps: number): LessonView {
         const grid = { width: this.core.get(Field.GridWidth), height: this.core.get(Field.GridHeight) };
         if (this.inspected && (this.inspected.x >= grid.width || this.inspected.y >= grid.height)) this.inspected = null;
-        // The pseudocode beside the view follows the steps: it needs the timeline whenever there are steps.
-        const end = this.ensureOpen(steps);
+        // The pseudocode's running line needs it once the demo has made a step (at the
+        // reset no line runs), so a stroke drawn on a large grid records nothing.
+        const needed = this.inspected !== null || this.predicting || steps > 0;
+        const end = needed ? this.ensureOpen(steps) : this.lessons.isOpen ? this.lessons.end() : this.lessons.stepsToEnd();
         const inspected = this.inspected && end !== null ? this.inspection(this.inspected.x, this.inspected.y) : null;
         const moved = this.moved;
         this.moved = false;
