@@ -7,13 +7,16 @@
 #include "engine.h"
 #include "lesson_records.h"
 #include "render_rules.h"
+#include "pseudocode.h"
 #include "scan_candidates.h"
+#include "step_records.h"
 #include "timeline.h"
 #include "unit_texts.h"
 #include "vector_mismatch.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +28,18 @@ std::unique_ptr<Timeline> timeline;
 std::unique_ptr<CellStory> story;
 std::vector<int> record;
 std::string text;
+// The timeline's steps by pseudocode line, recorded when first asked for.
+std::optional<StepRecords> steps;
+std::vector<int> cells;
 
 bool Open() { return timeline != nullptr; }
+
+const StepRecords& Steps()
+{
+    if (!steps)
+        steps = RecordSteps(*timeline);
+    return *steps;
+}
 
 // The step as a candidate applied it: taken from a cell at or below zero.
 int SignedStep(const ScanCandidates& c, const Candidate& k) { return c.addsStep ? k.step : -k.step; }
@@ -150,6 +163,40 @@ void dervanel_timeline_close(void)
 {
     timeline.reset();
     story.reset();
+    steps.reset();
+}
+
+int dervanel_timeline_step_line(int step)
+{
+    if (!Open() || step < 1 || step > timeline->End())
+        return -1;
+    // The stage the step began at, without recording every step.
+    const long at = timeline->Position();
+    timeline->GoTo(step - 1);
+    const int stage = theDemo.stage;
+    timeline->GoTo(at);
+    return PseudocodeLineOfStage(theDemo.transformType, stage);
+}
+
+const int* dervanel_timeline_line_cells(int line)
+{
+    cells = {0};
+    if (Open())
+    {
+        const StepRecords& r = Steps();
+        for (int cell : CellsChangedByLine(r, line, timeline->Position()))
+            cells.insert(cells.end(), {cell % r.width, cell / r.width});
+    }
+    cells[0] = static_cast<int>(cells.size() / 2);
+    return cells.data();
+}
+
+int dervanel_timeline_cell_last_step(int x, int y)
+{
+    if (!Open() || !timeline->CellInGrid(x, y))
+        return -1;
+    const StepRecords& r = Steps();
+    return static_cast<int>(r.lastSet[static_cast<std::size_t>(x) + static_cast<std::size_t>(r.width) * y]);
 }
 
 int dervanel_timeline_position(void) { return Open() ? static_cast<int>(timeline->Position()) : -1; }

@@ -102,6 +102,16 @@ const char* dervanel_mismatch_text(int x, int y);
 // demo stands: [0] their number, then x, y of each (valid until the next call).
 const int* dervanel_mismatch_cells(void);
 
+// The open timeline beside its transform's pseudocode (course_api.h): the line
+// step `step` (1 to the end) ran, or -1; the cells line `line` changed in its
+// latest run up to the position, [0] their number then x, y of each (valid
+// until the next call); the last step that changed cell (x, y), 0 for none, -1
+// outside the grid or with no timeline. The cells and steps walk the timeline
+// once, on the first question after it opened.
+int dervanel_timeline_step_line(int step);
+const int* dervanel_timeline_line_cells(int line);
+int dervanel_timeline_cell_last_step(int x, int y);
+
 // The names the lessons use: the transform's stage `stage`, and the neighbour
 // at (dx, dy) from the scan cell ("left", "upper-right"...).
 const char* dervanel_stage_name(int stage);

@@ -119,6 +119,12 @@ export declare class Lessons {
     mismatchText(x: number, y: number): string;
     /** Every interior cell whose value is not the length of its vector. */
     mismatchCells(): [number, number][];
+    /** The line step `step` of the open timeline ran; -1 for none. */
+    stepLine(step: number): number;
+    /** The cells line `line` changed in its latest run up to the position. */
+    lineCells(line: number): [number, number][];
+    /** The last step that changed cell (x, y): 0 for none, -1 outside the grid or with no timeline. */
+    lastStepOf(x: number, y: number): number;
     stageName(stage: number): string;
     neighbourName(dx: number, dy: number): string;
     /** Of the demo as it stands, timeline or not; null in "Complete transform" mode. */

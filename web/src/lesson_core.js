@@ -68,6 +68,18 @@ export class Lessons {
         return Array.from({ length: count }, (_, i) => [flat[2 * i], flat[2 * i + 1]]);
     }
 
+    // The open timeline beside the pseudocode: the line step `step` ran (-1
+    // for none), the cells line `line` changed in its latest run up to the
+    // position, and the last step that changed a cell (0 none, -1 outside).
+    stepLine(step) { return this.c.dervanel_timeline_step_line(step); }
+    lineCells(line) {
+        const pointer = this.c.dervanel_timeline_line_cells(line);
+        const [count] = this.ints(pointer, 1);
+        const flat = this.ints(pointer, 1 + 2 * count).slice(1);
+        return Array.from({ length: count }, (_, i) => [flat[2 * i], flat[2 * i + 1]]);
+    }
+    lastStepOf(x, y) { return this.c.dervanel_timeline_cell_last_step(x, y); }
+
     stageName(stage) { return this.core.text(this.c.dervanel_stage_name(stage)); }
     neighbourName(dx, dy) { return this.core.text(this.c.dervanel_neighbour_name(dx, dy)); }
 

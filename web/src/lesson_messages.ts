@@ -19,7 +19,11 @@ export type LessonRequest =
     | { op: 'predict'; on: boolean }
     // Marks over the view on every cell whose value is not its vector's length.
     | { op: 'marks'; on: boolean }
-    | { op: 'reveal' };
+    | { op: 'reveal' }
+    // The pseudocode beside the view: the cells line `line` changed (-1: none marked).
+    | { op: 'line'; line: number }
+    // Go to the step that last set cell (x, y).
+    | { op: 'last-step'; cell: { x: number; y: number } };
 
 export interface Inspection {
     x: number;
@@ -42,4 +46,15 @@ export interface LessonView {
     prediction: NextChange | null; // while predicting: the change to predict
     revealed: Candidates | null; // the arithmetic of the step a reveal made
     mismatches: [number, number][] | null; // while marked: the cells whose value is not their vector's length
+    code: PseudocodeView;
+}
+
+// The transform's pass as pseudocode, the line the step reached ran (-1 for
+// none: the reset, or "Complete transform"), and the cells the line marked
+// changed in its current pass (null with no line marked).
+export interface PseudocodeView {
+    lines: string[];
+    line: number;
+    markedLine: number;
+    marked: [number, number][] | null;
 }

@@ -10,6 +10,7 @@ import { judgePrediction } from './prediction';
 import { timelineKey } from './timeline_keys';
 import { cursorKey, keepOnGrid, moveCursor, type Cell } from './cell_cursor';
 import type { Views } from './link_views';
+import { ExplorePseudocode } from './explore_pseudocode';
 
 
 export interface LessonHooks {
@@ -70,8 +71,14 @@ export class LessonPage {
     private cursorText = document.createElement('p');
     private last: { answer: Answer; v: LessonView; scan: Candidates | null } | null = null;
     private frameSize: { w: number; h: number } | null = null; // the view's cells, in pixels
+    private code: ExplorePseudocode;
 
     constructor(private hooks: LessonHooks) {
+        this.code = new ExplorePseudocode((request) => {
+            this.hooks.message.textContent = '';
+            if (request.op === 'last-step') this.hooks.beforeMove();
+            this.hooks.send(request);
+        }, () => this.cursor);
         this.slider.addEventListener('input', () => this.move({ to: 'step', step: Number(this.slider.value) }));
         const buttons: [string, TimelineMove][] = [
             ['step-back', { to: 'back' }],
@@ -241,6 +248,7 @@ export class LessonPage {
         element('mismatch-count').textContent = v.mismatches === null ? ''
             : `${v.mismatches.length} interior cell${v.mismatches.length === 1 ? '' : 's'} marked: a scan added its ` +
               'increment to a neighbour\'s value as it stood, and the value left is not the length of the vector.';
+        this.code.show(v.code, v.inspected);
         this.drawOverlay(answer, v, scan);
     }
 
@@ -362,8 +370,10 @@ export class LessonPage {
         const predicted = this.predict.checked ? v.prediction : null;
         // An untouched overlay costs the page nothing at each step.
         const marked = v.mismatches ?? [];
-        if (!this.framed && !cell && !predicted && !this.cursor && marked.length === 0) return;
-        this.framed = Boolean(cell || predicted || this.cursor || marked.length > 0);
+        const lineCells = v.code.marked ?? [];
+        const any = cell || predicted || this.cursor || marked.length > 0 || lineCells.length > 0;
+        if (!this.framed && !any) return;
+        this.framed = Boolean(any);
         const o = this.overlay;
         const g = o.getContext('2d')!;
         g.clearRect(0, 0, o.width, o.height);
@@ -376,6 +386,14 @@ export class LessonPage {
             g.setLineDash(dash);
             g.strokeRect(b.left + width / 2, b.top + width / 2, b.width - width, b.height - width);
         };
+        // The cells the pseudocode line pressed changed in this pass: the running line's colour.
+        o.dataset.lineCells = lineCells.map(([x, y]) => `${x},${y}`).join(' ');
+        for (const [x, y] of lineCells) {
+            const b = cellBox(x, y, grid, view);
+            g.fillStyle = '#fff3c488';
+            g.fillRect(b.left, b.top, b.width, b.height);
+            frameCell(x, y, '#b08900', 2);
+        }
         // A corner mark on each cell whose value is not the length of its vector.
         for (const [x, y] of marked) {
             const b = cellBox(x, y, grid, view);

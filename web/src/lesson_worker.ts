@@ -3,12 +3,15 @@
 // change the demo another way; the cell inspected; the change to predict.
 import { Field, type Core } from './dervanel_core.js';
 import { BreakKind, Lessons, type Candidates } from './lesson_core.js';
+import { Course } from './course_core.js';
 import type { LessonRequest, LessonView, TimelineMove } from './lesson_messages';
 
 const SingleStepDemo = 1;
 
 export class LessonWorker {
     private lessons: Lessons;
+    private course: Course; // for the pseudocode's lines alone: its timeline stays closed
+    private markedLine = -1;
     private inspected: { x: number; y: number } | null = null;
     private predicting = false;
     private marking = false;
@@ -17,6 +20,7 @@ export class LessonWorker {
 
     constructor(private core: Core, private view: () => { width: number; height: number }) {
         this.lessons = new Lessons(core);
+        this.course = new Course(core);
     }
 
     // The demo is about to change another way than along the timeline.
@@ -58,19 +62,27 @@ export class LessonWorker {
             case 'reveal':
                 refused = this.reveal(steps);
                 break;
+            case 'line':
+                this.markedLine = request.line;
+                break;
+            case 'last-step':
+                refused = this.lastStep(request.cell, steps);
+                break;
         }
         return { steps: this.lessons.isOpen ? this.lessons.position() : steps, refused };
     }
 
     // What the answer tells of the lessons. Recording a timeline runs the
-    // transform about twice (a tenth of a second or so at 400 x 400), so only
-    // a cell inspected or a prediction asked for records it here; the end and
-    // the candidates at the scan cell need none. Call it before the paint that
-    // may mark a finished demo shown.
+    // transform about twice (a tenth of a second or so at 400 x 400); the
+    // pseudocode's running line needs it whenever the demo has made a step,
+    // so it is recorded here once after each change of the demo. Call it
+    // before the paint that may mark a finished demo shown.
     show(steps: number): LessonView {
         const grid = { width: this.core.get(Field.GridWidth), height: this.core.get(Field.GridHeight) };
         if (this.inspected && (this.inspected.x >= grid.width || this.inspected.y >= grid.height)) this.inspected = null;
-        const needed = this.inspected !== null || this.predicting;
+        // The pseudocode's running line needs it once the demo has made a step (at the
+        // reset no line runs), so a stroke drawn on a large grid records nothing.
+        const needed = this.inspected !== null || this.predicting || steps > 0;
         const end = needed ? this.ensureOpen(steps) : this.lessons.isOpen ? this.lessons.end() : this.lessons.stepsToEnd();
         const inspected = this.inspected && end !== null ? this.inspection(this.inspected.x, this.inspected.y) : null;
         const moved = this.moved;
@@ -84,7 +96,31 @@ export class LessonWorker {
             prediction: this.predicting && end !== null ? this.lessons.nextChange() : null,
             revealed: this.revealed,
             mismatches: this.marking ? this.lessons.mismatchCells() : null,
+            code: this.code(end),
         };
+    }
+
+    private code(end: number | null) {
+        const transform = this.core.get(Field.Transform);
+        const open = end !== null && this.lessons.isOpen;
+        const lines = this.course.pseudocode(transform);
+        if (this.markedLine >= lines.length) this.markedLine = -1;
+        return {
+            lines,
+            line: open ? this.lessons.stepLine(this.lessons.position()) : -1,
+            markedLine: this.markedLine,
+            marked: open && this.markedLine >= 0 ? this.lessons.lineCells(this.markedLine) : null,
+        };
+    }
+
+    private lastStep(cell: { x: number; y: number }, steps: number): string | null {
+        if (this.ensureOpen(steps) === null) this.enterSteps();
+        const step = this.lessons.lastStepOf(cell.x, cell.y);
+        if (step < 0) return `Cell (${cell.x}, ${cell.y}) is outside the grid.`;
+        if (step === 0) return `Cell (${cell.x}, ${cell.y}) has not changed since the reset.`;
+        this.moved = true;
+        this.lessons.go(step);
+        return null;
     }
 
     private ensureOpen(steps: number): number | null {

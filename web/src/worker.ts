@@ -203,7 +203,9 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
         case 'inspect':
         case 'predict':
         case 'marks':
-        case 'reveal': {
+        case 'reveal':
+        case 'line':
+        case 'last-step': {
             const done = lesson.handle(request, steps);
             steps = done.steps;
             return answer(done.refused);
@@ -215,7 +217,7 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
 // the error side's views resets or changes the demo behind the timeline's back.
 function changesDemo(request: Request): boolean {
     if (request.op === 'set') return request.field !== Field.Speed;
-    return !['step', 'press', 'view', 'projector', 'timeline', 'inspect', 'predict', 'marks', 'reveal', 'layer', 'compare', 'difference'].includes(
+    return !['step', 'press', 'view', 'projector', 'timeline', 'inspect', 'predict', 'marks', 'reveal', 'line', 'last-step', 'layer', 'compare', 'difference'].includes(
         request.op,
     );
 }

@@ -12,7 +12,7 @@ import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { openBrowser, openPage, settled } from './chromium.mjs';
 import { assertSamePicture, canvasRgb, pageFolder, toolRender } from './page_support.mjs';
-import { loadCore, Field } from '../src/dervanel_core.js';
+import { loadCore, Field, LabelList } from '../src/dervanel_core.js';
 import { Course, ExerciseKind } from '../src/course_core.js';
 import { Lessons } from '../src/lesson_core.js';
 
@@ -373,4 +373,35 @@ test('drawing on a figure changes its grid as the core paints it and starts the 
     core.finishPaint();
     assert.deepEqual(Buffer.from(shown).equals(Buffer.from(core.render(side, side))), true, 'the figure is the core\'s picture of the drawn grid');
     await page.close();
+});
+
+test('chapter 1 shows the distances\' colour key under its figure, the core\'s ramp with its words; chapter 2 none', async () => {
+    const page = await open('#learn/1');
+    await figureReady(page);
+    await page.waitForSelector('.course-figure .figure-key .key-ramp');
+    core.start();
+    core.set(Field.Transform, Chamfer);
+    const scale = core.get(Field.ColourScale);
+    const words = core.labels(LabelList.Units);
+    const expected = Array.from(core.distanceKey(256));
+    const shown = await page.evaluate(() => {
+        const key = document.querySelector('.course-figure .figure-key');
+        const ramp = key.querySelector('canvas');
+        return {
+            visible: !key.hidden && key.getBoundingClientRect().height > 0,
+            below: key.getBoundingClientRect().top >= document.querySelector('.course-figure canvas.view').getBoundingClientRect().bottom,
+            rgba: Array.from(ramp.getContext('2d').getImageData(0, 0, ramp.width, 1).data),
+            ticks: [...key.querySelectorAll('.key-ticks span')].map((s) => s.textContent),
+        };
+    });
+    assert.equal(shown.visible, true);
+    assert.equal(shown.below, true, 'the key is under the view');
+    assert.deepEqual(shown.rgba, expected, 'the ramp is the core\'s');
+    const px = `${(scale / 10).toFixed(1)} px`;
+    assert.deepEqual(shown.ticks, [`\u2212${px} ${words[0]}`, `0 ${words[1]}`, `+${px} ${words[2]}`]);
+    await page.close();
+    const second = await open('#learn/2');
+    await figureReady(second);
+    assert.equal(await second.locator('.course-figure .figure-key').count(), 0);
+    await second.close();
 });

@@ -29,6 +29,14 @@ export interface Frame {
     height: number;
 }
 
+// The colour key as the core draws it: its ramp, the distance at which the
+// ramp saturates (tenths of a pixel) and its words (outside, edge, inside, units).
+export interface DistanceKeyParts {
+    rgba: Uint8ClampedArray<ArrayBuffer>;
+    scale: number;
+    words: string[];
+}
+
 export interface FigureState {
     transform: number;
     transformName: string;
@@ -46,6 +54,7 @@ export interface CourseAnswer {
     legendHeight: number; // rows of the frame below the cells (the error layer's key)
     figure: FigureState | null;
     lines?: string[]; // the transform's pseudocode, with a figure opened
+    key?: DistanceKeyParts; // the distances' colour key, with a figure opened
     marked?: [number, number][]; // the cells a line changed
     cell?: [number, number] | null; // the cell a press went to
     numbers?: string[];

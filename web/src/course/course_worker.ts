@@ -7,7 +7,8 @@ import { errorCore, Figure, Measured, type ErrorCore } from '../error_core.js';
 import { Lessons } from '../lesson_core.js';
 import coreUrl from 'dervanel-core-wasm?url';
 import labText from '../../../lesson/failure_lab_layouts.txt?raw';
-import type { CourseAnswer, CourseRequest, NumberAsk } from './course_messages';
+import type { CourseAnswer, CourseRequest, DistanceKeyParts, NumberAsk } from './course_messages';
+import { KeyWidth } from '../messages';
 import type { Preset } from './presets';
 
 let core: Core;
@@ -78,6 +79,12 @@ function answer(extra: Partial<CourseAnswer> = {}): CourseAnswer {
     };
 }
 
+function distanceKey(): DistanceKeyParts | undefined {
+    const rgba = core.distanceKey(KeyWidth);
+    if (!rgba) return undefined;
+    return { rgba, scale: core.get(Field.ColourScale), words: core.labels(LabelList.Units) };
+}
+
 // Numbers for a chapter's text, read from the finished figure of a preset.
 function numbers(asks: NumberAsk[]): string[] {
     const out = asks.map((ask) => {
@@ -105,7 +112,7 @@ function handle(request: CourseRequest): CourseAnswer {
             preset = request.preset;
             view = { width: request.width, height: request.height };
             setUp(preset);
-            return answer({ lines: course.pseudocode(preset.transform) });
+            return answer({ lines: course.pseudocode(preset.transform), key: preset.key ? distanceKey() : undefined });
         case 'go':
             course.go(request.step);
             return answer();
@@ -117,7 +124,7 @@ function handle(request: CourseRequest): CourseAnswer {
             course.close();
             if (core.paint(request.x, request.y, view.width, view.height, request.set)) course.open(0);
             else course.open(position);
-            return answer();
+            return answer({ key: preset?.key ? distanceKey() : undefined });
         }
         case 'line':
             return answer({ marked: course.lineCells(request.line) });
@@ -165,5 +172,5 @@ self.onmessage = async (event: MessageEvent<CourseRequest>) => {
     } catch (error) {
         reply = { frame: null, legendHeight: 0, figure: null, refused: String(error) };
     }
-    (self as unknown as Worker).postMessage(reply, reply.frame ? [reply.frame.rgba.buffer] : []);
+    (self as unknown as Worker).postMessage(reply, [reply.frame?.rgba.buffer, reply.key?.rgba.buffer].filter((b) => b !== undefined));
 };

@@ -5,8 +5,10 @@
 // current pass, a press on a cell goes to the step (and line) that last set
 // it. Every step is said in words through a live region.
 import { CourseBridge } from './course_bridge';
-import type { CourseAnswer, FigureState, NumberAsk } from './course_messages';
+import type { CourseAnswer, DistanceKeyParts, FigureState, NumberAsk } from './course_messages';
 import { presetNamed } from './presets';
+import { DistanceKey, makeKeyElements } from '../distance_key';
+import { PseudocodeList } from '../pseudocode_list';
 
 import { shownSide } from './view_size';
 
@@ -32,11 +34,10 @@ export class Figure {
     private slider: HTMLInputElement;
     private position: HTMLParagraphElement;
     private sentence: HTMLParagraphElement;
-    private code: HTMLOListElement;
+    private code: PseudocodeList;
     private drawButton: HTMLButtonElement;
     private state: FigureState | null = null;
     private legendHeight = 0;
-    private markedLine = -1;
     private marked: [number, number][] = [];
     private cursor: [number, number] | null = null;
     private drawing = false;
@@ -44,6 +45,7 @@ export class Figure {
     private waitingNumbers: ((values: string[]) => void)[] = [];
     private box: HTMLDivElement;
     private resize: ResizeObserver;
+    private key: DistanceKey | null = null;
 
     constructor(private presetName: string) {
         const id = `figure-${++figures}`;
@@ -66,8 +68,11 @@ export class Figure {
         this.position = make('p', { className: 'figure-position' });
         this.sentence = make('p', { className: 'figure-sentence' });
         this.sentence.setAttribute('aria-live', 'polite');
-        this.code = make('ol', { className: 'pseudocode' });
-        this.code.setAttribute('aria-label', 'The pass as pseudocode');
+        this.code = new PseudocodeList('The pass as pseudocode', (line) => {
+            if (line >= 0) return this.send({ op: 'line', line });
+            this.marked = [];
+            this.drawMarks();
+        });
         const hint = make('p', { className: 'figure-hint', id: `${id}-hint` },
             'Press a cell (or move to it with the arrow keys and press Enter) to go to the step that last set it; ' +
             'press a line of the pseudocode to mark the cells it changed in this pass.');
@@ -75,7 +80,7 @@ export class Figure {
         this.root = make('figure', { className: 'course-figure' },
             make('div', { className: 'figure-left' }, this.box,
                 make('div', { className: 'figure-controls' }, start, back, forward, end, this.drawButton, this.slider)),
-            make('div', { className: 'figure-right' }, this.position, this.sentence, this.code, hint));
+            make('div', { className: 'figure-right' }, this.position, this.sentence, this.code.element, hint));
         this.root.setAttribute('aria-label', 'Live figure');
         start.addEventListener('click', () => this.go(0));
         back.addEventListener('click', () => this.go(this.at() - 1));
@@ -217,31 +222,18 @@ export class Figure {
         }
     }
 
-    private showCode(lines: string[]): void {
-        this.code.replaceChildren(...lines.map((text, i) => {
-            const b = make('button', { type: 'button', textContent: text });
-            b.dataset.line = String(i);
-            b.setAttribute('aria-pressed', 'false');
-            b.addEventListener('click', () => {
-                const again = this.markedLine === i;
-                this.markedLine = again ? -1 : i;
-                if (again) {
-                    this.marked = [];
-                    this.showLineState();
-                    this.drawMarks();
-                } else this.send({ op: 'line', line: i });
-            });
-            return make('li', {}, b);
-        }));
-    }
-
-    private showLineState(): void {
-        for (const b of this.code.querySelectorAll<HTMLButtonElement>('button')) {
-            const line = Number(b.dataset.line);
-            if (line === this.state?.line) b.setAttribute('aria-current', 'step');
-            else b.removeAttribute('aria-current');
-            b.setAttribute('aria-pressed', String(line === this.markedLine));
+    // The distances' colour key under the view, as Explore shows it.
+    private showKey(parts: DistanceKeyParts): void {
+        if (!this.key) {
+            const elements = makeKeyElements();
+            elements.box.classList.add('figure-key');
+            elements.box.setAttribute('role', 'group');
+            elements.box.setAttribute('aria-label', 'Colour key of the distances');
+            this.box.after(elements.box);
+            this.key = new DistanceKey(elements);
         }
+        this.key.setWords(parts.words);
+        this.key.show(parts.rgba, parts.scale, false);
     }
 
     private show(answer: CourseAnswer): void {
@@ -249,7 +241,8 @@ export class Figure {
             this.sentence.textContent = answer.refused;
             return;
         }
-        if (answer.lines) this.showCode(answer.lines);
+        if (answer.lines) this.code.setLines(answer.lines);
+        if (answer.key) this.showKey(answer.key);
         if (answer.numbers) this.waitingNumbers.shift()?.(answer.numbers);
         if (answer.frame) {
             this.legendHeight = answer.legendHeight;
@@ -269,12 +262,12 @@ export class Figure {
             if (moved) this.sentence.textContent = s.sentence;
             if (answer.cell === null) this.sentence.textContent = 'That is not a cell of the grid.';
             if (answer.marked) this.marked = answer.marked;
-            else if (this.markedLine >= 0 && moved) {
+            else if (this.code.markedLine >= 0 && moved) {
                 // The marks follow the figure: the pass shown has changed.
-                this.send({ op: 'line', line: this.markedLine });
+                this.send({ op: 'line', line: this.code.markedLine });
             }
             if (answer.cell) this.cursor = answer.cell;
-            this.showLineState();
+            this.code.setCurrent(s.line);
             this.view.setAttribute('aria-label',
                 `${s.transformName} on a ${s.gridWidth} x ${s.gridHeight} grid, step ${s.position} of ${s.end}, ` +
                 `each cell coloured by its signed distance and labelled in tenths of a pixel. ${s.sentence}`);

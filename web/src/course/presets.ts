@@ -7,6 +7,7 @@ export interface Preset {
     transform: number; // a TransformTypeValue: 0 city block, 1 chamfer, 2 and 3 Euclidean
     steps: number | 'end';
     layer?: 'error'; // once finished, the error layer against the exact distance
+    key?: boolean; // the distances' colour key under the figure
 }
 
 const CityBlock = 0;
@@ -15,7 +16,7 @@ const Euclidean4 = 2;
 const Euclidean8 = 3;
 
 export const Presets: Record<string, Preset> = {
-    'distance-map': { grid: 'startup', transform: Chamfer, steps: 'end' },
+    'distance-map': { grid: 'startup', transform: Chamfer, steps: 'end', key: true },
     'city-block-start': { grid: 'startup', transform: CityBlock, steps: 0 },
     'chamfer-start': { grid: 'startup', transform: Chamfer, steps: 0 },
     'city-block-error': { grid: { lab: 'city-block-diagonal' }, transform: CityBlock, steps: 'end', layer: 'error' },
