@@ -33,23 +33,11 @@ std::string Pixels(int tenths)
 // distance map prints; `NoEdgePoint` cells read "none".
 void AppendCells(std::string& out, int W, int H, const std::vector<int>& cells)
 {
-    auto text = [](int value) { return value == NoEdgePoint ? std::string("none") : std::to_string(value); };
-    size_t width = std::to_string(W - 1).size();
+    std::vector<std::string> texts;
+    texts.reserve(cells.size());
     for (int value : cells)
-        width = std::max(width, text(value).size());
-    const size_t label = std::to_string(H - 1).size();
-    auto padded = [](std::string s, size_t to) { return std::string(to > s.size() ? to - s.size() : 0, ' ') + s; };
-    out += std::string(label, ' ') + " |";
-    for (int x = 0; x < W; ++x)
-        out += ' ' + padded(std::to_string(x), width);
-    out += '\n' + std::string(label + 1, '-') + '+' + std::string(static_cast<size_t>(W) * (width + 1), '-') + '\n';
-    for (int y = 0; y < H; ++y)
-    {
-        out += padded(std::to_string(y), label) + " |";
-        for (int x = 0; x < W; ++x)
-            out += ' ' + padded(text(cells[static_cast<size_t>(y) * W + x]), width);
-        out += '\n';
-    }
+        texts.push_back(value == NoEdgePoint ? std::string("none") : std::to_string(value));
+    AppendStringTable(out, W, H, texts);
 }
 
 // The heading's word on "none", only where a cell shows it: a grid with no
