@@ -5,6 +5,7 @@
 #include "timeline.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -46,14 +47,10 @@ std::string PixelsOfHalves(int halves)
 bool RunNearestReport(const GridOptions& options, const GreyMatrix* grey, NearestReport& report, std::string& error)
 {
     std::string shown;
-    LessonSettings& settings = report.settings;
-    settings.inputTitle = StartTimeline(options, grey, shown);
+    std::string title = StartTimeline(options, grey, shown);
     Timeline timeline(shown);
-    settings.transformType = theDemo.transformType;
-    settings.width = theDemo.gridWidth;
-    settings.height = theDemo.gridHeight;
-    settings.threshold = theDemo.threshold;
-    settings.end = timeline.End();
+    report.settings = DemoSettings(std::move(title), timeline.End());
+    LessonSettings& settings = report.settings;
     settings.step = settings.end;
     const bool finished = options.demoMode == CompleteTransform || options.allSteps || options.steps >= settings.end;
     if (finished)
