@@ -1,8 +1,8 @@
 #pragma once
 
-// The captions and ranges of the main window's controls, shared with the
-// browser page's core so both show the same words; the choices' entries are
-// the rows of engine/choices.h. No toolkit here.
+// The captions, button labels and ranges of the main window's controls,
+// shared with the browser page's core so both show the same words; the
+// choices' entries are the rows of engine/choices.h. No toolkit here.
 namespace ControlLabel
 {
 constexpr const char* TransformGroup = "Distance Transform";
@@ -11,6 +11,16 @@ constexpr const char* Size = "Image size:";
 constexpr const char* Threshold = "Image threshold:";
 constexpr const char* Speed = "Demo speed:";
 } // namespace ControlLabel
+
+// The demo button's labels, each saying what the next press does.
+namespace DemoButtonLabel
+{
+constexpr const char* Start = "Start demo";
+constexpr const char* NextStep = "Next demo step";
+constexpr const char* Pause = "Pause demo";
+constexpr const char* Continue = "Continue demo";
+constexpr const char* Reset = "Reset demo";
+} // namespace DemoButtonLabel
 
 // The sliders' ranges.
 namespace ControlRange

@@ -1,11 +1,5 @@
 #pragma once
 
-// The demo button's labels, each saying what the next press does.
-namespace DemoButtonLabel
-{
-constexpr const char* Start = "Start demo";
-constexpr const char* NextStep = "Next demo step";
-constexpr const char* Pause = "Pause demo";
-constexpr const char* Continue = "Continue demo";
-constexpr const char* Reset = "Reset demo";
-} // namespace DemoButtonLabel
+// The demo button's labels live with the other controls' words; this name
+// stays for the files that include it.
+#include "control_labels.h"

@@ -1,7 +1,6 @@
 #include "my_frame.h"
 
 #include "control_labels.h"
-#include "demo_button_labels.h"
 #include "demo_state.h"
 #include "dervanel_version.h"
 #include "my_gl_canvas.h"
