@@ -1,6 +1,7 @@
 #include "../lesson/lesson_grids.h"
 #include "exact_steps.h"
 #include "run_process.h"
+#include "tool_files.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,6 @@ namespace
 {
 const std::string Tool = DERVANEL_GRID_TOOL_PATH;
 constexpr int Large = 400000000; // what a cell not reached holds, as the tool prints maps
-
-std::string WriteGrey(const std::vector<int>& grey, int width, const std::string& name)
-{
-    const std::string path = ::testing::TempDir() + name;
-    std::ofstream file(path);
-    for (size_t i = 0; i < grey.size(); ++i)
-        file << grey[i] << ((i + 1) % width ? ' ' : '\n');
-    return path;
-}
 
 std::string Slurp(const std::string& path)
 {
