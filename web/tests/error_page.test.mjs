@@ -9,7 +9,9 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { openBrowser, openPage, settled } from './chromium.mjs';
-import { assertSamePicture, canvasRgb, pageFolder, rgbaInPage, rgbOf, scratch, tool, toolRender } from './page_support.mjs';
+import {
+    assertSamePicture, canvasRgb, pageFolder, rgbaInPage, rgbOf, scratch, tool, toolJson, toolRender,
+} from './page_support.mjs';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 // The band of the legend below the error layer's cells.
@@ -22,10 +24,6 @@ before(async () => {
 after(async () => {
     await session.close();
 });
-
-function toolJson(args) {
-    return JSON.parse(execFileSync(tool, [...args, '--format', 'json']).toString());
-}
 
 // The tool's error layer of a state: the cells at width x height, the legend below.
 function errorRender(args, width, height) {
