@@ -103,9 +103,7 @@ std::string FormatNearest(const NearestReport& report, OutputFormat format)
         break;
     case OutputFormat::Text:
     {
-        out += "Grid:       " + std::to_string(W) + " x " + std::to_string(H) + '\n';
-        out += "Input:      " + s.inputTitle + '\n';
-        out += "Threshold:  " + std::to_string(s.threshold) + '\n';
+        AppendGridLines(out, W, H, s.inputTitle, s.threshold);
         out += std::string("Transform:  ") + Transforms[s.transformType].label + '\n';
         std::vector<std::string> cells(map.exact.size());
         for (size_t i = 0; i < cells.size(); ++i)
