@@ -43,12 +43,13 @@ export function rgbOf(width, height, base64) {
     return { width, height, rgb };
 }
 
-export async function canvasRgb(page) {
-    const { width, height, data } = await page.evaluate((encode) => {
-        const canvas = document.getElementById('view');
+// The pixels of a canvas of the page (the view unless told) as RGB bytes, top row first.
+export async function canvasRgb(page, selector = '#view') {
+    const { width, height, data } = await page.evaluate(([id, encode]) => {
+        const canvas = document.querySelector(id);
         const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
         return { width: canvas.width, height: canvas.height, data: eval(encode)(rgba) };
-    }, rgbaInPage);
+    }, [selector, rgbaInPage]);
     return rgbOf(width, height, data);
 }
 

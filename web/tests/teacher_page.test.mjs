@@ -11,7 +11,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { openBrowser } from './chromium.mjs';
-import { assertSamePicture, pageFolder, rgbaInPage, rgbOf, scratch, tool, assertAccessible } from './page_support.mjs';
+import { assertAccessible, assertSamePicture, canvasRgb, pageFolder, scratch, tool } from './page_support.mjs';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const lessonFile = `${top}/docs/lesson-chamfer.txt`;
@@ -52,12 +52,7 @@ function toolPicture(state) {
 
 async function shownEntry(page, entry) {
     await page.waitForFunction((e) => document.getElementById('lesson-view')?.dataset.entry === String(e), entry);
-    const { width, height, data } = await page.evaluate((encode) => {
-        const canvas = document.getElementById('lesson-view');
-        const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        return { width: canvas.width, height: canvas.height, data: eval(encode)(rgba) };
-    }, rgbaInPage);
-    return rgbOf(width, height, data);
+    return canvasRgb(page, '#lesson-view');
 }
 
 async function openSequence(page, path) {
