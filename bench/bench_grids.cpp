@@ -124,3 +124,18 @@ void TimeCompleteRun(benchmark::State& state, int type, const BenchGrid& grid)
     }
     SetTimePerCell(state, grid);
 }
+
+std::string GridLabel(const BenchGrid& grid)
+{
+    return grid.name + "/" + std::to_string(grid.width) + "x" + std::to_string(grid.height);
+}
+
+int RunRegisteredBenchmarks(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

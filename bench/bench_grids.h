@@ -48,3 +48,10 @@ void SetTimePerCell(benchmark::State& state, const BenchGrid& grid);
 // waits for after a change. The grid is built once, outside the timed loop;
 // sets time_per_cell.
 void TimeCompleteRun(benchmark::State& state, int type, const BenchGrid& grid);
+
+// "name/WxH" of `grid`, the tail of every benchmark's name on it.
+std::string GridLabel(const BenchGrid& grid);
+
+// Runs the benchmarks registered so far with the command line's options, as
+// BENCHMARK_MAIN would; 1 for an option it does not know.
+int RunRegisteredBenchmarks(int argc, char** argv);

@@ -41,8 +41,7 @@ int main(int argc, char** argv)
     for (const BenchGrid& grid : Grids)
         for (int type = 0; type < TransformCount; ++type)
         {
-            const std::string name = std::string("complete/") + Transforms[type].keyword + "/" + grid.name + "/" +
-                                     std::to_string(grid.width) + "x" + std::to_string(grid.height);
+            const std::string name = std::string("complete/") + Transforms[type].keyword + "/" + GridLabel(grid);
             benchmark::RegisterBenchmark(name.c_str(), [type, grid](benchmark::State& state) {
                 TimeCompleteRun(state, type, grid);
                 SetGridCounters(state, grid);
@@ -78,10 +77,5 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("copy/16_bytes_per_cell/4000x3000", [picture](benchmark::State& state) {
         TimeCopy(state, picture);
     })->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegisteredBenchmarks(argc, argv);
 }

@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     ApplyStartupValues();
     for (const BenchGrid& grid : Grids)
     {
-        const std::string size = "/" + grid.name + "/" + std::to_string(grid.width) + "x" + std::to_string(grid.height);
+        const std::string size = "/" + GridLabel(grid);
         benchmark::RegisterBenchmark(("exact" + size).c_str(), [grid](benchmark::State& state) {
             TimeExact(state, grid);
         })->Unit(benchmark::kMillisecond);
@@ -48,10 +48,5 @@ int main(int argc, char** argv)
                                          [grid, t = type](benchmark::State& state) { TimeCompleteRun(state, t, grid); })
                 ->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegisteredBenchmarks(argc, argv);
 }

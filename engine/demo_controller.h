@@ -1,6 +1,6 @@
 #pragma once
 
-#include "demo_button_labels.h"
+#include "control_labels.h"
 #include "view_size.h"
 
 // The demo's controller, one for both front ends: where the demo stands

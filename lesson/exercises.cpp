@@ -3,6 +3,7 @@
 #include "cell_story.h"
 #include "choices.h"
 #include "demo_state.h"
+#include "drawn_shape.h"
 #include "exact_distance.h"
 #include "pseudocode.h"
 #include "scan_candidates.h"
@@ -296,15 +297,7 @@ std::vector<int> ExerciseGrid(unsigned seed, int size)
             const int cx = random.Between(2, size - 3), cy = random.Between(2, size - 3);
             const int rx = random.Between(1, std::max(1, size / 3)), ry = random.Between(1, std::max(1, size / 3));
             const bool disc = random.Between(0, 1) == 0;
-            for (int y = 1; y < size - 1; ++y)
-                for (int x = 1; x < size - 1; ++x)
-                {
-                    const int dx = x - cx, dy = y - cy;
-                    const bool in = disc ? dx * dx * ry * ry + dy * dy * rx * rx <= rx * rx * ry * ry
-                                         : std::abs(dx) <= rx && std::abs(dy) <= ry;
-                    if (in)
-                        levels[At(size, x, y)] = Inside;
-                }
+            DrawShape(levels, size, size, {cx, cy, rx, ry, disc}, Inside);
         }
         int inside = 0;
         for (int level : levels)

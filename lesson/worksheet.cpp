@@ -4,6 +4,7 @@
 #include "choices.h"
 #include "counted_words.h"
 #include "demo_state.h"
+#include "drawn_shape.h"
 #include "error_layer.h"
 #include "exact_distance.h"
 #include "timeline.h"
@@ -41,15 +42,7 @@ std::vector<int> SeededWorksheetGrid(std::uint64_t seed, int width, int height, 
         const int cy = 2 + random.Below(std::max(1, height - 4));
         const bool disc = random.Below(2) == 0;
         const int rx = r, ry = level == WorksheetLevel::Easy ? r : 1 + random.Below(largest);
-        for (int y = 1; y < height - 1; ++y)
-            for (int x = 1; x < width - 1; ++x)
-            {
-                const int dx = x - cx, dy = y - cy;
-                const bool in = disc ? dx * dx * ry * ry + dy * dy * rx * rx <= rx * rx * ry * ry
-                                     : std::abs(dx) <= rx && std::abs(dy) <= ry;
-                if (in)
-                    grey[static_cast<std::size_t>(y) * width + x] = 9;
-            }
+        DrawShape(grey, width, height, {cx, cy, rx, ry, disc}, 9);
         if (level == WorksheetLevel::Hard && k == 0 && r >= 2)
             grey[static_cast<std::size_t>(cy) * width + cx] = 0;
     }

@@ -75,18 +75,9 @@ std::vector<unsigned char> LayerPicture(const std::vector<int>& cells, int W, in
 {
     Canvas canvas(viewWidth, viewHeight + ErrorLegendHeight);
     const LayerGrid grid(W, H, viewWidth, viewHeight);
-    for (int py = 0; py < viewHeight; ++py)
-    {
-        const int y = grid.RowAt(py);
-        for (int px = 0; px < viewWidth; ++px)
-        {
-            const int x = grid.ColumnAt(px);
-            if (x < 0 || y < 0 || x >= W || y >= H)
-                continue;
-            const int e = cells[static_cast<size_t>(y) * W + x];
-            canvas.Set(px, py, e == NoEdgePoint ? NoErrorColour : ErrorColour(e));
-        }
-    }
+    grid.PaintCells(canvas, viewWidth, viewHeight, [&cells](size_t i) {
+        return cells[i] == NoEdgePoint ? NoErrorColour : ErrorColour(cells[i]);
+    });
 
     const double side = grid.side;
     auto cellLeft = [&](int x) { return grid.CellLeft(x); };

@@ -45,6 +45,22 @@ struct LayerGrid
     int CellLeft(int x) const { return static_cast<int>(std::lround(left + x * side)); }
     int CellTop(int y) const { return static_cast<int>(std::lround(top + y * side)); }
 
+    // Paints each view pixel over a cell in `colourOf(cellIndex)`, the cells
+    // row-major; pixels of the margin stay as they are.
+    template <class ColourOf> void PaintCells(Canvas& canvas, int viewWidth, int viewHeight, ColourOf colourOf) const
+    {
+        for (int py = 0; py < viewHeight; ++py)
+        {
+            const int y = RowAt(py);
+            for (int px = 0; px < viewWidth; ++px)
+            {
+                const int x = ColumnAt(px);
+                if (x >= 0 && y >= 0 && x < W && y < H)
+                    canvas.Set(px, py, colourOf(static_cast<size_t>(y) * W + x));
+            }
+        }
+    }
+
     // Light grey lines between cells of 6 pixels or more.
     void DrawLines(Canvas& canvas) const
     {

@@ -51,16 +51,7 @@ std::vector<unsigned char> NearestEdgePicture(const NearestEdgeMap& map, int vie
     const int W = map.width, H = map.height;
     Canvas canvas(viewWidth, viewHeight + ErrorLegendHeight);
     const LayerGrid grid(W, H, viewWidth, viewHeight);
-    for (int py = 0; py < viewHeight; ++py)
-    {
-        const int y = grid.RowAt(py);
-        for (int px = 0; px < viewWidth; ++px)
-        {
-            const int x = grid.ColumnAt(px);
-            if (x >= 0 && y >= 0 && x < W && y < H)
-                canvas.Set(px, py, NearestPointColour(map.exact[static_cast<size_t>(y) * W + x]));
-        }
-    }
+    grid.PaintCells(canvas, viewWidth, viewHeight, [&map](size_t i) { return NearestPointColour(map.exact[i]); });
     grid.DrawLines(canvas);
     if (grid.side >= 8)
     {

@@ -56,15 +56,12 @@ TEST_P(SettingChangeTest, StopsTheTimerAndStartsTheDemoAgain)
     change.apply();
     EXPECT_TRUE(change.applied());
     const bool complete = modeAfter == CompleteTransform;
-    EXPECT_TRUE(ControllerIs("Start demo", !complete, false, complete ? CompleteStage(theDemo.transformType) : 1));
     // No stage's explanation is left over from before the reset.
     EXPECT_EQ(StatusText(), complete ? SummaryText(theDemo.transformType) : "");
 
     // No tick is left to step the fresh transform on.
     const int stage = theDemo.stage;
-    EventCounter ticks(theFrame, wxEVT_TIMER);
-    RunLoopFor(2 * SafeInterval);
-    EXPECT_EQ(ticks.Count(), 0);
+    EXPECT_TRUE(StoppedAtStart(complete, CompleteStage(theDemo.transformType)));
     EXPECT_EQ(theDemo.stage, stage);
 }
 

@@ -34,6 +34,11 @@ std::string ControllerStateName(ControllerState state)
     return "";
 }
 
+std::string ControllerStateCaseName(const ::testing::TestParamInfo<ControllerState>& state)
+{
+    return ControllerStateName(state.param);
+}
+
 bool InteractionTest::Reach(ControllerState state)
 {
     MoveSlider(theFrame->m_sizeSlider, 10);
@@ -82,6 +87,19 @@ bool InteractionTest::Press(PressWay way)
         << "\", " << (enabled ? "enabled" : "disabled") << ", timer " << (timerRunning ? "running" : "stopped")
         << ", stage " << stage << "}";
     return ::testing::AssertionFailure() << out.str();
+}
+
+::testing::AssertionResult InteractionTest::StoppedAtStart(bool complete, int completeStage)
+{
+    const ::testing::AssertionResult controller =
+        ControllerIs("Start demo", !complete, false, complete ? completeStage : 1);
+    EventCounter ticks(theFrame, wxEVT_TIMER);
+    RunLoopFor(2 * SafeInterval);
+    if (!controller)
+        return controller;
+    if (ticks.Count() != 0)
+        return ::testing::AssertionFailure() << ticks.Count() << " timer ticks after the demo stopped";
+    return ::testing::AssertionSuccess();
 }
 
 bool InteractionTest::StartAnimation(int interval)

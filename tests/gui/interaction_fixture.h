@@ -27,6 +27,9 @@ enum class ControllerState
 
 std::string ControllerStateName(ControllerState state);
 
+// The name of a test case whose parameter is a ControllerState.
+std::string ControllerStateCaseName(const ::testing::TestParamInfo<ControllerState>& state);
+
 // The main window under test, plus the checks that the interaction tests share.
 class InteractionTest : public WindowTest
 {
@@ -40,6 +43,12 @@ protected:
     // button is enabled, whether the timer runs, and the stage.
     static ::testing::AssertionResult ControllerIs(const std::string& label, bool enabled, bool timerRunning,
                                                    int stage);
+
+    // The demo stopped and back at its start, as any setting leaves it:
+    // "Start demo", disabled at `completeStage` in "Complete transform",
+    // enabled at stage 1 otherwise, the timer stopped, and no tick left to
+    // step it on (the loop runs for twice SafeInterval to see).
+    static ::testing::AssertionResult StoppedAtStart(bool complete, int completeStage);
 
     // Starts the animated demo at `interval` milliseconds per step with a
     // click on the demo button.

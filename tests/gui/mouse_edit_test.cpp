@@ -216,18 +216,13 @@ TEST_P(DragStopsDemoTest, PaintingStopsTheTimerAndShowsStartDemo)
     ASSERT_TRUE(DragInView(MouseButton::Left, {BorderPixel(), CellMiddle(5, 5)}));
     EXPECT_EQ(theDemo.greyImage[5 * 10 + 5], 100);
     const bool complete = state == ControllerState::Complete;
-    EXPECT_TRUE(ControllerIs("Start demo", !complete, false, complete ? 6 : 1));
     EXPECT_EQ(StatusText(), complete ? SummaryText(ChamferTransform) : "");
-    EventCounter ticks(theFrame, wxEVT_TIMER);
-    RunLoopFor(2 * SafeInterval);
-    EXPECT_EQ(ticks.Count(), 0);
+    EXPECT_TRUE(StoppedAtStart(complete, 6));
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEveryState, DragStopsDemoTest,
                          ::testing::Values(ControllerState::Complete, ControllerState::Stepping,
                                            ControllerState::Running, ControllerState::Paused,
                                            ControllerState::FinishedTicking),
-                         [](const ::testing::TestParamInfo<ControllerState>& p) {
-                             return ControllerStateName(p.param);
-                         });
+                         ControllerStateCaseName);
 } // namespace

@@ -107,20 +107,14 @@ TEST_P(LoadStopsDemoTest, LoadStopsTheTimerAndShowsStartDemo)
 
     Load(PathOf("plain.tiff"), 3);
     ASSERT_EQ(theDemo.gridWidth, 8);
-    const bool complete = state == ControllerState::Complete;
-    EXPECT_TRUE(ControllerIs("Start demo", !complete, false, complete ? 6 : 1));
-    EventCounter ticks(theFrame, wxEVT_TIMER);
-    RunLoopFor(2 * SafeInterval);
-    EXPECT_EQ(ticks.Count(), 0);
+    EXPECT_TRUE(StoppedAtStart(state == ControllerState::Complete, 6));
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEveryState, LoadStopsDemoTest,
                          ::testing::Values(ControllerState::Complete, ControllerState::Stepping,
                                            ControllerState::Running, ControllerState::Paused,
                                            ControllerState::FinishedTicking),
-                         [](const ::testing::TestParamInfo<ControllerState>& p) {
-                             return ControllerStateName(p.param);
-                         });
+                         ControllerStateCaseName);
 
 class InputAfterLoadTest : public PictureTest, public ::testing::WithParamInterface<int>
 {

@@ -2,6 +2,7 @@
 
 #include "picture_fixture.h"
 #include "robustness_png.h"
+#include "common/file_contents.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,7 +43,7 @@ MadeFile WriteSource(const std::string& path, int format)
 MadeFile WriteHalfOfSource(const std::string& path, int format)
 {
     MadeFile made = WriteSource(path, format);
-    const std::string whole = ReadBytes(path);
+    const std::string whole = FileContents(path);
     WriteBytes(path, whole.substr(0, whole.size() / 2));
     made.filledByToolkit = true;
     return made;

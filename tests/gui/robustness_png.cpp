@@ -104,8 +104,3 @@ bool WriteBytes(const std::string& path, const std::string& bytes)
     return static_cast<bool>(file);
 }
 
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}

@@ -29,5 +29,3 @@ std::string PngFile(const PngPicture& picture);
 
 // Writes bytes to a file; false if it cannot.
 bool WriteBytes(const std::string& path, const std::string& bytes);
-// The whole file, empty if it cannot be read.
-std::string ReadBytes(const std::string& path);

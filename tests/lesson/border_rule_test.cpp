@@ -4,6 +4,7 @@
 
 #include "choices.h"
 #include "engine.h"
+#include "lesson_run.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +40,7 @@ TEST(BorderRuleTest, TheRuleAddsUpOnEveryRingCellOfAFinishedTransform)
 {
     for (int transform = 0; transform < TransformCount; ++transform)
     {
-        ApplyStartupValues();
-        theDemo.transformType = transform;
-        theDemo.demoMode = CompleteTransform;
-        MakeInputImage();
-        ResetTransform();
-        RunTransformToCompletion();
+        FinishStartupGrid(transform);
         const int W = theDemo.gridWidth, H = theDemo.gridHeight;
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)

@@ -13,15 +13,12 @@ using CellStoryTest = FreshRunTest;
 
 std::vector<LessonGrid> StoryGrids()
 {
-    std::vector<LessonGrid> grids;
-    for (int type = CityBlockTransform; type <= EuclideanChamfer; ++type)
-    {
-        grids.push_back({9, 9, type, SinglePixelInput});
-        grids.push_back({10, 7, type, BlankInput});
-        grids.push_back({15, 15, type, CircularInput});
-        grids.push_back({12, 9, type, -1, 7});
-    }
-    return grids;
+    return UnderEveryTransform({
+        {9, 9, SinglePixelInput},
+        {10, 7, BlankInput},
+        {15, 15, CircularInput},
+        {12, 9, -1, 7},
+    });
 }
 
 // Every cell's story lists exactly the steps at which a fresh run changes it,

@@ -18,13 +18,10 @@ using StepRecordsTest = FreshRunTest;
 
 std::vector<LessonGrid> CourseGrids()
 {
-    std::vector<LessonGrid> grids;
-    for (int type = CityBlockTransform; type <= EuclideanChamfer; ++type)
-    {
-        grids.push_back({15, 15, type, CircularInput});
-        grids.push_back({10, 7, type, -1, 3});
-    }
-    return grids;
+    return UnderEveryTransform({
+        {15, 15, CircularInput},
+        {10, 7, -1, 3},
+    });
 }
 
 // Every step's record agrees with a fresh run: the cells it changed, its line

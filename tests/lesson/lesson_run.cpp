@@ -4,6 +4,25 @@
 #include <random>
 #include <sstream>
 
+std::vector<LessonGrid> UnderEveryTransform(const std::vector<GridShape>& shapes)
+{
+    std::vector<LessonGrid> grids;
+    for (int type = CityBlockTransform; type <= EuclideanChamfer; ++type)
+        for (const GridShape& shape : shapes)
+            grids.push_back({shape.width, shape.height, type, shape.pattern, shape.seed});
+    return grids;
+}
+
+void FinishStartupGrid(int transform)
+{
+    ApplyStartupValues();
+    theDemo.transformType = transform;
+    theDemo.demoMode = CompleteTransform;
+    MakeInputImage();
+    ResetTransform();
+    RunTransformToCompletion();
+}
+
 std::string Describe(const LessonGrid& grid)
 {
     std::ostringstream text;

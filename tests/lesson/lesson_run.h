@@ -20,7 +20,21 @@ struct LessonGrid
     unsigned seed = 1;
 };
 
+// A grid of the table without its transform.
+struct GridShape
+{
+    int width, height;
+    int pattern; // as in LessonGrid
+    unsigned seed = 1;
+};
+
+// Each of `shapes` under every transform, the transforms in their order outside.
+std::vector<LessonGrid> UnderEveryTransform(const std::vector<GridShape>& shapes);
+
 std::string Describe(const LessonGrid& grid);
+
+// The start-up grid run to its end by `transform` in "Complete transform".
+void FinishStartupGrid(int transform);
 
 // Describe() with every character a test name may not hold made '_'.
 std::string LessonGridTestName(const ::testing::TestParamInfo<LessonGrid>& grid);

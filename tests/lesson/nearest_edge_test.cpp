@@ -61,16 +61,13 @@ using NearestEdgeTest = FreshRunTest;
 
 std::vector<LessonGrid> NearestGrids()
 {
-    std::vector<LessonGrid> grids;
-    for (int type = CityBlockTransform; type <= EuclideanChamfer; ++type)
-    {
-        grids.push_back({9, 9, type, SinglePixelInput});
-        grids.push_back({10, 7, type, BlankInput});
-        grids.push_back({15, 15, type, CircularInput});
-        grids.push_back({12, 9, type, -1, 7});
-        grids.push_back({11, 13, type, -1, 3});
-    }
-    return grids;
+    return UnderEveryTransform({
+        {9, 9, SinglePixelInput},
+        {10, 7, BlankInput},
+        {15, 15, CircularInput},
+        {12, 9, -1, 7},
+        {11, 13, -1, 3},
+    });
 }
 
 // The transform's points: Euclidean, an edge point exactly as far as the

@@ -22,19 +22,16 @@ using StoryArithmeticTest = FreshRunTest;
 
 std::vector<LessonGrid> Grids()
 {
-    std::vector<LessonGrid> grids;
-    for (int type = CityBlockTransform; type <= EuclideanChamfer; ++type)
-    {
-        grids.push_back({9, 9, type, SinglePixelInput});
-        grids.push_back({10, 7, type, BlankInput}); // no edge cell
-        grids.push_back({15, 15, type, CircularInput});
-        grids.push_back({11, 8, type, RectangularInput});
-        grids.push_back({3, 3, type, SinglePixelInput});
+    return UnderEveryTransform({
+        {9, 9, SinglePixelInput},
+        {10, 7, BlankInput}, // no edge cell
+        {15, 15, CircularInput},
+        {11, 8, RectangularInput},
+        {3, 3, SinglePixelInput},
         // Random levels 0 to 255 everywhere, bright border cells included.
-        grids.push_back({12, 9, type, -1, 7});
-        grids.push_back({5, 14, type, -1, 3});
-    }
-    return grids;
+        {12, 9, -1, 7},
+        {5, 14, -1, 3},
+    });
 }
 
 int Sign(int v) { return v > 0 ? 1 : -1; }

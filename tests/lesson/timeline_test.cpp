@@ -14,18 +14,15 @@ namespace
 // random grey levels, odd and even sizes, square and not.
 std::vector<LessonGrid> LessonGrids()
 {
-    std::vector<LessonGrid> grids;
-    for (int type = CityBlockTransform; type <= EuclideanChamfer; ++type)
-    {
-        grids.push_back({3, 3, type, CircularInput});
-        grids.push_back({9, 9, type, SinglePixelInput});
-        grids.push_back({10, 7, type, BlankInput});
-        grids.push_back({8, 11, type, RectangularInput});
-        grids.push_back({15, 15, type, CircularInput});
-        grids.push_back({12, 9, type, -1, 7});
-        grids.push_back({7, 13, type, -1, 19});
-    }
-    return grids;
+    return UnderEveryTransform({
+        {3, 3, CircularInput},
+        {9, 9, SinglePixelInput},
+        {10, 7, BlankInput},
+        {8, 11, RectangularInput},
+        {15, 15, CircularInput},
+        {12, 9, -1, 7},
+        {7, 13, -1, 19},
+    });
 }
 
 class TimelineTest : public FreshRunTest

@@ -5,21 +5,12 @@
 
 #include "choices.h"
 #include "engine.h"
+#include "lesson_run.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-void FinishStartupGrid(int transform)
-{
-    ApplyStartupValues();
-    theDemo.transformType = transform;
-    theDemo.demoMode = CompleteTransform;
-    MakeInputImage();
-    ResetTransform();
-    RunTransformToCompletion();
-}
-
 TEST(VectorMismatchTest, TheEightPointMapHoldsValuesApartFromTheirVectorsInside)
 {
     FinishStartupGrid(EuclideanChamfer);

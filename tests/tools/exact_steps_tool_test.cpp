@@ -1,6 +1,8 @@
 #include "../lesson/lesson_grids.h"
 #include "exact_steps.h"
 #include "run_process.h"
+#include "tool_files.h"
+#include "common/file_contents.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +18,6 @@ namespace
 {
 const std::string Tool = DERVANEL_GRID_TOOL_PATH;
 constexpr int Large = 400000000; // what a cell not reached holds, as the tool prints maps
-
-std::string WriteGrey(const std::vector<int>& grey, int width, const std::string& name)
-{
-    const std::string path = ::testing::TempDir() + name;
-    std::ofstream file(path);
-    for (size_t i = 0; i < grey.size(); ++i)
-        file << grey[i] << ((i + 1) % width ? ' ' : '\n');
-    return path;
-}
-
-std::string Slurp(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 std::vector<std::vector<std::string>> InputArgs()
 {
@@ -69,9 +56,9 @@ TEST(ExactStepsToolTest, LastStepRendersAsTheExactMap)
                                        "--view", "150x120"});
         ASSERT_EQ(RunProcess(Tool, exact).exitStatus, 0);
         ASSERT_EQ(RunProcess(Tool, stepped).exitStatus, 0);
-        const std::string picture = Slurp(want);
+        const std::string picture = FileContents(want);
         EXPECT_GT(picture.size(), 150u * 120u * 3u);
-        EXPECT_TRUE(picture == Slurp(got));
+        EXPECT_TRUE(picture == FileContents(got));
     }
 }
 

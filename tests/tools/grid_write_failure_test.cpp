@@ -1,5 +1,6 @@
 #include "file_replacement.h"
 #include "run_process.h"
+#include "common/file_contents.h"
 
 #include <gtest/gtest.h>
 
@@ -45,12 +46,6 @@ const WriteCase Cases[] = {
     {"Animation", "demo.gif", {"--size", "20", "--view", "100", "--animate"}},
     {"ErrorAnimation", "error.gif", {"--error", "--size", "20", "--view", "100", "--animate"}},
 };
-
-std::string Contents(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> Names(const fs::path& folder)
 {
@@ -106,7 +101,7 @@ TEST_P(GridWriteFailureTest, FileSizeLimitLeavesTheOldFile)
     const ProcessResult result = RunProcess("/bin/bash", args);
 
     ExpectReported(result, c, EFBIG);
-    EXPECT_EQ(Contents(Pictures() / c.file), OldContents);
+    EXPECT_EQ(FileContents(Pictures() / c.file), OldContents);
     EXPECT_EQ(Names(Pictures()), std::vector<std::string>{c.file}) << "a temporary file was left";
 }
 
@@ -135,8 +130,8 @@ TEST_P(GridWriteFailureTest, FullFileSystemLeavesTheOldFile)
         GTEST_SKIP() << "no tmpfs can be mounted here: " << result.err;
 
     ExpectReported(result, c, ENOSPC);
-    EXPECT_EQ(Contents(folder.string() + ".kept"), OldContents);
-    EXPECT_EQ(Contents(folder.string() + ".names"), std::string(c.file) + "\n") << "a temporary file was left";
+    EXPECT_EQ(FileContents(folder.string() + ".kept"), OldContents);
+    EXPECT_EQ(FileContents(folder.string() + ".names"), std::string(c.file) + "\n") << "a temporary file was left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, GridWriteFailureTest, ::testing::ValuesIn(Cases),

@@ -1,4 +1,5 @@
 #include "run_process.h"
+#include "tool_files.h"
 
 #include <gtest/gtest.h>
 
@@ -11,25 +12,6 @@
 namespace
 {
 const std::string Tool = DERVANEL_GRID_TOOL_PATH;
-
-std::vector<std::vector<std::string>> CsvRows(const std::string& csv)
-{
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream lines(csv);
-    std::string line;
-    while (std::getline(lines, line))
-    {
-        std::vector<std::string> fields;
-        std::string field;
-        std::istringstream parts(line);
-        while (std::getline(parts, field, ','))
-            fields.push_back(field);
-        if (!line.empty() && line.back() == ',')
-            fields.emplace_back();
-        rows.push_back(fields);
-    }
-    return rows;
-}
 
 // The chain of cell (7, 7) on the default grid, from its final value back to
 // the edge cell it started from, adds up step by step; every step is a

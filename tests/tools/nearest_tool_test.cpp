@@ -1,6 +1,7 @@
 #include "exact_distance.h"
 #include "../lesson/lesson_grids.h"
 #include "run_process.h"
+#include "tool_files.h"
 
 #include <gtest/gtest.h>
 
@@ -16,31 +17,10 @@ namespace
 {
 const std::string Tool = DERVANEL_GRID_TOOL_PATH;
 
-std::vector<std::string> Fields(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::string field;
-    std::istringstream parts(line);
-    while (std::getline(parts, field, ','))
-        fields.push_back(field);
-    if (!line.empty() && line.back() == ',')
-        fields.emplace_back();
-    return fields;
-}
-
 // "3.5" as 7 half pixels.
 int Halves(const std::string& pixels)
 {
     return static_cast<int>(std::lround(2 * std::stod(pixels)));
-}
-
-std::string WriteGrey(const std::vector<int>& grey, int width, const std::string& name)
-{
-    const std::string path = ::testing::TempDir() + name;
-    std::ofstream file(path);
-    for (size_t i = 0; i < grey.size(); ++i)
-        file << grey[i] << ((i + 1) % width ? ' ' : '\n');
-    return path;
 }
 
 struct NearestCase
@@ -80,7 +60,7 @@ TEST_P(NearestToolTest, CsvAgreesWithTheSearch)
     while (std::getline(lines, line))
     {
         SCOPED_TRACE(line);
-        const std::vector<std::string> f = Fields(line);
+        const std::vector<std::string> f = CsvFields(line);
         ASSERT_EQ(f.size(), 7u);
         const int x = std::stoi(f[0]), y = std::stoi(f[1]);
         ASSERT_EQ(x, rows % c.width);

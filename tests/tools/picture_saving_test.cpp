@@ -1,5 +1,6 @@
 #include "picture_files.h"
 #include "picture_saving.h"
+#include "common/file_contents.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,6 @@
 namespace
 {
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 class PictureSavingTest : public ::testing::Test
 {
@@ -57,9 +52,9 @@ TEST_F(PictureSavingTest, BytesAreTheToolkitsOwnInEveryFormat)
             const wxLogNull quiet;
             ASSERT_TRUE(theirs.SaveFile(direct.string(), type));
         }
-        const std::string bytes = Contents(replaced);
+        const std::string bytes = FileContents(replaced);
         EXPECT_GT(bytes.size(), 100u);
-        EXPECT_TRUE(bytes == Contents(direct)) << bytes.size() << " bytes against " << Contents(direct).size();
+        EXPECT_TRUE(bytes == FileContents(direct)) << bytes.size() << " bytes against " << FileContents(direct).size();
     }
     fs::remove_all(folder);
 }

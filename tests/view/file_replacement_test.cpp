@@ -1,6 +1,7 @@
 #include "file_replacement.h"
 
 #include "common/file_size_limit.h"
+#include "common/file_contents.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,6 @@
 namespace
 {
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 class FileReplacementTest : public ::testing::Test
 {
@@ -75,7 +70,7 @@ TEST_F(FileReplacementTest, ReplacesTheTargetWithPermissionsOfANewFile)
     const bool written = WriteAll(PathOf("view.png"), "new", reason);
     umask(oldMask);
     ASSERT_TRUE(written) << reason;
-    EXPECT_EQ(Contents(PathOf("view.png")), "new");
+    EXPECT_EQ(FileContents(PathOf("view.png")), "new");
     EXPECT_EQ(Names(), std::vector<std::string>{"view.png"});
     struct stat made{};
     ASSERT_EQ(stat(PathOf("view.png").c_str(), &made), 0);
@@ -94,7 +89,7 @@ TEST_F(FileReplacementTest, WriteStoppedBySizeLimitLeavesTheTargetAndNoTemporary
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(reason, WriteFailureText(EFBIG));
-    EXPECT_EQ(Contents(PathOf("view.png")), old);
+    EXPECT_EQ(FileContents(PathOf("view.png")), old);
     EXPECT_EQ(Names(), std::vector<std::string>{"view.png"});
 }
 
@@ -115,7 +110,7 @@ TEST_F(FileReplacementTest, GivingUpOrLeavingUncommittedRemovesTheTemporaryFile)
         file.Abandon();
         EXPECT_FALSE(file.Commit());
     }
-    EXPECT_EQ(Contents(PathOf("view.png")), "old");
+    EXPECT_EQ(FileContents(PathOf("view.png")), "old");
     EXPECT_EQ(Names(), std::vector<std::string>{"view.png"});
 }
 
@@ -146,7 +141,7 @@ TEST_F(FileReplacementTest, LongestNameIsWritten)
     const std::string name = std::string(251, 'v') + ".png";
     std::string reason;
     ASSERT_TRUE(WriteAll(PathOf(name), "new", reason)) << reason;
-    EXPECT_EQ(Contents(PathOf(name)), "new");
+    EXPECT_EQ(FileContents(PathOf(name)), "new");
     EXPECT_EQ(Names(), std::vector<std::string>{name});
 }
 
@@ -160,7 +155,7 @@ TEST_F(FileReplacementTest, ReadOnlyFileIsNotReplaced)
     std::string reason;
     EXPECT_FALSE(WriteAll(PathOf("view.png"), "new", reason));
     EXPECT_EQ(reason, WriteFailureText(EACCES));
-    EXPECT_EQ(Contents(PathOf("view.png")), "old");
+    EXPECT_EQ(FileContents(PathOf("view.png")), "old");
     EXPECT_EQ(Names(), std::vector<std::string>{"view.png"});
 }
 
@@ -172,7 +167,7 @@ TEST_F(FileReplacementTest, LinkStaysAndItsFileIsReplaced)
     std::string reason;
     ASSERT_TRUE(WriteAll(PathOf("link.png"), "new", reason)) << reason;
     EXPECT_TRUE(fs::is_symlink(PathOf("link.png")));
-    EXPECT_EQ(Contents(PathOf("real.png")), "new");
+    EXPECT_EQ(FileContents(PathOf("real.png")), "new");
     EXPECT_EQ(Names(), (std::vector<std::string>{"link.png", "real.png"}));
 }
 

@@ -33,23 +33,11 @@ std::string Pixels(int tenths)
 // distance map prints; `NoEdgePoint` cells read "none".
 void AppendCells(std::string& out, int W, int H, const std::vector<int>& cells)
 {
-    auto text = [](int value) { return value == NoEdgePoint ? std::string("none") : std::to_string(value); };
-    size_t width = std::to_string(W - 1).size();
+    std::vector<std::string> texts;
+    texts.reserve(cells.size());
     for (int value : cells)
-        width = std::max(width, text(value).size());
-    const size_t label = std::to_string(H - 1).size();
-    auto padded = [](std::string s, size_t to) { return std::string(to > s.size() ? to - s.size() : 0, ' ') + s; };
-    out += std::string(label, ' ') + " |";
-    for (int x = 0; x < W; ++x)
-        out += ' ' + padded(std::to_string(x), width);
-    out += '\n' + std::string(label + 1, '-') + '+' + std::string(static_cast<size_t>(W) * (width + 1), '-') + '\n';
-    for (int y = 0; y < H; ++y)
-    {
-        out += padded(std::to_string(y), label) + " |";
-        for (int x = 0; x < W; ++x)
-            out += ' ' + padded(text(cells[static_cast<size_t>(y) * W + x]), width);
-        out += '\n';
-    }
+        texts.push_back(value == NoEdgePoint ? std::string("none") : std::to_string(value));
+    AppendStringTable(out, W, H, texts);
 }
 
 // The heading's word on "none", only where a cell shows it: a grid with no
@@ -60,50 +48,9 @@ std::string NoEdgeNote(const std::vector<int>& cells)
     return none ? " (none: the grid has no edge)" : "";
 }
 
-void AppendCsvRows(std::string& out, int W, int H, const std::vector<int>& cells)
-{
-    for (int y = 0; y < H; ++y)
-    {
-        for (int x = 0; x < W; ++x)
-        {
-            if (x > 0)
-                out += ',';
-            const int value = cells[static_cast<size_t>(y) * W + x];
-            if (value != NoEdgePoint)
-                AppendInt(out, value);
-        }
-        out += '\n';
-    }
-}
-
-void AppendJsonRows(std::string& out, const char* name, int W, int H, const std::vector<int>& cells)
-{
-    out += "  \"";
-    out += name;
-    out += "\": [\n";
-    for (int y = 0; y < H; ++y)
-    {
-        out += "    [";
-        for (int x = 0; x < W; ++x)
-        {
-            if (x > 0)
-                out += ',';
-            const int value = cells[static_cast<size_t>(y) * W + x];
-            if (value == NoEdgePoint)
-                out += "null";
-            else
-                AppendInt(out, value);
-        }
-        out += y + 1 < H ? "],\n" : "]\n";
-    }
-    out += "  ]";
-}
-
 void AppendHeader(std::string& out, const GridReport& report, bool withTransform)
 {
-    out += "Grid:       " + std::to_string(report.width) + " x " + std::to_string(report.height) + '\n';
-    out += "Input:      " + report.inputTitle + '\n';
-    out += "Threshold:  " + std::to_string(report.threshold) + '\n';
+    AppendGridLines(out, report.width, report.height, report.inputTitle, report.threshold);
     if (withTransform && report.transformType >= 0 && report.transformType < TransformCount)
         out += std::string("Transform:  ") + Transforms[report.transformType].label + report.variant + '\n';
 }
@@ -157,17 +104,56 @@ void AppendFiguresText(std::string& out, const ErrorFigures& f, const char* one,
 }
 } // namespace
 
+void AppendMapCsvRows(std::string& out, int W, int H, const std::vector<int>& cells)
+{
+    for (int y = 0; y < H; ++y)
+    {
+        for (int x = 0; x < W; ++x)
+        {
+            if (x > 0)
+                out += ',';
+            const int value = cells[static_cast<size_t>(y) * W + x];
+            if (value != NoEdgePoint)
+                AppendInt(out, value);
+        }
+        out += '\n';
+    }
+}
+
+void AppendMapJsonRows(std::string& out, const char* name, int W, int H, const std::vector<int>& cells)
+{
+    out += "  \"";
+    out += name;
+    out += "\": [\n";
+    for (int y = 0; y < H; ++y)
+    {
+        out += "    [";
+        for (int x = 0; x < W; ++x)
+        {
+            if (x > 0)
+                out += ',';
+            const int value = cells[static_cast<size_t>(y) * W + x];
+            if (value == NoEdgePoint)
+                out += "null";
+            else
+                AppendInt(out, value);
+        }
+        out += y + 1 < H ? "],\n" : "]\n";
+    }
+    out += "  ]";
+}
+
 std::string FormatExact(const GridReport& report, OutputFormat format)
 {
     const ExactDistanceMap exact = ExactOf(report);
     std::string out;
     switch (format)
     {
-    case OutputFormat::Csv: AppendCsvRows(out, exact.width, exact.height, exact.tenths); break;
+    case OutputFormat::Csv: AppendMapCsvRows(out, exact.width, exact.height, exact.tenths); break;
     case OutputFormat::Json:
         out += "{\n  \"width\": " + std::to_string(exact.width) + ",\n  \"height\": " + std::to_string(exact.height) +
                ",\n  \"threshold\": " + std::to_string(report.threshold) + ",\n";
-        AppendJsonRows(out, "exactMap", exact.width, exact.height, exact.tenths);
+        AppendMapJsonRows(out, "exactMap", exact.width, exact.height, exact.tenths);
         out += "\n}\n";
         break;
     case OutputFormat::Text:
@@ -212,7 +198,7 @@ std::string FormatError(const GridReport& report, OutputFormat format)
         if (euclidean)
             out += "valueNotVectorLength," + std::to_string(mismatches) + '\n';
         out += '\n';
-        AppendCsvRows(out, exact.width, exact.height, errors);
+        AppendMapCsvRows(out, exact.width, exact.height, errors);
         break;
     case OutputFormat::Json:
         out += "{\n  \"width\": " + std::to_string(exact.width) + ",\n  \"height\": " + std::to_string(exact.height) +
@@ -229,7 +215,7 @@ std::string FormatError(const GridReport& report, OutputFormat format)
         out += "\n  },\n";
         if (euclidean)
             out += "  \"valueNotVectorLength\": " + std::to_string(mismatches) + ",\n";
-        AppendJsonRows(out, "errorMap", exact.width, exact.height, errors);
+        AppendMapJsonRows(out, "errorMap", exact.width, exact.height, errors);
         out += "\n}\n";
         break;
     case OutputFormat::Text:

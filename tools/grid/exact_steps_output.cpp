@@ -1,9 +1,9 @@
 #include "exact_steps_output.h"
 
 #include "engine.h"
+#include "exact_output.h"
 #include "grid_output.h"
 #include "grid_run.h"
-#include "int_text.h"
 #include "nearest_output.h"
 
 namespace
@@ -159,47 +159,20 @@ std::string FormatExactSteps(const ExactStepsReport& r, OutputFormat format)
     std::string out;
     switch (format)
     {
-    case OutputFormat::Csv:
-        for (int y = 0; y < H; ++y)
-        {
-            for (int x = 0; x < W; ++x)
-            {
-                const int value = r.map[static_cast<size_t>(y) * W + x];
-                out += x > 0 ? "," : "";
-                if (value != NoEdgePoint)
-                    AppendInt(out, value);
-            }
-            out += '\n';
-        }
-        break;
+    case OutputFormat::Csv: AppendMapCsvRows(out, W, H, r.map); break;
     case OutputFormat::Json:
         out += "{\n  \"width\": " + std::to_string(W) + ",\n  \"height\": " + std::to_string(H) +
                ",\n  \"threshold\": " + std::to_string(r.threshold) + ",\n  \"step\": " + std::to_string(r.step) +
                ",\n  \"end\": " + std::to_string(r.end) + ",\n  \"pass\": \"" + PassKeyword(r.pass) +
-               "\",\n  \"line\": " + std::to_string(r.line) + ",\n  \"distanceMap\": [\n";
-        for (int y = 0; y < H; ++y)
-        {
-            out += "    [";
-            for (int x = 0; x < W; ++x)
-            {
-                const int value = r.map[static_cast<size_t>(y) * W + x];
-                out += x > 0 ? "," : "";
-                if (value == NoEdgePoint)
-                    out += "null";
-                else
-                    AppendInt(out, value);
-            }
-            out += y + 1 < H ? "],\n" : "]\n";
-        }
-        out += "  ],\n";
+               "\",\n  \"line\": " + std::to_string(r.line) + ",\n";
+        AppendMapJsonRows(out, "distanceMap", W, H, r.map);
+        out += ",\n";
         AppendLastStepJson(out, r);
         out += "\n}\n";
         break;
     case OutputFormat::Text:
     {
-        out += "Grid:       " + std::to_string(W) + " x " + std::to_string(H) + '\n';
-        out += "Input:      " + r.inputTitle + '\n';
-        out += "Threshold:  " + std::to_string(r.threshold) + '\n';
+        AppendGridLines(out, W, H, r.inputTitle, r.threshold);
         out += "Transform:  exact signed distance, pass by pass\n";
         out += "Step:       " + std::to_string(r.step) + " of " + std::to_string(r.end) + '\n';
         out += "Pass:       " + PassWords(r) + '\n';

@@ -41,6 +41,10 @@ std::string FormatJson(const GridReport& report);
 // Appends `text` as a JSON string, quoted and escaped.
 void AppendJsonString(std::string& out, const std::string& text);
 
+// The lines a text report of a grid opens with: its size, where its grey
+// levels came from and its threshold.
+void AppendGridLines(std::string& out, int W, int H, const std::string& inputTitle, int threshold);
+
 // A W x H table of one text per cell (row-major), right-aligned under the
 // column indexes, with the row index in front.
 void AppendStringTable(std::string& out, int W, int H, const std::vector<std::string>& cells);

@@ -6,6 +6,7 @@
 #include "timeline.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -28,6 +29,18 @@ std::string StartTimeline(const GridOptions& options, const GreyMatrix* grey, st
     SetStatusSink([&shown](const std::string& text) { shown = text; });
     ResetTransform();
     return title;
+}
+
+LessonSettings DemoSettings(std::string inputTitle, long end)
+{
+    LessonSettings settings;
+    settings.transformType = theDemo.transformType;
+    settings.width = theDemo.gridWidth;
+    settings.height = theDemo.gridHeight;
+    settings.threshold = theDemo.threshold;
+    settings.inputTitle = std::move(inputTitle);
+    settings.end = end;
+    return settings;
 }
 
 bool ResolveBreakpoint(GridOptions& options, const GreyMatrix* grey, std::string& error)
@@ -61,15 +74,10 @@ bool ResolveBreakpoint(GridOptions& options, const GreyMatrix* grey, std::string
 
 bool RunLessonReport(const GridOptions& options, const GreyMatrix* grey, std::string& out, std::string& error)
 {
-    LessonSettings settings;
     std::string shown;
-    settings.inputTitle = StartTimeline(options, grey, shown);
+    std::string title = StartTimeline(options, grey, shown);
     Timeline timeline(shown);
-    settings.transformType = theDemo.transformType;
-    settings.width = theDemo.gridWidth;
-    settings.height = theDemo.gridHeight;
-    settings.threshold = theDemo.threshold;
-    settings.end = timeline.End();
+    LessonSettings settings = DemoSettings(std::move(title), timeline.End());
 
     const auto refuse = [&error](const std::string& problem) {
         SetStatusSink(nullptr);

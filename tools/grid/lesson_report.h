@@ -40,6 +40,10 @@ struct StoryReport
 // back (SetStatusSink(nullptr)). Returns where the grey levels came from.
 std::string StartTimeline(const GridOptions& options, const GreyMatrix* grey, std::string& shown);
 
+// The settings of the demo StartTimeline prepared, read from `inputTitle`,
+// `end` and the engine, at step 0.
+LessonSettings DemoSettings(std::string inputTitle, long end);
+
 // Runs the lesson `options` asks for and formats it into `out`; false, with
 // a one-line message in `error` and nothing in `out`, for a cell outside the
 // grid or a step count past the end.

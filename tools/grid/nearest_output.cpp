@@ -5,6 +5,7 @@
 #include "timeline.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -46,14 +47,10 @@ std::string PixelsOfHalves(int halves)
 bool RunNearestReport(const GridOptions& options, const GreyMatrix* grey, NearestReport& report, std::string& error)
 {
     std::string shown;
-    LessonSettings& settings = report.settings;
-    settings.inputTitle = StartTimeline(options, grey, shown);
+    std::string title = StartTimeline(options, grey, shown);
     Timeline timeline(shown);
-    settings.transformType = theDemo.transformType;
-    settings.width = theDemo.gridWidth;
-    settings.height = theDemo.gridHeight;
-    settings.threshold = theDemo.threshold;
-    settings.end = timeline.End();
+    report.settings = DemoSettings(std::move(title), timeline.End());
+    LessonSettings& settings = report.settings;
     settings.step = settings.end;
     const bool finished = options.demoMode == CompleteTransform || options.allSteps || options.steps >= settings.end;
     if (finished)
@@ -106,9 +103,7 @@ std::string FormatNearest(const NearestReport& report, OutputFormat format)
         break;
     case OutputFormat::Text:
     {
-        out += "Grid:       " + std::to_string(W) + " x " + std::to_string(H) + '\n';
-        out += "Input:      " + s.inputTitle + '\n';
-        out += "Threshold:  " + std::to_string(s.threshold) + '\n';
+        AppendGridLines(out, W, H, s.inputTitle, s.threshold);
         out += std::string("Transform:  ") + Transforms[s.transformType].label + '\n';
         std::vector<std::string> cells(map.exact.size());
         for (size_t i = 0; i < cells.size(); ++i)

@@ -166,6 +166,13 @@ std::string FormatText(const GridReport& report)
     return out;
 }
 
+void AppendGridLines(std::string& out, int W, int H, const std::string& inputTitle, int threshold)
+{
+    out += "Grid:       " + std::to_string(W) + " x " + std::to_string(H) + '\n';
+    out += "Input:      " + inputTitle + '\n';
+    out += "Threshold:  " + std::to_string(threshold) + '\n';
+}
+
 // A table of one text per cell under its column indexes, the row index in front.
 void AppendStringTable(std::string& out, int W, int H, const std::vector<std::string>& cells)
 {

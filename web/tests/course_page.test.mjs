@@ -8,10 +8,9 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { openBrowser, openPage, settled } from './chromium.mjs';
-import { assertSamePicture, canvasRgb, pageFolder, toolRender } from './page_support.mjs';
+import { assertSamePicture, canvasRgb, pageFolder, toolRender, assertAccessible } from './page_support.mjs';
 import { loadCore, Field, LabelList } from '../src/dervanel_core.js';
 import { Course, ExerciseKind } from '../src/course_core.js';
 import { Lessons } from '../src/lesson_core.js';
@@ -20,7 +19,6 @@ const top = fileURLToPath(new URL('../..', import.meta.url));
 const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));
 const course = new Course(core);
 const lessons = new Lessons(core);
-const axeSource = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const chapterCount = readdirSync(`${top}/web/course`).filter((f) => /^\d+-.*\.md$/.test(f)).length;
 const CityBlock = 0;
 const Chamfer = 1;
@@ -71,16 +69,6 @@ async function currentLine(page) {
     const lines = page.locator('.pseudocode button[aria-current="step"]');
     assert.ok((await lines.count()) <= 1, 'one running line at most');
     return (await lines.count()) === 0 ? -1 : Number(await lines.first().getAttribute('data-line'));
-}
-
-async function assertAccessible(page, what) {
-    await page.addScriptTag({ path: axeSource });
-    const violations = await page.evaluate(async () => {
-        const result = await window.axe.run(document, { resultTypes: ['violations'] });
-        return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
-            .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-    });
-    assert.deepEqual(violations, [], `${what}: serious or critical violations`);
 }
 
 test('home says what it teaches, shows the core\'s picture and leads to Learn and Explore', async () => {

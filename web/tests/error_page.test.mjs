@@ -9,7 +9,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { openBrowser, openPage, settled } from './chromium.mjs';
-import { assertSamePicture, canvasRgb, pageFolder, rgbaInPage, rgbOf, scratch, tool, toolRender } from './page_support.mjs';
+import { assertSamePicture, canvasRgb, pageFolder, scratch, tool, toolJson, toolRender } from './page_support.mjs';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 // The band of the legend below the error layer's cells.
@@ -23,10 +23,6 @@ after(async () => {
     await session.close();
 });
 
-function toolJson(args) {
-    return JSON.parse(execFileSync(tool, [...args, '--format', 'json']).toString());
-}
-
 // The tool's error layer of a state: the cells at width x height, the legend below.
 function errorRender(args, width, height) {
     const file = join(scratch, 'error.ppm');
@@ -34,15 +30,6 @@ function errorRender(args, width, height) {
     const bytes = readFileSync(file);
     const rows = height + LegendHeight;
     return { width, height: rows, rgb: bytes.subarray(bytes.length - 3 * width * rows) };
-}
-
-async function pictureOf(page, selector) {
-    const { width, height, data } = await page.evaluate(([id, encode]) => {
-        const canvas = document.querySelector(id);
-        const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        return { width: canvas.width, height: canvas.height, data: eval(encode)(rgba) };
-    }, [selector, rgbaInPage]);
-    return rgbOf(width, height, data);
 }
 
 async function message(page) {
@@ -127,7 +114,7 @@ test('transforms side by side keep in step with the main demo, each the tool\'s 
     for (const [transform, name] of [[0, 'cityblock'], [2, 'euclidean4']]) {
         const steps = await page.locator(`#panel-${transform} ~ figcaption`).getAttribute('data-steps');
         const panel = ['--transform', name, '--mode', 'step', '--steps', steps];
-        assertSamePicture(await pictureOf(page, `#panel-${transform}`), toolRender(panel, 300, 300), name);
+        assertSamePicture(await canvasRgb(page, `#panel-${transform}`), toolRender(panel, 300, 300), name);
         // In step: the same pass, and the same scan cell where the pass works a row the same way.
         const follower = toolJson(panel);
         assert.equal(follower.scanY, leader.scanY, `${name}: scan row`);
@@ -138,7 +125,7 @@ test('transforms side by side keep in step with the main demo, each the tool\'s 
     await page.selectOption('#difference-b', '0');
     await page.waitForFunction(() => !document.getElementById('difference').hidden);
     await settled(page);
-    const difference = await pictureOf(page, '#difference-view');
+    const difference = await canvasRgb(page, '#difference-view');
     assert.equal(`${difference.width}x${difference.height}`, `300x${300 + LegendHeight}`);
     // City block reaches diagonal cells by a staircase: the Euclidean map is nearer
     // there, so purple (blue above green) shows somewhere among the cells.

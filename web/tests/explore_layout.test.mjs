@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { openBrowser, openPage, settled } from './chromium.mjs';
-import { pageFolder } from './page_support.mjs';
+import { pageFolder, inspect } from './page_support.mjs';
 
 let session;
 before(async () => {
@@ -61,15 +61,6 @@ async function noClippedTable(page, what) {
         return !box || getComputedStyle(box).overflowX !== 'auto' || box.scrollWidth <= box.clientWidth;
     }).map((t) => t.id || t.className));
     assert.deepEqual(clipped, [], `${what}: tables cut off`);
-}
-
-async function inspect(page, x, y) {
-    await page.check('#inspect');
-    await page.locator('#view').scrollIntoViewIfNeeded();
-    const box = await page.locator('#view').boundingBox();
-    await page.mouse.click(box.x + ((x + 0.5) * box.width) / 15, box.y + ((y + 0.5) * box.height) / 15);
-    await settled(page);
-    await page.waitForFunction(() => !document.getElementById('inspector').hidden);
 }
 
 test('at 1366 x 768 the view, its step, its status and the Predict panel are on screen together', async () => {

@@ -5,9 +5,8 @@
 // Run: node --test web/tests/lesson_page.test.mjs (after scripts/web.sh --build).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { openBrowser, openPage, settled } from './chromium.mjs';
-import { assertSamePicture, canvasRgb, label, pageFolder, tool, toolRender } from './page_support.mjs';
+import { assertSamePicture, canvasRgb, label, pageFolder, toolRender, toolJson, inspect } from './page_support.mjs';
 
 let session;
 before(async () => {
@@ -19,10 +18,6 @@ after(async () => {
 
 // The start-up state in step mode, as the tool's arguments.
 const stepMode = ['--mode', 'step'];
-
-function toolJson(args) {
-    return JSON.parse(execFileSync(tool, [...args, '--format', 'json']).toString());
-}
 
 const end = toolJson(['--explain', '0,0']).end;
 
@@ -38,22 +33,6 @@ async function assertAtStep(page, steps, what) {
     assert.equal(await page.locator('#status').textContent(), toolJson(args).status ?? '', `${what}: status`);
     assert.equal(await sliderValue(page), steps, `${what}: timeline`);
     assert.match(await page.locator('#position').textContent(), new RegExp(`^Step ${steps} of ${end}\\b`), what);
-}
-
-// The pixel at the middle of cell (x, y) of the 15 x 15 start-up view.
-async function cellPoint(page, x, y) {
-    const box = await page.locator('#view').boundingBox();
-    return { x: box.x + ((x + 0.5) * box.width) / 15, y: box.y + ((y + 0.5) * box.height) / 15 };
-}
-
-async function inspect(page, x, y) {
-    await page.check('#inspect');
-    // The header above Explore may have scrolled the view off the top.
-    await page.locator('#view').scrollIntoViewIfNeeded();
-    const p = await cellPoint(page, x, y);
-    await page.mouse.click(p.x, p.y);
-    await settled(page);
-    await page.waitForFunction(() => !document.getElementById('inspector').hidden);
 }
 
 test('the timeline dragged shows the tool\'s picture of that step; keys and buttons move one step', async () => {

@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
+import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { deflateSync } from 'node:zlib';
@@ -13,6 +14,11 @@ const top = fileURLToPath(new URL('../..', import.meta.url));
 export const pageFolder = process.env.DERVANEL_WEB ?? `${top}/build/web`;
 export const tool = process.env.DERVANEL_GRID ?? `${top}/build/tools/dervanel-grid`;
 export const scratch = mkdtempSync(join(tmpdir(), 'dervanel-web-test-'));
+
+// The tool's JSON report of a state.
+export function toolJson(args) {
+    return JSON.parse(execFileSync(tool, [...args, '--format', 'json']).toString());
+}
 
 // The tool's picture of a state as RGB bytes, top row first.
 export function toolRender(args, width = 600, height = 600) {
@@ -37,12 +43,13 @@ export function rgbOf(width, height, base64) {
     return { width, height, rgb };
 }
 
-export async function canvasRgb(page) {
-    const { width, height, data } = await page.evaluate((encode) => {
-        const canvas = document.getElementById('view');
+// The pixels of a canvas of the page (the view unless told) as RGB bytes, top row first.
+export async function canvasRgb(page, selector = '#view') {
+    const { width, height, data } = await page.evaluate(([id, encode]) => {
+        const canvas = document.querySelector(id);
         const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
         return { width: canvas.width, height: canvas.height, data: eval(encode)(rgba) };
-    }, rgbaInPage);
+    }, [selector, rgbaInPage]);
     return rgbOf(width, height, data);
 }
 
@@ -121,4 +128,29 @@ export async function expectPicturesRefused(page, cases, beforeOffer = () => {})
             document.getElementById('message').textContent = '';
         });
     }
+}
+
+// Inspects cell (x, y) of the 15 x 15 start-up view and waits for the
+// inspector; the view is scrolled into sight first, as the header above
+// Explore may have scrolled it off the top.
+export async function inspect(page, x, y) {
+    await page.check('#inspect');
+    await page.locator('#view').scrollIntoViewIfNeeded();
+    const box = await page.locator('#view').boundingBox();
+    await page.mouse.click(box.x + ((x + 0.5) * box.width) / 15, box.y + ((y + 0.5) * box.height) / 15);
+    await settled(page);
+    await page.waitForFunction(() => !document.getElementById('inspector').hidden);
+}
+
+const axeSource = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+// No serious or critical accessibility violation on the page as it stands, by axe.
+export async function assertAccessible(page, what) {
+    await page.addScriptTag({ path: axeSource });
+    const violations = await page.evaluate(async () => {
+        const result = await window.axe.run(document, { resultTypes: ['violations'] });
+        return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+            .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    });
+    assert.deepEqual(violations, [], `${what}: serious or critical violations`);
 }

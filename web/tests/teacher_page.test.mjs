@@ -8,15 +8,13 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { openBrowser } from './chromium.mjs';
-import { assertSamePicture, pageFolder, rgbaInPage, rgbOf, scratch, tool } from './page_support.mjs';
+import { assertAccessible, assertSamePicture, canvasRgb, pageFolder, scratch, tool } from './page_support.mjs';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const lessonFile = `${top}/docs/lesson-chamfer.txt`;
-const axeSource = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
 let session;
 before(async () => {
@@ -54,27 +52,12 @@ function toolPicture(state) {
 
 async function shownEntry(page, entry) {
     await page.waitForFunction((e) => document.getElementById('lesson-view')?.dataset.entry === String(e), entry);
-    const { width, height, data } = await page.evaluate((encode) => {
-        const canvas = document.getElementById('lesson-view');
-        const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        return { width: canvas.width, height: canvas.height, data: eval(encode)(rgba) };
-    }, rgbaInPage);
-    return rgbOf(width, height, data);
+    return canvasRgb(page, '#lesson-view');
 }
 
 async function openSequence(page, path) {
     await page.waitForSelector('#lesson-file');
     await page.setInputFiles('#lesson-file', path);
-}
-
-async function assertAccessible(page, what) {
-    await page.addScriptTag({ path: axeSource });
-    const violations = await page.evaluate(async () => {
-        const result = await window.axe.run(document, { resultTypes: ['violations'] });
-        return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
-            .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-    });
-    assert.deepEqual(violations, [], `${what}: serious or critical violations`);
 }
 
 test('a sequence file plays entry by entry, each view as the tool renders its state, titles and sentences beside it', async () => {

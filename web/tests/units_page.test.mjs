@@ -5,7 +5,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser, openPage, settled } from './chromium.mjs';
-import { pageFolder } from './page_support.mjs';
+import { pageFolder, inspect } from './page_support.mjs';
 
 let session;
 before(async () => {
@@ -16,15 +16,6 @@ after(async () => {
 });
 
 const Raw = /\b(400000000|399999\d*|20000|1999\d*|-?19990)\b/;
-
-async function inspect(page, x, y) {
-    await page.check('#inspect');
-    await page.locator('#view').scrollIntoViewIfNeeded();
-    const box = await page.locator('#view').boundingBox();
-    await page.mouse.click(box.x + ((x + 0.5) * box.width) / 15, box.y + ((y + 0.5) * box.height) / 15);
-    await settled(page);
-    await page.waitForFunction(() => !document.getElementById('inspector').hidden);
-}
 
 async function pageText(page) {
     return page.evaluate(() => document.body.innerText);

@@ -4,9 +4,8 @@
 // dervanel-grid --error counts.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { openBrowser, openPage, settled } from './chromium.mjs';
-import { pageFolder, tool } from './page_support.mjs';
+import { pageFolder, toolJson } from './page_support.mjs';
 
 let session;
 before(async () => {
@@ -15,10 +14,6 @@ before(async () => {
 after(async () => {
     await session?.close();
 });
-
-function toolJson(args) {
-    return JSON.parse(execFileSync(tool, [...args, '--format', 'json']).toString());
-}
 
 async function inspectCell(page, x, y) {
     await page.evaluate(([cx, cy]) => {
