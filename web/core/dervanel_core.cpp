@@ -165,7 +165,8 @@ int dervanel_load_grey(const int* levels, int width, int height, int threshold)
         return 0;
     std::copy(levels, levels + static_cast<long long>(width) * height, grey);
     InstallGreyGrid(width, height, grey);
-    theDemo.threshold = threshold;
+    theDemo.threshold =
+        threshold == DervanelPictureThreshold ? PictureThreshold(theDemo.greyMin, theDemo.greyMax) : threshold;
     ResetTransform();
     return 1;
 }

@@ -70,9 +70,11 @@ unsigned char* dervanel_buffer(int bytes);
 // changed, when the grid would not fit in memory.
 int dervanel_load_pixels(const unsigned char* rgba, int width, int height);
 
-// Makes width x height grey levels (ints, row-major, zero border) the input,
-// with the given threshold, then the reset. 0, with nothing changed, when it
+// Makes width x height grey levels (ints, row-major) the input, with the
+// given threshold (DervanelPictureThreshold: the one "Load data" gives a
+// picture of these levels), then the reset. 0, with nothing changed, when it
 // would not fit in memory.
+#define DervanelPictureThreshold (-2147483647 - 1)
 int dervanel_load_grey(const int* levels, int width, int height, int threshold);
 
 // Paints the cell under pixel (x, y) of a view of viewWidth x viewHeight pixels

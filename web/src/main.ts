@@ -4,12 +4,13 @@ import { CoreBridge } from './bridge';
 import { buttonLabel, next, type ButtonLabel, type DemoState } from './controller';
 import { Field, type FieldId } from './dervanel_core.js';
 import { LessonPage } from './lesson_page';
-import { drawnLevels, readLesson, writeLesson, type Lesson } from './link';
+import { type Lesson } from './link';
+import { PageLink } from './link_page';
 import type { Answer, CoreState, Labels, Request } from './messages';
-import { decodePicture, saveCanvas } from './pictures';
+import { pictureRefusal, saveCanvas } from './pictures';
 import { ErrorPage } from './error_page';
 import { isPnm, pnmRequest } from './pnm';
-import { damagedText, readViews, writeViews, type Views } from './link_views';
+import { type Views } from './link_views';
 import { MaxCompared } from './error_messages';
 
 const CompleteTransform = 0;
@@ -46,6 +47,19 @@ const animation = { running: false, last: 0 };
 // only once that has been read.
 const openedWith = location.hash;
 let linkRead = false;
+const link = new PageLink({
+    ranges: () => ({
+        transforms: labels.transforms.length, inputs: labels.inputs.length, modes: labels.modes.length,
+        size: ranges.size, speed: ranges.speed, threshold: ranges.threshold, presets: errorPage.presetCount,
+        defaults: startup!,
+    }),
+    viewLimits: (l) => ({
+        transforms: labels.transforms.length, mainTransform: l.transform, maxCompared: MaxCompared,
+        presets: errorPage.presetCount, width: l.width, height: l.height,
+    }),
+    apply: applyLesson,
+});
+let startup: Omit<Lesson, 'levels'> | null = null;
 
 const bridge = new CoreBridge(onAnswer);
 const errorPage = new ErrorPage({ send, change });
@@ -170,16 +184,8 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     fitView();
     if (!bridge.busy) {
         showSettings(core);
-        if (linkRead && !animation.running)
-            history.replaceState(null, '', writeLesson(lessonOf(core)) + writeViews({ ...errorPage.views(), ...lessons.views() }));
+        if (linkRead && !animation.running) link.write(core, { ...errorPage.views(), ...lessons.views() });
     }
-}
-
-function lessonOf(s: CoreState): Lesson {
-    return {
-        transform: s.transform, input: s.input, width: s.gridWidth, height: s.gridHeight, threshold: s.threshold,
-        mode: s.mode, speed: s.speed, steps: s.steps, drawn: s.drawn,
-    };
 }
 
 // What the window's RestartDemo does to the controller: the reset itself
@@ -265,10 +271,7 @@ function wireControls(): void {
         press();
     });
     element('save').addEventListener('click', () => saveCanvas(canvas, 'dervanel-view.png'));
-    element('copy-link').addEventListener('click', () => {
-        navigator.clipboard?.writeText(location.href).catch(() => {});
-        message.textContent = '';
-    });
+    element('copy-link').addEventListener('click', () => void link.copy());
     element<HTMLInputElement>('picture').addEventListener('change', (event) => {
         const input = event.target as HTMLInputElement;
         if (input.files?.[0]) loadPicture(input.files[0]);
@@ -333,13 +336,9 @@ async function loadPicture(file: File): Promise<void> {
         else send(request);
         return;
     }
-    const decoded = await decodePicture(file);
-    if ('error' in decoded) {
-        message.textContent = `Could not load "${file.name}": ${decoded.error}.`;
-        return;
-    }
-    restart();
-    send({ op: 'pixels', ...decoded, name: file.name });
+    const refused = await pictureRefusal(file);
+    if (refused) message.textContent = `Could not load "${file.name}": ${refused}.`;
+    else send({ op: 'picture', file, name: file.name });
 }
 
 function applyLesson(l: Lesson, views: Views): void {
@@ -351,7 +350,7 @@ function applyLesson(l: Lesson, views: Views): void {
     send({ op: 'set', field: Field.Mode, value: 1 });
     send({ op: 'set', field: Field.Transform, value: l.transform });
     if (views.preset !== null) send({ op: 'set', field: Field.Threshold, value: l.threshold });
-    else if (l.drawn) send({ op: 'grey', levels: drawnLevels(l), width: l.width, height: l.height, threshold: l.threshold });
+    else if (l.levels) send({ op: 'grey', levels: l.levels, width: l.width, height: l.height, threshold: l.threshold });
     else {
         send({ op: 'set', field: Field.Input, value: l.input });
         send({ op: 'set', field: Field.Size, value: l.width });
@@ -377,25 +376,13 @@ function start(): void {
         const wait = () => (labels ? resolve() : setTimeout(wait, 5));
         wait();
     });
-    first.then(() => {
-        const lesson = readLesson(openedWith, {
-            transforms: labels.transforms.length,
-            inputs: labels.inputs.length,
-            modes: labels.modes.length,
-            size: ranges.size,
-            speed: ranges.speed,
-        });
-        if (lesson && 'error' in lesson) {
-            message.textContent = `This link could not be read (${lesson.error}); the page shows the defaults.`;
-            history.replaceState(null, '', location.pathname + location.search);
-        } else if (lesson) {
-            const { views, damaged } = readViews(openedWith, {
-                transforms: labels.transforms.length, mainTransform: lesson.transform, maxCompared: MaxCompared,
-                presets: errorPage.presetCount, width: lesson.width, height: lesson.height,
-            });
-            applyLesson(lesson, views);
-            message.textContent = damagedText(damaged);
-        }
+    first.then(async () => {
+        const s = core!;
+        startup = {
+            transform: s.transform, input: s.input, width: s.gridWidth, height: s.gridHeight, threshold: s.threshold,
+            mode: s.mode, speed: s.speed, steps: 0,
+        };
+        await link.read(openedWith);
         linkRead = true;
         showButton();
     });

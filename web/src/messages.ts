@@ -11,7 +11,8 @@ export type Request =
     | { op: 'paint'; points: { x: number; y: number; set: boolean }[] }
     | { op: 'view'; width: number; height: number }
     | { op: 'pixels'; rgba: Uint8ClampedArray<ArrayBuffer>; width: number; height: number; name: string }
-    | { op: 'grey'; levels: number[]; width: number; height: number; threshold: number }
+    | { op: 'grey'; levels: ArrayLike<number>; width: number; height: number; threshold: number }
+    | { op: 'picture'; file: Blob; name: string }
     | ErrorRequest
     | LessonRequest
     | { op: 'pnm'; file: Uint8Array<ArrayBuffer>; name: string };
@@ -22,7 +23,7 @@ export interface Labels {
     modes: string[];
     demoButton: string[]; // start, next step, pause, continue, reset
     captions: string[]; // transform group, demo group, size, threshold, speed
-    ranges: { size: [number, number]; speed: [number, number] };
+    ranges: { size: [number, number]; speed: [number, number]; threshold: [number, number] };
 }
 
 export interface CoreState {
@@ -40,7 +41,7 @@ export interface CoreState {
     shownStage: number;
     steps: number; // single steps since the last reset
     status: string;
-    drawn: string | null; // the drawn grid as cells at greyMax, when it is one
+    linkGrid: string | null; // the grid as a link holds it (link.ts), null for a pattern's or one too big
 }
 
 export interface Answer {
@@ -54,6 +55,3 @@ export interface Answer {
     error?: ErrorAnswer;
     lesson: LessonView;
 }
-
-// The largest drawn grid a link holds, each way.
-export const LinkGridLimit = 64;

@@ -3,7 +3,9 @@
 // window's handler would, then paints it as the window's view would.
 import { loadCore, Field, LabelList, type Core } from './dervanel_core.js';
 import { LessonWorker } from './lesson_worker';
-import { LinkGridLimit, type Answer, type CoreState, type Request } from './messages';
+import type { Answer, CoreState, Request } from './messages';
+import { BlankInput, encodeGrid, gridFitsLink } from './link';
+import { decodePixels } from './pictures';
 import { ErrorSide } from './error_worker';
 import type { ErrorRequest } from './error_messages';
 import coreUrl from 'dervanel-core-wasm?url';
@@ -18,20 +20,23 @@ let lesson: LessonWorker;
 const frames = new FramePool();
 
 
-function drawnCells(): string | null {
+// The grid as a link holds it: a blank grid drawn on or a picture, up to the
+// link's limit (a pattern's grid, or a blank one not drawn on, the settings
+// make again). Encoded again only when the grid has changed.
+let linkGrid: { revision: number; text: string | null } = { revision: -1, text: null };
+async function linkGridText(): Promise<string | null> {
     const w = core.get(Field.GridWidth);
     const h = core.get(Field.GridHeight);
-    if (core.get(Field.Input) !== 0 || w > LinkGridLimit || h > LinkGridLimit) return null;
-    const high = core.get(Field.GreyMax);
-    const low = core.get(Field.GreyMin);
-    let bits = '';
-    for (let y = 1; y < h - 1; ++y)
-        for (let x = 1; x < w - 1; ++x) {
-            const level = core.cellGrey(x, y);
-            if (level !== high && level !== low) return null;
-            bits += level === high && high !== low ? '1' : '0';
-        }
-    return bits;
+    if (core.get(Field.Input) !== BlankInput || !gridFitsLink(w, h)) return null;
+    const revision = core.get(Field.GridRevision);
+    if (linkGrid.revision === revision) return linkGrid.text;
+    const levels = new Int32Array(w * h);
+    for (let y = 0; y < h; ++y) for (let x = 0; x < w; ++x) levels[y * w + x] = core.cellGrey(x, y);
+    const [low, high] = [core.get(Field.GreyMin), core.get(Field.GreyMax)];
+    const blank = w === h && w >= core.range(Field.Size, 0) && w <= core.range(Field.Size, 1) && levels.every((l) => l === 0) &&
+        low === core.range(Field.Threshold, 0) && high === core.range(Field.Threshold, 1);
+    linkGrid = { revision, text: blank ? null : await encodeGrid(levels, w) };
+    return linkGrid.text;
 }
 
 function state(): CoreState {
@@ -50,7 +55,7 @@ function state(): CoreState {
         shownStage: core.get(Field.ShownStage),
         steps,
         status: core.status(),
-        drawn: drawnCells(),
+        linkGrid: null, // filled in once the request is done
     };
 }
 
@@ -70,7 +75,19 @@ function answer(refused: string | null = null, painted = false): Answer {
     };
 }
 
-function handle(request: Exclude<Request, ErrorRequest>): Answer {
+// A picture the browser decodes, here, off the page's thread: the page has
+// checked its size from the header already.
+async function loadPicture(file: Blob, name: string): Promise<Answer> {
+    const decoded = await decodePixels(file);
+    if ('error' in decoded) return answer(`Could not load "${name}": ${decoded.error}.`);
+    if (!core.loadPixels(decoded.rgba, decoded.width, decoded.height))
+        return answer(`Could not load "${name}": a grid of ${decoded.width} x ${decoded.height} cells does not fit in memory.`);
+    lesson.forget();
+    steps = 0;
+    return { ...answer(), loaded: true };
+}
+
+function handle(request: Exclude<Request, ErrorRequest | { op: 'picture' }>): Answer {
     if (changesDemo(request)) lesson.forget();
     switch (request.op) {
         case 'start':
@@ -89,6 +106,7 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
                     ranges: {
                         size: [core.range(Field.Size, 0), core.range(Field.Size, 1)],
                         speed: [core.range(Field.Speed, 0), core.range(Field.Speed, 1)],
+                        threshold: [core.range(Field.Threshold, 0), core.range(Field.Threshold, 1)],
                     },
                 },
             };
@@ -180,7 +198,9 @@ self.onmessage = async (event: MessageEvent<Request | Recycled>) => {
         lesson.forget();
         steps = 0;
     }
-    const reply = isErrorRequest(request) ? answer(await errorSide.handle(request)) : handle(request);
+    const reply = isErrorRequest(request) ? answer(await errorSide.handle(request))
+        : request.op === 'picture' ? await loadPicture(request.file, request.name) : handle(request);
+    reply.state.linkGrid = await linkGridText();
     if (request.op === 'start') reply.error!.lab = errorSide.labEntries();
     const transfer = [reply.frame, ...(reply.error?.panels.map((p) => p.frame) ?? []), reply.error?.difference?.frame]
         .filter((f) => f).map((f) => f!.rgba.buffer);

@@ -130,7 +130,7 @@ test('a view that cannot be read takes its default and is named; the others hold
     // A side by side that cannot be read takes its difference map with it.
     assert.deepEqual(readViews(`${lesson}&c=9&d=3.0`, limits).damaged, ['the transforms side by side', 'the difference map']);
     assert.equal(damagedText(['the view layer']), 'Part of this link could not be read (the view layer); the page shows its default.');
-    assert.equal(damagedText(['a', 'b']), 'Part of this link could not be read (a, b); the page shows their defaults.');
+    assert.equal(damagedText(['a', 'b']), 'Part of this link could not be read (a; b); the page shows their defaults.');
     assert.equal(damagedText([]), '');
 });
 
