@@ -13,4 +13,5 @@ cd "$top"
 DERVANEL_CORE="$top/build-wasm/web/dervanel_core.wasm" node --test --test-reporter=tap \
     web/tests/known_answers.test.mjs web/tests/core_api.test.mjs web/tests/page.test.mjs web/tests/pnm.test.mjs \
     web/tests/error_page.test.mjs web/tests/lesson_logic.test.mjs web/tests/lesson_page.test.mjs \
-    web/tests/link_views_page.test.mjs web/tests/link.test.mjs
+    web/tests/link_views_page.test.mjs web/tests/link.test.mjs web/tests/link_page.test.mjs \
+    web/tests/picture_thread.test.mjs

@@ -90,7 +90,7 @@ export class PageLink {
     async copy(): Promise<void> {
         if (this.linkable) {
             this.copyStatus.textContent = this.linkable;
-            this.copied = this.written;
+            this.copied = this.written ?? '';
             return;
         }
         try {
@@ -99,6 +99,6 @@ export class PageLink {
         } catch {
             this.copyStatus.textContent = 'The browser did not let the page copy: copy the address bar instead.';
         }
-        this.copied = this.written;
+        this.copied = this.written ?? '';
     }
 }

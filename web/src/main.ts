@@ -384,6 +384,7 @@ function start(): void {
         };
         await link.read(openedWith);
         linkRead = true;
+        if (!bridge.busy) link.write(core!, { ...errorPage.views(), ...lessons.views() });
         showButton();
     });
 }

@@ -1,0 +1,53 @@
+// Pictures are decoded off the page's thread: while a 16-megapixel picture
+// loads, no task on the page's thread takes 50 ms or more (the browser's own
+// long-task observer says, not a timer); a picture the worker cannot decode
+// is refused with its message and leaves everything as it was.
+// Run: node --test web/tests/picture_thread.test.mjs (after scripts/web.sh --build).
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { openBrowser, openPage, settled } from './chromium.mjs';
+import { expectPicturesRefused, pageFolder, png, scratch } from './page_support.mjs';
+
+let session;
+before(async () => {
+    session = await openBrowser(pageFolder);
+});
+after(async () => {
+    await session.close();
+});
+
+test('a 16-megapixel picture loads without a long task on the page\'s thread, and the page answers meanwhile', async () => {
+    const file = join(scratch, 'black-4000.png');
+    writeFileSync(file, png(4000, 4000, null));
+    const page = await openPage(session);
+    await page.evaluate(() => {
+        window.longTasks = [];
+        new PerformanceObserver((list) => {
+            for (const entry of list.getEntries()) window.longTasks.push(Math.round(entry.duration));
+        }).observe({ type: 'longtask' });
+    });
+    await page.setInputFiles('#picture', file);
+    // Clicks while it loads: each is answered (the demo button's label moves).
+    await page.click('#demo-button');
+    // Loaded: a grid no link holds leaves the address without a state.
+    await page.waitForFunction(() => location.hash === '', null, { timeout: 60000 });
+    await settled(page);
+    assert.equal(await page.inputValue('#input'), '0');
+    assert.equal(await page.locator('#message').textContent(), '');
+    assert.deepEqual(await page.evaluate(() => window.longTasks), [], 'long tasks on the page\'s thread (ms)');
+    await page.close();
+});
+
+test('a picture whose header reads but whose data the worker cannot decode is refused and changes nothing', async () => {
+    const good = png(40, 30, (x, y) => [x * 6, y * 8, 90]);
+    // The header and the start of the data, cut off: the size is known, the pixels are not.
+    const cut = good.subarray(0, 33 + 30);
+    const page = await openPage(session);
+    await expectPicturesRefused(page, [
+        { name: 'cut-short.png', bytes: cut, message: 'it is not a picture the browser can read' },
+        { name: 'not-a-picture.gif', bytes: Buffer.from('GIF89a\x10\x00\x10\x00garbage'), message: 'it is not a picture the browser can read' },
+    ]);
+    await page.close();
+});
