@@ -8,6 +8,7 @@
 #include "transform_error.h"
 #include "view_picture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -166,6 +167,10 @@ int dervanel_follow(int transform, int stage, int scanX, int scanY, int steps)
     const DemoState& s = theDemo;
     if (transform < 0 || transform >= TransformCount)
         return steps;
+    // A leader's scan cell lies on the grid or next to it; anything else is no
+    // place to be in step with, and must not overflow on its way there.
+    scanX = std::clamp(scanX, -1, s.gridWidth);
+    scanY = std::clamp(scanY, -1, s.gridHeight);
     const ScanPlace leader = PlaceOf(transform, stage, scanX, scanY, s.gridWidth, s.gridHeight);
     return static_cast<int>(StepInStepWith(PlaceInStepWith(s.transformType, leader, s.gridWidth), steps));
 }

@@ -256,10 +256,13 @@ export async function readLink(fragment: string, ranges: Ranges): Promise<LinkRe
     let levels: Int32Array | null = null;
     const gridKey = values.has('gl') ? 'gl' : values.has('g') ? 'g' : null;
     if (values.has('gl') && values.has('g')) damaged.push('the old drawn grid beside the grid, which was left out');
+    const gridRule = `must be from ${LinkGridLeast} to ${LinkGridLimit} each way for a grid`;
+    let sizeNamed = false;
     if (gridKey) {
-        if (!gridFitsLink(width, height))
-            damaged.push(sizeDamage(`must be from ${LinkGridLeast} to ${LinkGridLimit} each way for a grid`));
-        else {
+        if (!gridFitsLink(width, height)) {
+            damaged.push(sizeDamage(gridRule));
+            sizeNamed = true;
+        } else {
             const g = values.get(gridKey)!;
             levels = gridKey === 'gl' ? await decodeGrid(g, width, height) : oldDrawnLevels(g, width, height);
             if (!levels) damaged.push('the grid, which is damaged');
@@ -270,21 +273,18 @@ export async function readLink(fragment: string, ranges: Ranges): Promise<LinkRe
             input = BlankInput;
         }
     }
-    // A failure-lab preset brings its grid, of any shape (link_views reads it).
+    // Without a grid of its own: a failure-lab preset brings one of any shape
+    // (link_views reads it); a pattern's is square, in the size slider's range.
     const preset = values.get('p');
     const fromPreset = preset !== undefined && /^\d{1,5}$/.test(preset) && Number(preset) < ranges.presets;
     let size = { width, height };
-    if (fromPreset && !gridKey && !gridFitsLink(width, height)) {
-        damaged.push(sizeDamage(`must be from ${LinkGridLeast} to ${LinkGridLimit} each way for a grid`));
-        size = { width: d.width, height: d.height };
-    } else if (!levels && !fromPreset) {
+    if (!levels) {
         const [low, high] = ranges.size;
-        if (!(width >= low && width <= high && height >= low && height <= high)) {
-            if (!gridKey || gridFitsLink(width, height))
-                damaged.push(sizeDamage(`must be from ${low} to ${high}`));
-            size = { width: d.width, height: d.height };
-        } else if (width !== height) {
-            damaged.push(sizeDamage('must be square for a pattern'));
+        const rule = fromPreset ? (gridFitsLink(width, height) ? null : gridRule)
+            : !(width >= low && width <= high && height >= low && height <= high) ? `must be from ${low} to ${high}`
+            : width !== height ? 'must be square for a pattern' : null;
+        if (rule) {
+            if (!sizeNamed || rule === 'must be square for a pattern') damaged.push(sizeDamage(rule));
             size = { width: d.width, height: d.height };
         }
     }

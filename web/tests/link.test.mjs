@@ -154,6 +154,8 @@ test('a damaged grid is named and the pattern\'s fields hold; a grid\'s threshol
             ['the grid\'s size 401 x 3, which must be from 3 to 400 each way for a grid'], { width: 15, height: 15 }],
         ['a damaged grid not square', { w: 30, h: 20, gl: good },
             [damaged, 'the grid\'s size 30 x 20, which must be square for a pattern'], { width: 15, height: 15 }],
+        ['a grid of unreadable size beside a preset', { w: 'b5', gl: good, p: 2 },
+            ['the grid\'s size "b5" x 24, which must be from 3 to 400 each way for a grid'], { width: 15, height: 15 }],
         ['an old grid, damaged', { gl: undefined, g: 'AB' }, [damaged], {}],
         ['a grid with a pattern\'s input', { i: 3, gl: good }, ['the input 3, which must be blank (0) with a grid'],
             { levels: Array.from(levels) }],
