@@ -5,20 +5,7 @@
 // Run: node --test web/tests/lesson_logic.test.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-
-const require = createRequire(new URL('../package.json', import.meta.url));
-const ts = require('typescript');
-
-// A module of the page's TypeScript, its types stripped (it imports no other).
-async function load(name) {
-    const source = readFileSync(new URL(`../src/${name}.ts`, import.meta.url), 'utf8');
-    const { outputText } = ts.transpileModule(source, {
-        compilerOptions: { module: ts.ModuleKind.ESNext, target: ts.ScriptTarget.ES2022 },
-    });
-    return import(`data:text/javascript,${encodeURIComponent(outputText)}`);
-}
+import { loadModule as load } from './ts_module.mjs';
 
 const { timelineKey } = await load('timeline_keys');
 const { positionText, sumText, verdictText } = await load('lesson_texts');
