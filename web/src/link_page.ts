@@ -23,8 +23,9 @@ export class PageLink {
     private notice: HTMLElement;
     private copyStatus: HTMLElement;
     private written: string | null = null; // the fragment the address shows, as the page wrote it
-    private loaded: string | null = null; // the first fragment written once a link was read
+    private loaded: string | null = null; // the state's fragment once a link was read
     private copied: string | null = null;
+    private current = ''; // the state's fragment, whether or not the address shows it
     private pending = false; // a link is being read: the address waits
     private linkable: string | null = null; // why the state cannot go in a link, or null
 
@@ -40,9 +41,13 @@ export class PageLink {
     // Reads a link and asks for its state; the page's defaults for a link that
     // cannot be read at all.
     async read(fragment: string): Promise<void> {
-        if (isSiteRoute(fragment)) return;
-        this.pending = true;
         const ranges = this.hooks.ranges();
+        // The bare page shows the start-up state, whose link has no views.
+        if (isSiteRoute(fragment)) {
+            this.loaded = writeLesson(ranges.defaults, null);
+            return;
+        }
+        this.pending = true;
         const read = await readLink(fragment, ranges);
         this.copyStatus.textContent = '';
         this.loaded = null;
@@ -73,7 +78,13 @@ export class PageLink {
             transform: s.transform, input: s.input, width: s.gridWidth, height: s.gridHeight, threshold: s.threshold,
             mode: s.mode, speed: s.speed, steps: s.steps,
         }, grid) + writeViews(views);
-        if (fragment !== this.written) {
+        this.current = fragment;
+        // The bare address stays bare until the state moves from the start;
+        // the site's own screens (#learn) are never overwritten.
+        const here = location.hash;
+        const mine = here === this.written || !isSiteRoute(here) ||
+            (here === '' && this.loaded !== null && fragment !== this.loaded);
+        if (fragment !== this.written && mine) {
             history.replaceState(null, '', fragment === '' ? location.pathname + location.search : fragment);
             this.written = fragment;
         }
@@ -90,15 +101,15 @@ export class PageLink {
     async copy(): Promise<void> {
         if (this.linkable) {
             this.copyStatus.textContent = this.linkable;
-            this.copied = this.written ?? '';
+            this.copied = this.current;
             return;
         }
         try {
-            await navigator.clipboard.writeText(location.href);
+            await navigator.clipboard.writeText(location.origin + location.pathname + location.search + this.current);
             this.copyStatus.textContent = 'Link copied to the clipboard.';
         } catch {
             this.copyStatus.textContent = 'The browser did not let the page copy: copy the address bar instead.';
         }
-        this.copied = this.written ?? '';
+        this.copied = this.current;
     }
 }

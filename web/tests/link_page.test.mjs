@@ -133,8 +133,12 @@ test('"Link to this state" says that it copied; a grid too big for a link is ref
     await page.waitForFunction(() => document.getElementById('copy-status').textContent !== '');
     assert.equal(await text(page, '#copy-status'), 'Link copied to the clipboard.');
     assert.equal(await page.locator('#copy-status').getAttribute('role'), 'status');
-    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), page.url());
-    const copied = page.url();
+    // The copied link opens the same state, the bare page's included.
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.ok(copied.startsWith(`${session.address}#t=`), copied);
+    const opened = await openPage(session, copied.slice(session.address.length));
+    await assertSameState(await stateOf(opened), await stateOf(page), 'the copied link');
+    await opened.close();
     // The state moves on: what was said of the copy goes.
     await page.selectOption('#transform', '2');
     await settled(page);

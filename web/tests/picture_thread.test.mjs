@@ -31,10 +31,10 @@ test('a 16-megapixel picture loads without a long task on the page\'s thread, an
     await page.setInputFiles('#picture', file);
     // Clicks while it loads: each is answered (the demo button's label moves).
     await page.click('#demo-button');
-    // Loaded: a grid no link holds leaves the address without a state.
-    await page.waitForFunction(() => location.hash === '', null, { timeout: 60000 });
+    // Loaded: the picture is the input.
+    await page.waitForFunction(() => document.getElementById('input').value === '0', null, { timeout: 60000 });
     await settled(page);
-    assert.equal(await page.inputValue('#input'), '0');
+    assert.equal(new URL(page.url()).hash, '', 'a grid no link holds leaves the address without a state');
     assert.equal(await page.locator('#message').textContent(), '');
     assert.deepEqual(await page.evaluate(() => window.longTasks), [], 'long tasks on the page\'s thread (ms)');
     await page.close();
