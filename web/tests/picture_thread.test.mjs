@@ -18,26 +18,35 @@ after(async () => {
     await session.close();
 });
 
+// A GIF whose screen is 4000 x 4000 pixels, holding one black pixel: the
+// browser decodes it to the whole screen.
+const bigScreenGif = Buffer.from([
+    ...Buffer.from('GIF89a'), 0xa0, 0x0f, 0xa0, 0x0f, 0x80, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff,
+    0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, 0x3b,
+]);
+
 test('a 16-megapixel picture loads without a long task on the page\'s thread, and the page answers meanwhile', async () => {
-    const file = join(scratch, 'black-4000.png');
-    writeFileSync(file, png(4000, 4000, null));
-    const page = await openPage(session);
-    await page.evaluate(() => {
-        window.longTasks = [];
-        new PerformanceObserver((list) => {
-            for (const entry of list.getEntries()) window.longTasks.push(Math.round(entry.duration));
-        }).observe({ type: 'longtask' });
-    });
-    await page.setInputFiles('#picture', file);
-    // Clicks while it loads: each is answered (the demo button's label moves).
-    await page.click('#demo-button');
-    // Loaded: the picture is the input.
-    await page.waitForFunction(() => document.getElementById('input').value === '0', null, { timeout: 60000 });
-    await settled(page);
-    assert.equal(new URL(page.url()).hash, '', 'a grid no link holds leaves the address without a state');
-    assert.equal(await page.locator('#message').textContent(), '');
-    assert.deepEqual(await page.evaluate(() => window.longTasks), [], 'long tasks on the page\'s thread (ms)');
-    await page.close();
+    for (const [name, bytes] of [['black-4000.png', png(4000, 4000, null)], ['screen-4000.gif', bigScreenGif]]) {
+        const file = join(scratch, name);
+        writeFileSync(file, bytes);
+        const page = await openPage(session);
+        await page.evaluate(() => {
+            window.longTasks = [];
+            new PerformanceObserver((list) => {
+                for (const entry of list.getEntries()) window.longTasks.push(Math.round(entry.duration));
+            }).observe({ type: 'longtask' });
+        });
+        await page.setInputFiles('#picture', file);
+        // A click while it loads is answered: the demo takes its step.
+        await page.click('#demo-button');
+        // Loaded: the picture is the input.
+        await page.waitForFunction(() => document.getElementById('input').value === '0', null, { timeout: 60000 });
+        await settled(page);
+        assert.equal(await page.locator('#message').textContent(), '', name);
+        assert.equal(new URL(page.url()).hash, '', `${name}: a grid no link holds leaves the address without a state`);
+        assert.deepEqual(await page.evaluate(() => window.longTasks), [], `${name}: long tasks on the page's thread (ms)`);
+        await page.close();
+    }
 });
 
 test('a picture whose header reads but whose data the worker cannot decode is refused and changes nothing', async () => {
