@@ -319,10 +319,8 @@ export async function readLink(fragment: string, ranges: Ranges): Promise<LinkRe
 // gives a picture it loads.
 export const PictureThreshold = -0x80000000;
 
-// Where a lesson's fields come from when the page writes its link again: a
-// lesson read from a link, as the page would write it back (its grid
-// encoded). For the tests and the fuzzer: a link read this way reads back the
-// same.
+// A lesson's link as the page writes it, its grid encoded: what the page
+// writes back of a link it read (the tests and the fuzzer read it again).
 export async function rewrite(l: Lesson): Promise<string> {
     const grid = l.levels ? await encodeGrid(l.levels, l.width) : null;
     return writeLesson(l, grid);
