@@ -123,8 +123,14 @@ test('a 200 x 200 grey picture goes through a link with every level, and reopens
     const copy = await openPage(session, fragmentOf(page));
     await assertSameState(await stateOf(copy), loaded, 'the picture from its link');
     assert.equal(await text(copy, '#link-message'), '');
+    // A threshold outside the picture's levels gives way to the picture's own,
+    // the one it loaded with.
+    const damaged = await openPage(session, fragmentOf(page).replace(/&th=\d+/, '&th=999'));
+    assert.match(await text(damaged, '#link-message'), /^Part of this link could not be read \(the threshold 999, which must be a whole number from 0 to \d+\)/);
+    await assertSameState(await stateOf(damaged), loaded, 'the picture from a link with its threshold out of range');
     await page.close();
     await copy.close();
+    await damaged.close();
 });
 
 test('"Link to this state" says that it copied; a grid too big for a link is refused before anything is copied', async () => {
