@@ -7,6 +7,7 @@ import type { Answer, CoreState, Request } from './messages';
 import { BlankInput, encodeGrid, gridFitsLink } from './link';
 import { decodePixels } from './pictures';
 import { ErrorSide } from './error_worker';
+import { errorCore } from './error_core.js';
 import type { ErrorRequest } from './error_messages';
 import coreUrl from 'dervanel-core-wasm?url';
 import { FramePool, isRecycled, type Recycled } from './frame_pool';
@@ -30,8 +31,7 @@ async function linkGridText(): Promise<string | null> {
     if (core.get(Field.Input) !== BlankInput || !gridFitsLink(w, h)) return null;
     const revision = core.get(Field.GridRevision);
     if (linkGrid.revision === revision) return linkGrid.text;
-    const levels = new Int32Array(w * h);
-    for (let y = 0; y < h; ++y) for (let x = 0; x < w; ++x) levels[y * w + x] = core.cellGrey(x, y);
+    const levels = errorCore(core).greyLevels();
     const [low, high] = [core.get(Field.GreyMin), core.get(Field.GreyMax)];
     const blank = w === h && w >= core.range(Field.Size, 0) && w <= core.range(Field.Size, 1) && levels.every((l) => l === 0) &&
         low === core.range(Field.Threshold, 0) && high === core.range(Field.Threshold, 1);
