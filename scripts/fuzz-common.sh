@@ -43,3 +43,12 @@ fuzz_limits() {
         fuzz_options+=("-dict=$dictionary")
     fi
 }
+
+# fuzz_link_ready TOP: the link fuzzer loads the page's TypeScript with the
+# page's own compiler (web/node_modules), installed as scripts/web.sh does.
+fuzz_link_ready() {
+    local top=$1
+    if [ ! -d "$top/web/node_modules" ] || [ "$top/web/package-lock.json" -nt "$top/web/node_modules" ]; then
+        (cd "$top/web" && npm ci --no-audit --no-fund >/dev/null)
+    fi
+}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Usage: scripts/fuzz-long.sh TARGET MINUTES [BUILD]
 #
-# Fuzzes one target (fuzz_engine, fuzz_grey_matrix or fuzz_picture) for
+# Fuzzes one target (fuzz_engine, fuzz_grey_matrix, fuzz_picture, fuzz_core_api
+# or fuzz_link, the page's link reader under Node) for
 # MINUTES of wall time, outside CI: from a scratch copy of its committed corpus,
 # at the lowest priority (FUZZ_NICE, default 19) so a shared machine hardly
 # notices, with a fresh seed each run. A crash, timeout or memory blow-up does
@@ -34,6 +35,36 @@ if [ ! -d "$corpus" ]; then
 fi
 
 source "$top/scripts/fuzz-common.sh"
+
+# The link reader runs under Node, with no coverage to guide it or corpus to
+# grow: a fresh seed, the time asked for, a failing input kept as a regression.
+if [ "$target" = fuzz_link ]; then
+    fuzz_link_ready "$top"
+    mkdir -p "$build/fuzz"
+    log="$build/fuzz/$target-long.log"
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    before=$(find "$corpus" -type f | wc -l)
+    echo "$target: fuzzing for $minutes min; log in $log"
+    start=$SECONDS
+    found=0
+    /usr/bin/time -f "%U %S" -o "$work/cpu" nice -n "${FUZZ_NICE:-19}" node "$top/fuzz/fuzz_link.mjs" \
+        --seconds $((minutes * 60)) --seed "$RANDOM$RANDOM" --artifacts "$work" "$corpus" >"$log" 2>&1 || found=1
+    for input in "$work"/fuzz_link-fault-*; do
+        [ -e "$input" ] || continue
+        mkdir -p "$top/fuzz/regressions/$target"
+        cp "$input" "$top/fuzz/regressions/$target/"
+        echo "failing input: fuzz/regressions/$target/$(basename "$input")"
+    done
+    runs=$(sed -n 's/^fuzz_link: \([0-9]*\) inputs.*/\1/p; s/^fuzz_link: fault after \([0-9]*\) inputs/\1/p' "$log" | tail -n 1)
+    cpu=$(tail -n 1 "$work/cpu" | awk '{ printf "%d", $1 + $2 }')
+    ran=$(((SECONDS - start + 30) / 60))
+    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$(date -u +%Y-%m-%dT%H:%MZ)" "$target" "$ran" "$cpu" \
+        "${runs:-0}" "$before" "$before" "$found" >>"$top/fuzz/long-runs.tsv"
+    echo "$target: $ran min, $cpu CPU s, ${runs:-0} executions, $found failing inputs"
+    exit 0
+fi
+
 fuzz_build "$top" "$build" "$target"
 fuzz_timing_build "$top" "$build-timing" "$target"
 fuzzer="$build/fuzz/$target"

@@ -8,11 +8,13 @@
 # more than a second: the past faults, the corpus the run leaves and the slow
 # inputs the run noticed under the sanitizers are timed again in a release
 # build without them (<build>-timing/), which measures what a user would wait.
+# The page's link reader, which is TypeScript, is fuzzed beside them under
+# Node (fuzz/fuzz_link.mjs) for as long, from its seeds, after its past faults.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$top/build-fuzz"}
 seconds=${FUZZ_SECONDS:-60}
-targets=(fuzz_engine fuzz_grey_matrix fuzz_picture)
+targets=(fuzz_engine fuzz_grey_matrix fuzz_picture fuzz_core_api)
 
 source "$top/scripts/fuzz-common.sh"
 fuzz_build "$top" "$build" "${targets[@]}"
@@ -72,6 +74,17 @@ smoke() {
     echo "$target: ${runs:-?} inputs in $seconds s, no faults; slowest input ${slowest:-?} s in a release build"
 }
 
+# The link reader: its past faults, then a seeded run of the same length.
+smoke_link() {
+    local regressions=("$top/fuzz/regressions/fuzz_link"/*)
+    if [ -e "${regressions[0]}" ]; then
+        node "$top/fuzz/fuzz_link.mjs" "$top/fuzz/corpus/fuzz_link" "${regressions[@]}"
+    fi
+    node "$top/fuzz/fuzz_link.mjs" --seconds "$seconds" --seed "${FUZZ_SEED:-1}" --artifacts "$artifacts" \
+        "$top/fuzz/corpus/fuzz_link"
+}
+fuzz_link_ready "$top"
+
 # Each fuzzer runs in one process on one core: as many at once as there are
 # cores, each still given its full time.
 slots=$(nproc)
@@ -85,10 +98,12 @@ for target in "${targets[@]}"; do
     smoke "$target" >"$work/$target.out" 2>&1 &
     pids+=("$!")
 done
+smoke_link >"$work/fuzz_link.out" 2>&1 &
+pids+=("$!")
 for pid in "${pids[@]}"; do
     wait "$pid" || failed=1
 done
-for target in "${targets[@]}"; do
+for target in "${targets[@]}" fuzz_link; do
     cat "$work/$target.out"
 done
 exit "$failed"

@@ -1,5 +1,7 @@
 #include "render_rules.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -164,7 +166,13 @@ std::string LabelText(const DemoState& state, int x, int y, int weight)
 
 CellPosition CellUnderPointer(int px, int py, const DemoState& state)
 {
-    return {(px * state.gridWidth) / state.canvasWidth, (py * state.gridHeight) / state.canvasHeight};
+    // In 64 bits: a pixel far outside the view must not overflow on its way
+    // to a cell outside the grid.
+    const auto along = [](int pixel, int cells, int pixels) {
+        const long long cell = static_cast<long long>(pixel) * cells / pixels;
+        return static_cast<int>(std::clamp<long long>(cell, -1, cells));
+    };
+    return {along(px, state.gridWidth, state.canvasWidth), along(py, state.gridHeight, state.canvasHeight)};
 }
 
 bool IsEditableCell(CellPosition cell, const DemoState& state)

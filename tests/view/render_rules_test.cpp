@@ -454,7 +454,11 @@ INSTANTIATE_TEST_SUITE_P(
                     PointerCase{560, 100, 14, 2, false}, PointerCase{100, 560, 2, 14, false},
                     PointerCase{599, 599, 14, 14, false}, PointerCase{600, 300, 15, 7, false},
                     PointerCase{-1, -39, 0, 0, false}, // truncates toward zero
-                    PointerCase{-40, 300, -1, 7, false}));
+                    PointerCase{-40, 300, -1, 7, false},
+                    // Far outside the view (a caller of the page's core may pass
+                    // any pixel): just outside the grid, without overflow.
+                    PointerCase{2147483647, 300, 15, 7, false}, PointerCase{300, 2147483647, 7, 15, false},
+                    PointerCase{-2147483647 - 1, -2147483647 - 1, -1, -1, false}));
 
 TEST(PointerAxesTest, UsesEachAxisOwnSizes)
 {

@@ -157,7 +157,7 @@ int LoadGrey(DemoState& s, const int* levels, int width, int height, int thresho
         return 0;
     std::copy(levels, levels + static_cast<long long>(width) * height, grey);
     InstallGreyGrid(s, width, height, grey);
-    s.threshold = threshold;
+    s.threshold = threshold == DervanelPictureThreshold ? PictureThreshold(s.greyMin, s.greyMax) : threshold;
     Restart(s);
     return 1;
 }

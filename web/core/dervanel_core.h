@@ -117,8 +117,10 @@ unsigned char* dervanel_buffer(int bytes);
 int dervanel_load_pixels(const unsigned char* rgba, int width, int height);
 
 // Makes width x height grey levels (ints, row-major, zero border) the input,
-// with the given threshold, then the reset. 0, with nothing changed, when it
-// is beyond the limits or would not fit in memory.
+// with the given threshold (DervanelPictureThreshold: the one "Load data"
+// gives a picture of these levels), then the reset. 0, with nothing changed,
+// when it is beyond the limits or would not fit in memory.
+#define DervanelPictureThreshold (-2147483647 - 1)
 int dervanel_load_grey(const int* levels, int width, int height, int threshold);
 
 // Paints the cell under pixel (x, y) of a view of viewWidth x viewHeight pixels

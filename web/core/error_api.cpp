@@ -9,6 +9,7 @@
 #include "transform_error.h"
 #include "view_picture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -199,6 +200,10 @@ int dervanel_demo_follow(int demo, int transform, int stage, int scanX, int scan
     DemoState* s = DemoOfHandle(demo);
     if (!s || transform < 0 || transform >= TransformCount)
         return steps;
+    // A leader's scan cell lies on the grid or next to it; anything else is no
+    // place to be in step with, and must not overflow on its way there.
+    scanX = std::clamp(scanX, -1, s->gridWidth);
+    scanY = std::clamp(scanY, -1, s->gridHeight);
     const ScanPlace leader = PlaceOf(transform, stage, scanX, scanY, s->gridWidth, s->gridHeight);
     return static_cast<int>(StepInStepWith(*s, PlaceInStepWith(s->transformType, leader, s->gridWidth), steps));
 }

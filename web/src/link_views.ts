@@ -102,6 +102,6 @@ export function readViews(fragment: string, limits: ViewLimits): { views: Views;
 
 // What the page says of the parts a link lost.
 export function damagedText(damaged: string[]): string {
-    return damaged.length === 0 ? '' : `Part of this link could not be read (${damaged.join(', ')}); ` +
+    return damaged.length === 0 ? '' : `Part of this link could not be read (${damaged.join('; ')}); ` +
         `the page shows ${damaged.length === 1 ? 'its default' : 'their defaults'}.`;
 }

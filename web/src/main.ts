@@ -4,12 +4,13 @@ import { CoreBridge } from './bridge';
 import { PageController } from './controller';
 import { DemoEffect, DemoEvent, Field, type FieldId } from './dervanel_core.js';
 import { LessonPage } from './lesson_page';
-import { drawnLevels, readLesson, writeLesson, type Lesson } from './link';
+import { type Lesson } from './link';
+import { PageLink } from './link_page';
 import type { Answer, CoreState, Labels, Request } from './messages';
-import { decodePicture, saveCanvas } from './pictures';
+import { pictureRefusal, saveCanvas } from './pictures';
 import { ErrorPage } from './error_page';
 import { isPnm, pnmRequest } from './pnm';
-import { damagedText, readViews, writeViews, type Views } from './link_views';
+import { type Views } from './link_views';
 import { MaxCompared } from './error_messages';
 import { exploreShown, stateOfLink } from './site/explore_hook';
 import { DistanceKey } from './distance_key';
@@ -56,6 +57,19 @@ let projector = false;
 let modeSetByControl = false; // the last mode change came from the mode's own control
 let lastOp = ''; // of the request last sent
 let pendingPicture: string | null = null; // a picture asked for, until its answer
+const link = new PageLink({
+    ranges: () => ({
+        transforms: labels.transforms.length, inputs: labels.inputs.length, modes: labels.modes.length,
+        size: ranges.size, speed: ranges.speed, threshold: ranges.threshold, presets: errorPage.presetCount,
+        defaults: startup!,
+    }),
+    viewLimits: (l) => ({
+        transforms: labels.transforms.length, mainTransform: l.transform, maxCompared: MaxCompared,
+        presets: errorPage.presetCount, width: l.width, height: l.height,
+    }),
+    apply: applyLesson,
+});
+let startup: Omit<Lesson, 'levels'> | null = null;
 
 const bridge = new CoreBridge(onAnswer);
 const key = new DistanceKey();
@@ -72,7 +86,7 @@ function send(request: Request): void {
     canvas.dataset.ready = 'false';
     lastOp = request.op;
     // A note on the mode tells of the request before; a new change makes it old.
-    if (['set', 'reset', 'step', 'paint', 'pixels', 'pnm', 'grey'].includes(request.op)) note.textContent = '';
+    if (['set', 'reset', 'step', 'paint', 'pixels', 'picture', 'pnm', 'grey'].includes(request.op)) note.textContent = '';
     if (request.op === 'set' && (request.field === Field.Input || request.field === Field.Size)) source = { kind: 'pattern' };
     bridge.send(request, epoch);
 }
@@ -216,7 +230,7 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     statusLine.textContent = core.status;
     lessons.show(answer);
     if (answer.refused) message.textContent = answer.refused;
-    if (pendingPicture !== null && (lastOp === 'pixels' || lastOp === 'pnm')) {
+    if (pendingPicture !== null && ['pixels', 'picture', 'pnm'].includes(lastOp)) {
         if (!answer.refused) source = { kind: 'picture', name: pendingPicture };
         pendingPicture = null;
     }
@@ -232,16 +246,8 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     if (!bridge.busy) {
         showSettings(core);
         if (linkRead && !animation.running && exploreShown())
-            history.replaceState(null, '', writeLesson(lessonOf(core)) + writeViews({ ...errorPage.views(), ...lessons.views() }) +
-                projectorPart(projector));
+            link.write(core, { ...errorPage.views(), ...lessons.views() }, projectorPart(projector));
     }
-}
-
-function lessonOf(s: CoreState): Lesson {
-    return {
-        transform: s.transform, input: s.input, width: s.gridWidth, height: s.gridHeight, threshold: s.threshold,
-        mode: s.mode, speed: s.speed, steps: s.steps, drawn: s.drawn,
-    };
 }
 
 // What the window's RestartDemo does to the controller: the reset itself
@@ -337,10 +343,7 @@ function wireControls(): void {
         press();
     });
     element('save').addEventListener('click', () => saveCanvas(canvas, 'dervanel-view.png'));
-    element('copy-link').addEventListener('click', () => {
-        navigator.clipboard?.writeText(location.href).catch(() => {});
-        message.textContent = '';
-    });
+    element('copy-link').addEventListener('click', () => void link.copy());
     element<HTMLInputElement>('picture').addEventListener('change', (event) => {
         const input = event.target as HTMLInputElement;
         if (input.files?.[0]) loadPicture(input.files[0]);
@@ -409,14 +412,14 @@ async function loadPicture(file: File): Promise<void> {
         }
         return;
     }
-    const decoded = await decodePicture(file, labels.limits);
-    if ('error' in decoded) {
-        message.textContent = `Could not load "${file.name}": ${decoded.error}.`;
+    const refused = await pictureRefusal(file, labels.limits);
+    if (refused) {
+        message.textContent = `Could not load "${file.name}": ${refused}.`;
         return;
     }
     restart();
     pendingPicture = file.name;
-    send({ op: 'pixels', ...decoded, name: file.name });
+    send({ op: 'picture', file, name: file.name });
 }
 
 function applyLesson(l: Lesson, views: Views): void {
@@ -428,7 +431,11 @@ function applyLesson(l: Lesson, views: Views): void {
     send({ op: 'set', field: Field.Mode, value: 1 });
     send({ op: 'set', field: Field.Transform, value: l.transform });
     if (views.preset !== null) send({ op: 'set', field: Field.Threshold, value: l.threshold });
-    else if (l.drawn) send({ op: 'grey', levels: drawnLevels(l), width: l.width, height: l.height, threshold: l.threshold });
+    else if (l.levels) {
+        // A grid of more than two levels was a picture; one drawn on the blank input has two.
+        if (new Set(Array.from(l.levels)).size > 2) source = { kind: 'picture', name: 'from the link' };
+        send({ op: 'grey', levels: l.levels, width: l.width, height: l.height, threshold: l.threshold });
+    }
     else {
         send({ op: 'set', field: Field.Input, value: l.input });
         send({ op: 'set', field: Field.Size, value: l.width });
@@ -453,27 +460,16 @@ function start(): void {
         const wait = () => (labels ? resolve() : setTimeout(wait, 5));
         wait();
     });
-    first.then(() => {
-        const lesson = readLesson(openedWith, {
-            transforms: labels.transforms.length,
-            inputs: labels.inputs.length,
-            modes: labels.modes.length,
-            size: ranges.size,
-            speed: ranges.speed,
-        });
-        if (lesson && 'error' in lesson) {
-            message.textContent = `This link could not be read (${lesson.error}); the page shows the defaults.`;
-            history.replaceState(null, '', location.pathname + location.search);
-        } else if (lesson) {
-            const { views, damaged } = readViews(openedWith, {
-                transforms: labels.transforms.length, mainTransform: lesson.transform, maxCompared: MaxCompared,
-                presets: errorPage.presetCount, width: lesson.width, height: lesson.height,
-            });
-            applyLesson(lesson, views);
-            message.textContent = damagedText(damaged);
-        }
+    first.then(async () => {
+        const s = core!;
+        startup = {
+            transform: s.transform, input: s.input, width: s.gridWidth, height: s.gridHeight, threshold: s.threshold,
+            mode: s.mode, speed: s.speed, steps: 0,
+        };
+        await link.read(openedWith);
         if (readProjector(openedWith)) setProjector(true);
         linkRead = true;
+        if (!bridge.busy) link.write(core!, { ...errorPage.views(), ...lessons.views() }, projectorPart(projector));
         showButton();
         if (!bridge.busy && !frame) canvas.dataset.ready = 'true';
     });

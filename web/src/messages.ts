@@ -15,7 +15,8 @@ export type Request =
     // The projector's view in place of the window's, or back.
     | { op: 'projector'; on: boolean }
     | { op: 'pixels'; rgba: Uint8ClampedArray<ArrayBuffer>; width: number; height: number; name: string }
-    | { op: 'grey'; levels: number[]; width: number; height: number; threshold: number }
+    | { op: 'grey'; levels: ArrayLike<number>; width: number; height: number; threshold: number }
+    | { op: 'picture'; file: Blob; name: string }
     | ErrorRequest
     | LessonRequest
     | { op: 'pnm'; file: Uint8Array<ArrayBuffer>; name: string };
@@ -28,7 +29,7 @@ export interface Labels {
     controller: ControllerTable;
     captions: string[]; // transform group, demo group, size, threshold, speed
     units: string[]; // the distance key's words: outside, edge, inside, then the units
-    ranges: { size: [number, number]; speed: [number, number] };
+    ranges: { size: [number, number]; speed: [number, number]; threshold: [number, number] };
     // The largest grid the core takes (engine/grid_limits.h).
     limits: { gridSide: number; gridCells: number };
 }
@@ -49,10 +50,10 @@ export interface CoreState {
     steps: number; // single steps since the last reset
     phase: DemoPhaseId; // the demo controller's
     status: string;
-    drawn: string | null; // the drawn grid as cells at greyMax, when it is one
     viewWidth: number; // the view the core fitted in the page's box
     viewHeight: number;
     colourScale: number; // tenths of a pixel at which the colour ramp saturates
+    linkGrid: string | null; // the grid as a link holds it (link.ts), null for a pattern's or one too big
 }
 
 export interface Answer {
@@ -67,9 +68,6 @@ export interface Answer {
     lesson: LessonView;
     key?: Uint8ClampedArray<ArrayBuffer>; // the distances' colour key, when its scale changed
 }
-
-// The largest drawn grid a link holds, each way.
-export const LinkGridLimit = 64;
 
 // The colour key's pixels, left to right.
 export const KeyWidth = 256;

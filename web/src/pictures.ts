@@ -1,6 +1,8 @@
 // Pictures in and out. The browser decodes a picture from the user's disk
-// (PNG, JPEG, BMP, GIF, WebP); the core turns its pixels into grey levels as
-// "Load data" does. The saved view is the canvas's own pixels as PNG.
+// (PNG, JPEG, BMP, GIF, WebP) in the core's worker, off the page's thread, so
+// a big picture never holds the page up; the core turns its pixels into grey
+// levels as "Load data" does. The page reads only the picture's size first.
+// The saved view is the canvas's own pixels as PNG.
 
 // The largest grid the core takes (its limits, engine/grid_limits.h): a
 // picture beyond them is refused before it is drawn out.
@@ -25,21 +27,31 @@ export interface Decoded {
     height: number;
 }
 
-// The pixels of a picture file, or the reason it cannot be used, worded to
-// follow 'Could not load "NAME": '.
-export async function decodePicture(file: Blob, limits: GridLimits): Promise<Decoded | { error: string }> {
-    // The size first, from the picture's header alone: a huge picture must be
-    // refused before it is decoded.
+const Unreadable = 'it is not a picture the browser can read';
+
+// Why a picture file cannot be used, from its header alone (a huge picture
+// must be refused before it is decoded), or null; worded to follow
+// 'Could not load "NAME": '. On the page's thread.
+export async function pictureRefusal(file: Blob, limits: GridLimits): Promise<string | null> {
     const size = await pictureSize(file);
-    if (!size) return { error: 'it is not a picture the browser can read' };
-    const { width, height } = size;
-    const refused = sizeRefusal(width, height, limits);
-    if (refused) return { error: refused };
+    if (!size) return Unreadable;
+    return sizeRefusal(size.width, size.height, limits);
+}
+
+// The pixels of a picture file, or the reason it cannot be used. In the
+// worker: nothing here touches the page.
+export async function decodePixels(file: Blob, limits: GridLimits): Promise<Decoded | { error: string }> {
     let bitmap: ImageBitmap;
     try {
         bitmap = await createImageBitmap(file, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
     } catch {
-        return { error: 'it is not a picture the browser can read' };
+        return { error: Unreadable };
+    }
+    const { width, height } = bitmap;
+    const refused = sizeRefusal(width, height, limits);
+    if (refused) {
+        bitmap.close();
+        return { error: refused };
     }
     try {
         const canvas = new OffscreenCanvas(width, height);

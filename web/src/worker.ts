@@ -4,8 +4,11 @@
 import { loadCore, DemoEffect, DemoEvent, Field, LabelList, Limit, type Core, type DemoEventId, type DemoPhaseId } from './dervanel_core.js';
 import { EventCount, ModeCount, PhaseCount, tableIndex, type ControllerTable } from './controller';
 import { LessonWorker } from './lesson_worker';
-import { KeyWidth, LinkGridLimit, type Answer, type CoreState, type Request } from './messages';
+import { KeyWidth, type Answer, type CoreState, type Request } from './messages';
+import { BlankInput, encodeGrid, gridFitsLink } from './link';
+import { decodePixels } from './pictures';
 import { ErrorSide } from './error_worker';
+import { errorCore } from './error_core.js';
 import type { ErrorRequest } from './error_messages';
 import coreUrl from 'dervanel-core-wasm?url';
 import { FramePool, isRecycled, type Recycled } from './frame_pool';
@@ -23,20 +26,22 @@ let keyScale = -1; // of the colour key last sent
 let projector = false; // the projector's view in place of the window's
 
 
-function drawnCells(): string | null {
+// The grid as a link holds it: a blank grid drawn on or a picture, up to the
+// link's limit (a pattern's grid, or a blank one not drawn on, the settings
+// make again). Encoded again only when the grid has changed.
+let linkGrid: { revision: number; text: string | null } = { revision: -1, text: null };
+async function linkGridText(): Promise<string | null> {
     const w = core.get(Field.GridWidth);
     const h = core.get(Field.GridHeight);
-    if (core.get(Field.Input) !== 0 || w > LinkGridLimit || h > LinkGridLimit) return null;
-    const high = core.get(Field.GreyMax);
-    const low = core.get(Field.GreyMin);
-    let bits = '';
-    for (let y = 1; y < h - 1; ++y)
-        for (let x = 1; x < w - 1; ++x) {
-            const level = core.cellGrey(x, y);
-            if (level !== high && level !== low) return null;
-            bits += level === high && high !== low ? '1' : '0';
-        }
-    return bits;
+    if (core.get(Field.Input) !== BlankInput || !gridFitsLink(w, h)) return null;
+    const revision = core.get(Field.GridRevision);
+    if (linkGrid.revision === revision) return linkGrid.text;
+    const levels = errorCore(core).greyLevels();
+    const [low, high] = [core.get(Field.GreyMin), core.get(Field.GreyMax)];
+    const blank = w === h && w >= core.range(Field.Size, 0) && w <= core.range(Field.Size, 1) && levels.every((l) => l === 0) &&
+        low === core.range(Field.Threshold, 0) && high === core.range(Field.Threshold, 1);
+    linkGrid = { revision, text: blank ? null : await encodeGrid(levels, w) };
+    return linkGrid.text;
 }
 
 function state(): CoreState {
@@ -56,10 +61,10 @@ function state(): CoreState {
         steps,
         phase: core.get(Field.Phase) as DemoPhaseId,
         status: core.status(),
-        drawn: drawnCells(),
         viewWidth,
         viewHeight,
         colourScale: core.get(Field.ColourScale),
+        linkGrid: null, // filled in once the request is done
     };
 }
 
@@ -119,7 +124,19 @@ function answer(refused: string | null = null, painted = false): Answer {
     };
 }
 
-function handle(request: Exclude<Request, ErrorRequest>): Answer {
+// A picture the browser decodes, here, off the page's thread: the page has
+// checked its size from the header already.
+async function loadPicture(file: Blob, name: string): Promise<Answer> {
+    const decoded = await decodePixels(file, { gridSide: core.limit(Limit.MaxGridSide), gridCells: core.limit(Limit.MaxGridCells) });
+    if ('error' in decoded) return answer(`Could not load "${name}": ${decoded.error}.`);
+    if (!core.loadPixels(decoded.rgba, decoded.width, decoded.height))
+        return answer(`Could not load "${name}": a grid of ${decoded.width} x ${decoded.height} cells does not fit in memory.`);
+    lesson.forget();
+    steps = 0;
+    return { ...answer(), loaded: true };
+}
+
+function handle(request: Exclude<Request, ErrorRequest | { op: 'picture' }>): Answer {
     if (changesDemo(request)) lesson.forget();
     switch (request.op) {
         case 'start':
@@ -140,6 +157,7 @@ function handle(request: Exclude<Request, ErrorRequest>): Answer {
                     ranges: {
                         size: [core.range(Field.Size, 0), core.range(Field.Size, 1)],
                         speed: [core.range(Field.Speed, 0), core.range(Field.Speed, 1)],
+                        threshold: [core.range(Field.Threshold, 0), core.range(Field.Threshold, 1)],
                     },
                     limits: { gridSide: core.limit(Limit.MaxGridSide), gridCells: core.limit(Limit.MaxGridCells) },
                 },
@@ -244,7 +262,9 @@ self.onmessage = async (event: MessageEvent<Request | Recycled>) => {
         lesson.forget();
         steps = 0;
     }
-    const reply = isErrorRequest(request) ? answer(await errorSide.handle(request)) : handle(request);
+    const reply = isErrorRequest(request) ? answer(await errorSide.handle(request))
+        : request.op === 'picture' ? await loadPicture(request.file, request.name) : handle(request);
+    reply.state.linkGrid = await linkGridText();
     if (request.op === 'start') reply.error!.lab = errorSide.labEntries();
     const transfer = [reply.frame, reply.key ? { rgba: reply.key } : null, ...(reply.error?.panels.map((p) => p.frame) ?? []), reply.error?.difference?.frame]
         .filter((f) => f).map((f) => f!.rgba.buffer);

@@ -48,3 +48,12 @@ export async function openPage(session, fragment = '#explore') {
 export async function settled(page) {
     await page.waitForFunction(() => document.getElementById('view').dataset.ready === 'true');
 }
+
+// Opens a link in a page's own tab, as one typed into its address bar: the
+// page loads it afresh.
+export async function openInSameTab(page, fragment) {
+    await Promise.all([page.waitForEvent('load'), page.evaluate((f) => {
+        location.hash = f;
+    }, fragment)]);
+    await settled(page);
+}

@@ -664,3 +664,21 @@ test('the core and the tool share one largest side and cell count', () => {
     assert.deepEqual(core.loadPnm(wide, side * side), { result: PnmResult.TooLong, width: side + 1, height: 3 });
     core.start();
 });
+
+test('grey levels loaded with the picture threshold take the threshold "Load data" gives those levels', () => {
+    const width = 6;
+    const height = 5;
+    const rgba = new Uint8Array(4 * width * height);
+    for (let i = 0; i < width * height; ++i) rgba.fill(17 + ((i * 37) % 200), 4 * i, 4 * i + 3);
+    core.start();
+    assert.equal(core.loadPixels(rgba, width, height), true);
+    const picture = everything();
+    const levels = [];
+    for (let y = 0; y < height; ++y) for (let x = 0; x < width; ++x) levels.push(core.cellGrey(x, y));
+    core.start();
+    assert.equal(core.loadGrey(levels, width, height, -0x80000000), true); // DervanelPictureThreshold
+    assert.deepEqual(everything(), { ...picture, fields: { ...picture.fields, GridRevision: core.get(Field.GridRevision) } });
+    assert.equal(core.get(Field.Threshold), picture.fields.Threshold);
+    assert.equal(core.loadGrey(levels, width, height, 3), true);
+    assert.equal(core.get(Field.Threshold), 3, 'any other threshold is taken as it is');
+});

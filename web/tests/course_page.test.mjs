@@ -58,7 +58,11 @@ async function figureReady(page) {
 }
 
 async function exercisesReady(page) {
-    await page.waitForFunction(() => [...document.querySelectorAll('.exercise')].every((e) => e.dataset.ready === 'true'));
+    // Every exercise of the chapter, once there are any: right after a reload there are none yet.
+    await page.waitForFunction(() => {
+        const all = [...document.querySelectorAll('.exercise')];
+        return all.length > 0 && all.every((e) => e.dataset.ready === 'true');
+    });
 }
 
 async function position(page) {

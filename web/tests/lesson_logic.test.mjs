@@ -6,21 +6,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { DemoPhase, loadCore } from '../src/dervanel_core.js';
-
-const require = createRequire(new URL('../package.json', import.meta.url));
-const ts = require('typescript');
-
-// A module of the page's TypeScript, its types stripped (it imports no other).
-async function load(name) {
-    const source = readFileSync(new URL(`../src/${name}.ts`, import.meta.url), 'utf8');
-    const { outputText } = ts.transpileModule(source, {
-        compilerOptions: { module: ts.ModuleKind.ESNext, target: ts.ScriptTarget.ES2022 },
-    });
-    return import(`data:text/javascript,${encodeURIComponent(outputText)}`);
-}
+import { loadModule as load } from './ts_module.mjs';
 
 const { timelineKey } = await load('timeline_keys');
 const { positionText, sumText, verdictText } = await load('lesson_texts');
@@ -136,7 +124,7 @@ test('a view that cannot be read takes its default and is named; the others hold
     // A side by side that cannot be read takes its difference map with it.
     assert.deepEqual(readViews(`${lesson}&c=9&d=3.0`, limits).damaged, ['the transforms side by side', 'the difference map']);
     assert.equal(damagedText(['the view layer']), 'Part of this link could not be read (the view layer); the page shows its default.');
-    assert.equal(damagedText(['a', 'b']), 'Part of this link could not be read (a, b); the page shows their defaults.');
+    assert.equal(damagedText(['a', 'b']), 'Part of this link could not be read (a; b); the page shows their defaults.');
     assert.equal(damagedText([]), '');
 });
 

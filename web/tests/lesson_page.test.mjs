@@ -5,7 +5,7 @@
 // Run: node --test web/tests/lesson_page.test.mjs (after scripts/web.sh --build).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser, openPage, settled } from './chromium.mjs';
+import { openBrowser, openInSameTab, openPage, settled } from './chromium.mjs';
 import { assertSamePicture, canvasRgb, label, pageFolder, toolRender, toolJson, inspect } from './page_support.mjs';
 
 let session;
@@ -112,19 +112,13 @@ test('in "Complete transform" a step back enters single steps one step before th
     assert.equal(await page.locator('#inspector-title').textContent(), 'Cell (7, 7): 43 (4.3 px)');
     assert.equal(await label(page), 'Reset demo');
     // A link keeps the step; one past the end says so and stays at the reset.
-    await page.goto(session.address + '#t=1&i=1&w=15&h=15&th=70&m=1&sp=1&n=57');
-    await page.reload();
-    await settled(page);
+    await openInSameTab(page, '#t=1&i=1&w=15&h=15&th=70&m=1&sp=1&n=57');
     await assertAtStep(page, 57, 'a link with 57 steps');
-    await page.goto(session.address + `#t=1&i=1&w=15&h=15&th=70&m=1&sp=1&n=${end + 1}`);
-    await page.reload();
-    await settled(page);
+    await openInSameTab(page, `#t=1&i=1&w=15&h=15&th=70&m=1&sp=1&n=${end + 1}`);
     assert.match(await page.locator('#message').textContent(), new RegExp(`Step ${end + 1} is outside the timeline`));
     await assertAtStep(page, 0, 'a link past the end');
-    await page.goto(session.address + '#t=1&i=1&w=15&h=15&th=70&m=1&sp=1&n=-3');
-    await page.reload();
-    await settled(page);
-    assert.match(await page.locator('#message').textContent(), /could not be read/);
+    await openInSameTab(page, '#t=1&i=1&w=15&h=15&th=70&m=1&sp=1&n=-3');
+    assert.match(await page.locator('#link-message').textContent(), /could not be read \(the steps taken -3, /);
     await assertAtStep(page, 0, 'a link with a negative step');
     await page.close();
 });

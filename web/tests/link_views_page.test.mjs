@@ -100,6 +100,7 @@ test('a link with the error layer, the side by side, a preset and an inspected c
     assert.deepEqual(await viewsOf(copy), views);
     assertSamePicture(await canvasRgb(copy), picture, 'view from the link');
     assert.equal(await text(copy, '#message'), '');
+    assert.equal(await text(copy, '#link-message'), '');
     assert.equal(await fragment(copy, 'pr'), link, 'the reloaded page writes the same link');
     await page.close();
     await copy.close();
@@ -127,7 +128,7 @@ test('a tampered view takes its default with a short message; the rest of the li
         const base = link.replace(new RegExp(`&${key}=[^&]*`), '');
         const p = await openPage(session, base + tamper);
         await settled(p);
-        assert.equal(await text(p, '#message'),
+        assert.equal(await text(p, '#link-message'),
             `Part of this link could not be read (${part}); the page shows its default.`, what);
         if (shows) await shows(p);
         // The rest of the link holds.

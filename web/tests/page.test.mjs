@@ -217,9 +217,13 @@ test('a link holds the settings, the steps and a drawn grid; a damaged one gives
     await copy.close();
 
     const defaults = toolRender(['--mode', 'step']);
-    for (const fragment of ['#t=9&i=1&w=15&h=15&th=70&m=1&sp=1&n=0', '#t=1&i=0&w=20&h=20&th=70&m=1&sp=1&n=0&g=AB', '#garbage', '#t=1&t=2']) {
+    for (const [fragment, said] of [
+        ['#t=9&i=1&w=15&h=15&th=70&m=1&sp=1&n=0', /^Part of this link could not be read \(the transform 9, /],
+        ['#garbage', /^This link could not be read/],
+        ['#t=1&t=2', /^This link could not be read/],
+    ]) {
         const damaged = await openPage(session, fragment);
-        assert.match(await damaged.locator('#message').textContent(), /^This link could not be read/, fragment);
+        assert.match(await damaged.locator('#link-message').textContent(), said, fragment);
         assertSamePicture(await canvasRgb(damaged), defaults, `view for ${fragment}`);
         await damaged.close();
     }

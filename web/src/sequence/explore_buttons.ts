@@ -19,7 +19,7 @@ function note(text: string, toLesson = false): void {
 async function addState(): Promise<void> {
     const lesson = await exploreLesson();
     if ('error' in lesson) return note(`This state cannot be added: ${lesson.error}.`);
-    if (lesson.drawn) return note('A drawn grid cannot be written as a state; choose a built-in input to add it.');
+    if (lesson.levels !== null) return note('A drawn or loaded grid cannot be written as a state; choose a built-in input to add it.');
     const { teacher, labels } = await teacherCore();
     const options = teacher.stateOptions(lesson);
     if (options === null) return note('This state cannot be added: a setting is out of range.');

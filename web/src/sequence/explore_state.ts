@@ -1,16 +1,17 @@
 // Explore's state as the teacher's screens take it: the settings its link
 // holds (the address while Explore is shown), remembered for the worksheet
 // screen when Explore's "Print a worksheet" opens it.
-import { readLesson, type Lesson } from '../link';
+import { readLink, type Lesson } from '../link';
 import { teacherCore } from './teacher';
 
 const Key = 'dervanel-worksheet-grid';
 
 export async function exploreLesson(): Promise<Lesson | { error: string }> {
     const { ranges } = await teacherCore();
-    const lesson = readLesson(location.hash, ranges);
-    if (lesson === null) return { error: 'Explore has not set a state yet' };
-    return lesson;
+    const read = await readLink(location.hash, ranges);
+    if (read.kind === 'none') return { error: 'Explore has not set a state yet' };
+    if (read.kind === 'unreadable') return { error: read.reason };
+    return read.lesson;
 }
 
 export function rememberForWorksheet(lesson: Lesson): void {

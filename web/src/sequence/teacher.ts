@@ -2,9 +2,9 @@
 // its own (web/core/teacher_api.h) running its own demo, so it shares none
 // with Explore or the course. Loaded once, when a teacher's screen is first
 // shown, on the page's thread: an entry is one reset and a few steps.
-import { loadCore, Field, LabelList, type LabelListId } from '../dervanel_core.js';
+import { loadCore, Field, LabelList, type Core, type LabelListId } from '../dervanel_core.js';
 import { Teacher } from '../teacher_core.js';
-import type { Ranges } from '../link';
+import type { Lesson, Ranges } from '../link';
 import coreUrl from 'dervanel-teacher-wasm?url';
 
 export interface TeacherCore {
@@ -14,6 +14,16 @@ export interface TeacherCore {
 }
 
 let loaded: Promise<TeacherCore> | null = null;
+
+// The start-up settings, for each field of a link that cannot be read.
+function startupLesson(core: Core): Omit<Lesson, 'levels'> {
+    core.start();
+    return {
+        transform: core.get(Field.Transform), input: core.get(Field.Input), width: core.get(Field.GridWidth),
+        height: core.get(Field.GridHeight), threshold: core.get(Field.Threshold), mode: core.get(Field.Mode),
+        speed: core.get(Field.Speed), steps: 0,
+    };
+}
 
 export function teacherCore(): Promise<TeacherCore> {
     loaded ??= loadCore(WebAssembly.compileStreaming(fetch(coreUrl))).then((core) => {
@@ -28,6 +38,9 @@ export function teacherCore(): Promise<TeacherCore> {
             modes: labels(LabelList.Modes).length,
             size: [core.range(Field.Size, 0), core.range(Field.Size, 1)],
             speed: [core.range(Field.Speed, 0), core.range(Field.Speed, 1)],
+            threshold: [core.range(Field.Threshold, 0), core.range(Field.Threshold, 1)],
+            presets: 0, // the failure lab's grids are Explore's alone
+            defaults: startupLesson(core),
         };
         return { teacher: new Teacher(core), labels, ranges };
     });

@@ -72,7 +72,7 @@ function offerExploreGrid(): void {
     const grid = byId<HTMLSelectElement>('worksheet-grid');
     grid.querySelector('option[value="explore"]')?.remove();
     const lesson = rememberedForWorksheet();
-    if (!lesson || lesson.drawn || lesson.width > MaxSide) return;
+    if (!lesson || lesson.levels !== null || lesson.width > MaxSide) return;
     grid.append(new Option(`Explore's grid (${lesson.width} x ${lesson.height}, threshold ${lesson.threshold})`,
         'explore', false, true));
     byId<HTMLInputElement>('worksheet-size').value = String(lesson.width);
