@@ -27,7 +27,7 @@ export class ExerciseView {
     private id = `exercise-${++exercises}`;
     private seed: number;
 
-    constructor(private spec: ExerciseSpec, private chapter: number, private index: number, baseSeed: number) {
+    constructor(private plan: ExerciseSpec, private chapter: number, private index: number, baseSeed: number) {
         this.seed = (baseSeed + index) >>> 0;
         this.bridge = new CourseBridge((answer) => this.show(answer));
         this.canvas = Object.assign(document.createElement('canvas'), { width: 200, height: 200 });
@@ -77,7 +77,7 @@ export class ExerciseView {
         this.root.dataset.ready = 'false';
         this.verdict.replaceChildren();
         const side = shownSide(this.canvas);
-        this.bridge.send({ op: 'exercise', ...this.spec, seed: this.seed, width: side, height: side });
+        this.bridge.send({ op: 'exercise', ...this.plan, seed: this.seed, width: side, height: side });
     }
 
     private answerGiven(): string {

@@ -86,7 +86,7 @@ export async function showChapter(container: HTMLElement, number: number, seed: 
     const text = make('div', { className: 'chapter-text' });
     text.innerHTML = chapter.html;
     const base = seed ?? randomSeed();
-    const exercises = chapter.exercises.map((spec, i) => new ExerciseView(spec, number, i, base));
+    const exercises = chapter.exercises.map((plan, i) => new ExerciseView(plan, number, i, base));
     text.querySelectorAll<HTMLElement>('.exercise-slot').forEach((slot) => slot.replaceWith(exercises[Number(slot.dataset.index)].root));
     const previous = chapters.find((c) => c.number === number - 1);
     const next = chapters.find((c) => c.number === number + 1);
