@@ -78,3 +78,27 @@ std::set<int> SwitchPoints(const std::vector<int>& stages)
     }
     return points;
 }
+
+Demo CaseDemo(const GridCase& c, int transformType, int mode, const std::function<void(DemoState&)>& adjust)
+{
+    Demo demo;
+    DemoState& s = demo.State();
+    s.gridWidth = c.width;
+    s.gridHeight = c.height;
+    s.inputPattern = c.pattern;
+    s.threshold = c.threshold;
+    s.transformType = transformType;
+    s.demoMode = mode;
+    if (adjust)
+        adjust(s);
+    demo.MakeInput();
+    if (c.grey != Grey::Pattern)
+    {
+        const std::vector<int> grey = GreyLevels(c);
+        std::copy(grey.begin(), grey.end(), s.greyImage);
+    }
+    if (c.thresholdAfterPattern)
+        s.threshold = c.threshold;
+    demo.Reset();
+    return demo;
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "demo.h"
+
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -34,6 +37,10 @@ inline void PrintTo(const GridCase& c, std::ostream* os) { *os << Describe(c); }
 
 // The case's grey levels, row-major: its pattern, or noise from a seed of its size.
 std::vector<int> GreyLevels(const GridCase& c);
+
+// A demo of the case's grid under `transformType`, reset in `mode`; `adjust`
+// sets whatever else a test varies (a mask, a rule) before the input is made.
+Demo CaseDemo(const GridCase& c, int transformType, int mode, const std::function<void(DemoState&)>& adjust = {});
 
 // The threshold its transform splits at: the pattern brings one outside 0 to
 // 99 back to 70 unless the slider sets it afterwards.

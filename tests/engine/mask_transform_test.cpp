@@ -31,25 +31,7 @@ const MaskCase Masks[] = {
 // A demo of the case's grid with `mask` on the chamfer, reset in `mode`.
 Demo MakeDemo(const GridCase& c, const MaskWeights& mask, int mode)
 {
-    Demo demo;
-    DemoState& s = demo.State();
-    s.gridWidth = c.width;
-    s.gridHeight = c.height;
-    s.inputPattern = c.pattern;
-    s.threshold = c.threshold;
-    s.transformType = ChamferTransform;
-    s.demoMode = mode;
-    s.mask = mask;
-    demo.MakeInput();
-    if (c.grey != Grey::Pattern)
-    {
-        const std::vector<int> grey = GreyLevels(c);
-        std::copy(grey.begin(), grey.end(), s.greyImage);
-    }
-    if (c.thresholdAfterPattern)
-        s.threshold = c.threshold;
-    demo.Reset();
-    return demo;
+    return CaseDemo(c, ChamferTransform, mode, [&mask](DemoState& s) { s.mask = mask; });
 }
 
 std::vector<int> Map(const Demo& demo)

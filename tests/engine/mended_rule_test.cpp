@@ -16,25 +16,7 @@ namespace
 
 Demo MakeDemo(const GridCase& c, bool mended, int mode)
 {
-    Demo demo;
-    DemoState& s = demo.State();
-    s.gridWidth = c.width;
-    s.gridHeight = c.height;
-    s.inputPattern = c.pattern;
-    s.threshold = c.threshold;
-    s.transformType = EuclideanChamfer;
-    s.demoMode = mode;
-    s.mendedDiagonals = mended;
-    demo.MakeInput();
-    if (c.grey != Grey::Pattern)
-    {
-        const std::vector<int> grey = GreyLevels(c);
-        std::copy(grey.begin(), grey.end(), s.greyImage);
-    }
-    if (c.thresholdAfterPattern)
-        s.threshold = c.threshold;
-    demo.Reset();
-    return demo;
+    return CaseDemo(c, EuclideanChamfer, mode, [mended](DemoState& s) { s.mendedDiagonals = mended; });
 }
 
 // Interior cells whose value is not the squared length of their vector, once
