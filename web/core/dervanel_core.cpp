@@ -249,7 +249,11 @@ unsigned char* dervanel_render_projector(int width, int height)
     return viewPixels.data();
 }
 
-unsigned char* dervanel_distance_key(int width)
+namespace
+{
+// A colour key of `width` RGBA pixels, left to right, for the grid as it is:
+// `colourOf(i, scale)` gives pixel i's red, green and blue.
+template <typename ColourOf> unsigned char* KeyPixels(int width, ColourOf colourOf)
 {
     if (width < 1 || width > MaxViewSide)
         return nullptr;
@@ -257,33 +261,31 @@ unsigned char* dervanel_distance_key(int width)
     viewPixels.resize(4 * static_cast<size_t>(width));
     for (int i = 0; i < width; ++i)
     {
-        // The middle of pixel i, on a line from -scale to +scale.
-        const float v = scale * (2.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(width) - 1.0f);
-        const Colour c = DistanceColour(v, scale);
-        unsigned char* out = &viewPixels[4 * static_cast<size_t>(i)];
-        out[0] = raster.ColourByte(c.r);
-        out[1] = raster.ColourByte(c.g);
-        out[2] = raster.ColourByte(c.b);
-        out[3] = 255;
-    }
-    return viewPixels.data();
-}
-
-unsigned char* dervanel_projector_key(int width)
-{
-    if (width < 1 || width > MaxViewSide)
-        return nullptr;
-    const float scale = ColourScale(theDemo.gridWidth, theDemo.gridHeight);
-    viewPixels.resize(4 * static_cast<size_t>(width));
-    for (int i = 0; i < width; ++i)
-    {
-        const double v = scale * (2.0 * (i + 0.5) / width - 1.0);
-        const Rgb c = ProjectorDistanceColour(v, scale);
+        const Rgb c = colourOf(i, scale);
         unsigned char* out = &viewPixels[4 * static_cast<size_t>(i)];
         out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = 255;
     }
     return viewPixels.data();
 }
+} // namespace
+
+unsigned char* dervanel_distance_key(int width)
+{
+    return KeyPixels(width, [width](int i, float scale) {
+        // The middle of pixel i, on a line from -scale to +scale.
+        const float v = scale * (2.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(width) - 1.0f);
+        const Colour c = DistanceColour(v, scale);
+        return Rgb{raster.ColourByte(c.r), raster.ColourByte(c.g), raster.ColourByte(c.b)};
+    });
+}
+
+unsigned char* dervanel_projector_key(int width)
+{
+    return KeyPixels(width, [width](int i, float scale) {
+        return ProjectorDistanceColour(scale * (2.0 * (i + 0.5) / width - 1.0), scale);
+    });
+}
+
 int dervanel_cell_value(int x, int y) { return CellValue(theDemo, x, y); }
 
 int dervanel_cell_vector(int x, int y, int component)
