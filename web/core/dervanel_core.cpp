@@ -140,7 +140,7 @@ unsigned char* Render(DemoState& s, int width, int height)
         return nullptr;
     s.canvasWidth = width;
     s.canvasHeight = height;
-    const std::vector<std::uint32_t>& pixels = raster.Render(s, width, height, ViewFont(s, width, height));
+    const std::vector<std::uint32_t>& pixels = raster.Render(ShownAsLengths(s), width, height, ViewFont(s, width, height));
     viewPixels.resize(4 * static_cast<size_t>(width) * height);
     RasterToRgba(pixels, width, height, viewPixels.data());
     return viewPixels.data();
@@ -173,6 +173,23 @@ DemoState* DemoOfHandle(int handle)
 }
 
 DemoController& PageController() { return pageController; }
+
+const DemoState& ShownAsLengths(const DemoState& s)
+{
+    if (!s.mask.IsSet() || s.transformType != ChamferTransform)
+        return s;
+    // A copy of the record shares its arrays; only the distances are its own.
+    static std::vector<int> lengths;
+    static DemoState shown;
+    const long long cells = static_cast<long long>(s.gridWidth) * s.gridHeight;
+    lengths.resize(static_cast<size_t>(cells));
+    for (long long i = 0; i < cells; ++i)
+        lengths[static_cast<size_t>(i)] = MaskValueInTenths(s.mask, s.distanceMap[i]);
+    shown = s;
+    shown.statusSink = nullptr;
+    shown.distanceMap = lengths.data();
+    return shown;
+}
 
 void RestartPageDemo() { pageController.Handle(DemoEvent::Restart, theDemo.demoMode); }
 
@@ -245,7 +262,7 @@ unsigned char* dervanel_render_projector(int width, int height)
         return nullptr;
     theDemo.canvasWidth = width;
     theDemo.canvasHeight = height;
-    viewPixels = RenderProjector(theDemo, width, height);
+    viewPixels = RenderProjector(ShownAsLengths(theDemo), width, height);
     return viewPixels.data();
 }
 
