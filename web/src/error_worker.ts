@@ -211,7 +211,8 @@ export class ErrorSide {
         const exact = e.exactCell(x, y);
         const error = e.errorCell(x, y);
         if (exact === NoValue || error === NoValue) return null;
-        // A finished transform's map holds tenths of a pixel.
-        return { x, y, transformTenths: this.main.cellValue(x, y), exactTenths: exact, errorTenths: error };
+        // The map as lengths in tenths of a pixel, as the layer reads it (a chamfer mask's too).
+        const transformTenths = e.tenths()[y * this.main.get(Field.GridWidth) + x];
+        return { x, y, transformTenths, exactTenths: exact, errorTenths: error };
     }
 }

@@ -85,6 +85,7 @@ export class MaskPage {
             return input;
         });
         const hint = html('p', { id: 'mask-knight-hint', class: 'mask-note' }, T.knightHint);
+        const use = html('button', { type: 'button', id: 'mask-use' }, T.useWeights);
         const sideRow = html('div', { class: 'mask-side' });
         this.side = html('input', { id: 'mask-m', type: 'number', step: '1', inputmode: 'numeric' });
         const balance = html('button', { type: 'button', id: 'mask-balance' }, T.balance);
@@ -93,13 +94,26 @@ export class MaskPage {
         sideRow.append(sideCell, balance);
         this.balanced = html('p', { id: 'mask-balanced', class: 'mask-note', 'aria-live': 'polite' });
         this.lengths = html('p', { id: 'mask-lengths', class: 'mask-note' });
-        this.group.append(figure, presetLabel, this.preset, weights, hint, sideRow, this.balanced, this.lengths);
+        const useRow = html('div', { class: 'button-row' });
+        useRow.append(use);
+        this.group.append(figure, presetLabel, this.preset, weights, hint, useRow, sideRow, this.balanced, this.lengths);
         // Beside the transform it belongs to.
         document.querySelector('#controls fieldset')!.after(this.group);
 
         this.preset.addEventListener('change', () => this.choosePreset());
-        for (const input of this.inputs) input.addEventListener('change', () => this.chooseWeights());
+        // The weights go together: one typed alone may not make a mask with the others yet.
+        use.addEventListener('click', () => this.chooseWeights());
+        for (const input of this.inputs) input.addEventListener('keydown', (event) => {
+            if (event.key !== 'Enter') return;
+            event.preventDefault();
+            this.chooseWeights();
+        });
         this.side.addEventListener('change', () => this.chooseSide());
+        this.side.addEventListener('keydown', (event) => {
+            if (event.key !== 'Enter') return;
+            event.preventDefault();
+            this.chooseSide();
+        });
         balance.addEventListener('click', () => {
             this.hooks.say('');
             this.hooks.restart();
