@@ -42,6 +42,7 @@ int dervanel_mask_limit(int which)
     case DervanelMaskDefaultM: return DefaultBalanceSize;
     case DervanelMaskMinM: return MinBalanceSize;
     case DervanelMaskMaxM: return MaxBalanceSize;
+    case DervanelMaskTransform: return ChamferTransform;
     default: return 0;
     }
 }

@@ -13,13 +13,14 @@ extern "C" {
 
 // The numbers dervanel_mask_limit gives: the largest weight a mask takes, and
 // the grid side M its figures and balance are measured on by default, at
-// least and at most (the tool's --balance).
+// least and at most (the tool's --balance), and the transform a mask is for.
 enum DervanelMaskLimit
 {
     DervanelMaskMaxWeight = 0,
     DervanelMaskDefaultM = 1,
     DervanelMaskMinM = 2,
-    DervanelMaskMaxM = 3
+    DervanelMaskMaxM = 3,
+    DervanelMaskTransform = 4
 };
 int dervanel_mask_limit(int which);
 
