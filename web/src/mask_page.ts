@@ -63,10 +63,10 @@ export class MaskPage {
         this.picture.append(
             svg('line', { x1: '-1.25', y1: '0', x2: '1.25', y2: '0', class: 'mask-axis' }),
             svg('line', { x1: '0', y1: '-1.25', x2: '0', y2: '1.25', class: 'mask-axis' }),
-            svg('circle', { cx: '0', cy: '0', r: '1', class: 'mask-circle' }),
         );
+        // The true circle over the polygon, so that both show where they meet.
         this.polygon = svg('polygon', { id: 'mask-polygon', class: 'mask-polygon', points: '' });
-        this.picture.append(this.polygon);
+        this.picture.append(this.polygon, svg('circle', { cx: '0', cy: '0', r: '1', class: 'mask-circle' }));
         this.words = html('p', { id: 'mask-figures', 'aria-live': 'polite' });
         const caption = html('figcaption');
         caption.append(this.words);
@@ -97,8 +97,8 @@ export class MaskPage {
         const useRow = html('div', { class: 'button-row' });
         useRow.append(use);
         this.group.append(figure, presetLabel, this.preset, weights, hint, useRow, sideRow, this.balanced, this.lengths);
-        // Beside the transform it belongs to.
-        document.querySelector('#controls fieldset')!.after(this.group);
+        // Below the transform and the demo's controls, which stay in sight.
+        document.getElementById('demo-group')!.parentElement!.after(this.group);
 
         this.preset.addEventListener('change', () => this.choosePreset());
         // The weights go together: one typed alone may not make a mask with the others yet.

@@ -10,7 +10,7 @@ export const MaskTexts = {
     direct: 'Direct',
     diagonal: 'Diagonal',
     knight: 'Knight',
-    knightHint: "The knight's move is the 5 x 5 mask's step of (2, 1); leave it empty for a 3 x 3 mask.",
+    knightHint: "Knight: the 5 x 5 mask's step (2, 1); empty for a 3 x 3 mask.",
     useWeights: 'Use these weights',
     side: 'Grid side M',
     balance: 'Balance',
