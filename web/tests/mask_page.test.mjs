@@ -236,3 +236,12 @@ test('the error layer and the transforms side by side read the mask as lengths',
     assertSamePicture(await canvasRgb(page, '#panel-1'), toolRender(['--mask', '5,7,11'], 300, 300), 'the chamfer panel');
     await page.close();
 });
+
+test('the projector\'s view of a mask from a link is the tool\'s --labels large picture', async () => {
+    const page = await openPage(session, '#t=1&i=1&w=15&h=15&th=70&m=0&sp=1&n=0&pj=1&k=3.4');
+    assert.deepEqual(await weights(page), ['3', '4', '']);
+    const shown = await canvasRgb(page);
+    assertSamePicture(shown, toolRender(['--mask', '3,4', '--labels', 'large'], shown.width, shown.height), 'the projector\'s view');
+    assert.match(page.url(), /&pj=1&k=3\.4$/);
+    await page.close();
+});
