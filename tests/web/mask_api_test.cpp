@@ -92,7 +92,14 @@ TEST(MaskApiTest, MeasuresRefuseAnMOutsideTheTools)
     {
         EXPECT_EQ(dervanel_mask_balance(M, 1), -1.0) << M;
         EXPECT_EQ(dervanel_mask_figure(3, 4, 0, M, DervanelMaskWorstOverM), -1.0) << M;
+        EXPECT_EQ(dervanel_mask_balanced_weight(M, 1), 0) << M;
     }
+    // The balanced weights as integers: the diagonal over the direct weight within rounding.
+    const int direct = dervanel_mask_balanced_weight(100, 0), diagonal = dervanel_mask_balanced_weight(100, 1);
+    ASSERT_GT(direct, 1);
+    EXPECT_NEAR(static_cast<double>(diagonal) / direct, dervanel_mask_balance(100, 1), 0.5 / direct);
+    EXPECT_EQ(dervanel_mask_set(0, direct, diagonal, 0), 1);
+    EXPECT_EQ(dervanel_mask_balanced_weight(100, 2), 0);
     for (const int M : {least, most})
     {
         EXPECT_GT(dervanel_mask_balance(M, 1), 1.0) << M;

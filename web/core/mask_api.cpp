@@ -5,6 +5,8 @@
 #include "engine.h"
 #include "grid_options.h" // the tool's grid sides for --balance
 
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -32,6 +34,15 @@ int WeightOf(const MaskWeights& m, int which)
 
 // The chamfer transform as it is, in a mask's own terms.
 constexpr MaskWeights PlainChamfer{10, 14, 0};
+
+// The direct weight of the preset of balanced weights: the scale its integers have.
+int BalancedScale()
+{
+    for (int i = 0; i < MaskPresetCount; ++i)
+        if (std::strcmp(MaskPresets[i].keyword, "balanced") == 0)
+            return MaskPresets[i].weights.direct;
+    return 1;
+}
 } // namespace
 
 int dervanel_mask_limit(int which)
@@ -130,4 +141,12 @@ double dervanel_mask_balance(int M, int part)
     case 2: return b.deviationOverM;
     default: return -1.0;
     }
+}
+
+int dervanel_mask_balanced_weight(int M, int which)
+{
+    if (!MeasurableM(M) || which < 0 || which > 1)
+        return 0;
+    const int scale = BalancedScale();
+    return which == 0 ? scale : static_cast<int>(std::lround(scale * BalanceMask(M).diagonal));
 }

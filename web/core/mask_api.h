@@ -58,6 +58,10 @@ double dervanel_mask_figure(int direct, int diagonal, int knight, int M, int fig
 // 0 the direct weight (1), 1 the diagonal, 2 that deviation over M; -1 for an
 // M outside the limits or an unknown part.
 double dervanel_mask_balance(int M, int part);
+// Those weights as a mask runs them: integers at the balanced preset's scale
+// (its direct weight), weight `which` 0 (direct) or 1 (diagonal, rounded);
+// 0 for an M outside the limits or another weight.
+int dervanel_mask_balanced_weight(int M, int which);
 
 #ifdef __cplusplus
 }

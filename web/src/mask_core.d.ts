@@ -34,6 +34,7 @@ export interface Balanced {
     direct: number;
     diagonal: number;
     overM: number;
+    weights: Weights; // as a mask runs them: integers at the balanced preset's scale
 }
 
 export interface MaskCore {

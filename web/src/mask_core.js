@@ -38,7 +38,10 @@ export function maskCore(core) {
         balance(M) {
             const diagonal = c.dervanel_mask_balance(M, 1);
             if (diagonal < 0) return null;
-            return { M, direct: c.dervanel_mask_balance(M, 0), diagonal, overM: c.dervanel_mask_balance(M, 2) };
+            return {
+                M, direct: c.dervanel_mask_balance(M, 0), diagonal, overM: c.dervanel_mask_balance(M, 2),
+                weights: [c.dervanel_mask_balanced_weight(M, 0), c.dervanel_mask_balanced_weight(M, 1), 0],
+            };
         },
     };
 }

@@ -12,15 +12,11 @@ export class MaskSide {
     private limits!: MaskLimits;
     private M = 0;
     private balanced: Balanced | null = null;
-    // The scale of the balanced preset's integers: the real weights times it.
-    private balanceScale = 1;
 
     attach(core: Core): void {
         this.mask = maskCore(core);
         this.limits = this.mask.limits();
         this.M = this.limits.defaultM;
-        const presets = this.mask.presets();
-        this.balanceScale = presets.find((p) => p.keyword === 'balanced')?.weights[0] ?? 1000;
     }
 
     // Does a request; the answer says what it refused, if anything.
@@ -29,8 +25,7 @@ export class MaskSide {
         if (request.M >= this.limits.minM && request.M <= this.limits.maxM) this.M = request.M;
         if (request.balance) {
             this.balanced = this.mask.balance(this.M);
-            if (this.balanced)
-                this.mask.set(PageDemo, [this.balanceScale, Math.round(this.balanceScale * this.balanced.diagonal), 0]);
+            if (this.balanced) this.mask.set(PageDemo, this.balanced.weights);
         } else if (request.weights) {
             if (this.mask.set(PageDemo, request.weights)) this.balanced = null;
             else refused = request.weights;

@@ -119,8 +119,11 @@ test('Balance finds the tool\'s balanced weights for an M and runs them; the fig
         assert.equal(Number(balanced.overM).toFixed(4), tool.balancedOverM, `M ${M}: deviation`);
         assert.match(await page.locator('#mask-balanced').textContent(), new RegExp(`M = ${M}: direct 1, diagonal ${tool.balancedDiagonal}`));
         const [direct, diagonal] = (await weights(page)).map(Number);
-        assert.equal(direct, 1000);
-        assert.equal(diagonal, Math.round(1000 * Number(balanced.diagonal)));
+        assert.deepEqual([direct, diagonal, 0], masks.balance(M).weights, `M ${M}: the weights run`);
+        // The balanced preset's scale: its real diagonal times its direct weight, rounded.
+        const preset = masks.presets().find((p) => p.keyword === 'balanced').weights;
+        assert.equal(direct, preset[0]);
+        assert.ok(Math.abs(diagonal / direct - Number(tool.balancedDiagonal)) <= 0.5 / direct + 5e-5, `M ${M}: ${diagonal}`);
         assertSamePicture(await canvasRgb(page), toolRender(['--mask', `${direct},${diagonal}`]), `M ${M}: view`);
         const figures = await pageFigures(page);
         assert.equal(Number(figures.m), M);
