@@ -145,6 +145,7 @@ TEST(MaskApiTest, PicturesAndMeasuresReadTheMaskAsLengths)
     const std::vector<int> plainTenths(tenths, tenths + plainCells.size());
 
     ASSERT_EQ(dervanel_mask_set(0, 20, 28, 0), 1);
+    EXPECT_EQ(dervanel_mask_get(0, 3), 1);
     dervanel_finish_paint();
     const std::vector<int> maskCells = Cells();
     ASSERT_EQ(maskCells.size(), plainCells.size());
@@ -162,6 +163,7 @@ TEST(MaskApiTest, PicturesAndMeasuresReadTheMaskAsLengths)
         dervanel_finish_paint();
         EXPECT_EQ(Cells(), plainCells);
         EXPECT_EQ(Mask(), (std::vector<int>{10, 14, 0}));
+        EXPECT_EQ(dervanel_mask_get(0, 3), 0) << "no mask of its own";
     }
     // Another transform reads its own map, whatever mask is kept for the chamfer.
     ASSERT_EQ(dervanel_mask_set(0, 1, 1, 0), 1);

@@ -79,6 +79,8 @@ int dervanel_mask_get(int demo, int which)
     const DemoState* s = DemoOfHandle(demo);
     if (!s)
         return 0;
+    if (which == 3)
+        return s->mask.IsSet() ? 1 : 0;
     return WeightOf(s->mask.IsSet() ? s->mask : PlainChamfer, which);
 }
 

@@ -30,7 +30,7 @@ int dervanel_mask_limit(int which);
 // changed, for weights the tool refuses or a handle that names no demo.
 int dervanel_mask_set(int demo, int direct, int diagonal, int knight);
 // Its weight `which` (0 direct, 1 diagonal, 2 knight): 10, 14, 0 without a
-// mask of its own; 0 for a handle that names none.
+// mask of its own; `which` 3: 1 when it has one. 0 for a handle that names none.
 int dervanel_mask_get(int demo, int which);
 
 // The presets: how many, each one's name and the tool's keyword, its weights.

@@ -44,6 +44,8 @@ export interface MaskCore {
     set(handle: number, weights: Weights): boolean;
     /** 10, 14, 0 without a mask of its own. */
     get(handle: number): Weights;
+    /** Whether it runs a mask of its own (10, 14 is the chamfer transform as it is). */
+    hasOwn(handle: number): boolean;
     /** The iso-distance polygon of radius 1, counter-clockwise; empty for weights no mask takes. */
     polygon(weights: Weights): [number, number][];
     figures(weights: Weights, M: number): MaskFigures | null;

@@ -25,6 +25,7 @@ export function maskCore(core) {
         },
         set: (handle, [direct, diagonal, knight]) => c.dervanel_mask_set(handle, direct, diagonal, knight) !== 0,
         get: (handle) => weightsOf((w) => c.dervanel_mask_get(handle, w)),
+        hasOwn: (handle) => c.dervanel_mask_get(handle, 3) === 1,
         polygon([direct, diagonal, knight]) {
             const count = c.dervanel_mask_polygon(direct, diagonal, knight);
             return Array.from({ length: count }, (_, i) => [c.dervanel_mask_polygon_point(i, 0), c.dervanel_mask_polygon_point(i, 1)]);

@@ -7,6 +7,7 @@ export type MaskRequest = { op: 'mask'; weights?: Weights; M: number; balance?: 
 
 export interface MaskAnswer {
     weights: Weights; // the page demo's, 10, 14, 0 without a mask of its own
+    own: boolean; // whether it has a mask of its own
     polygon: [number, number][];
     figures: MaskFigures | null;
     balanced: Balanced | null; // after a press of "Balance"

@@ -50,7 +50,6 @@ export class MaskPage {
     private presets: MaskPreset[] = [];
     private limits: MaskLimits | null = null;
     private shown: MaskAnswer | null = null;
-    private transform = -1;
 
     constructor(private hooks: MaskHooks) {
         this.group = html('fieldset', { id: 'mask-group', class: 'mask-group' });
@@ -176,8 +175,7 @@ export class MaskPage {
             if (m.refused) this.hooks.say(T.refused(T.weights(m.refused), this.limits?.maxWeight ?? 0, m.weights));
             this.showMask();
         }
-        this.transform = answer.state.transform;
-        this.group.hidden = !this.limits || this.transform !== this.limits.transform;
+        this.group.hidden = !this.limits || answer.state.transform !== this.limits.transform;
     }
 
     private showWeights(): void {
@@ -212,9 +210,8 @@ export class MaskPage {
 
     // The link's part: the mask while the chamfer transform runs one of its own.
     linkPart(transform: number): string {
-        const w = this.shown?.weights;
-        const own = w && !(w[0] === 10 && w[1] === 14 && w[2] === 0);
-        return own && this.limits && transform === this.limits.transform ? maskPart(w) : '';
+        const m = this.shown;
+        return m?.own && this.limits && transform === this.limits.transform ? maskPart(m.weights) : '';
     }
 
     // A link's mask, asked for as the learner would set it.

@@ -41,7 +41,7 @@ export class MaskSide {
     private view(): MaskAnswer {
         const weights = this.mask.get(PageDemo);
         return {
-            weights, polygon: this.mask.polygon(weights), figures: this.mask.figures(weights, this.M),
+            weights, own: this.mask.hasOwn(PageDemo), polygon: this.mask.polygon(weights), figures: this.mask.figures(weights, this.M),
             balanced: this.balanced, refused: null,
         };
     }

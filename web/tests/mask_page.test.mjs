@@ -197,6 +197,10 @@ test('the mask is kept in the link, through steps and the timeline, and comes ba
     await again.selectOption('#mode', { label: 'Complete transform' });
     await settled(again);
     assertSamePicture(await canvasRgb(again), toolRender(['--mask', '5,7,11']), 'finished after a mode change');
+    // 10/14 is the chamfer transform as it is: its link as before.
+    await again.selectOption('#mask-preset', { label: '10/14' });
+    await settled(again);
+    assert.doesNotMatch(again.url(), /[#&]k=/, '10/14');
     await again.close();
 
     // A mask the link cannot give is named; the chamfer transform runs as it is.
