@@ -166,13 +166,31 @@ TEST(MaskApiTest, PicturesAndMeasuresReadTheMaskAsLengths)
         EXPECT_EQ(dervanel_mask_get(0, 3), 0) << "no mask of its own";
     }
     // Another transform reads its own map, whatever mask is kept for the chamfer.
-    ASSERT_EQ(dervanel_mask_set(0, 1, 1, 0), 1);
-    dervanel_set(DervanelTransform, 0);
-    dervanel_finish_paint();
-    const std::vector<unsigned char> cityWithMask = View(300);
-    ASSERT_EQ(dervanel_mask_set(0, 0, 0, 0), 1);
-    dervanel_finish_paint();
-    EXPECT_EQ(View(300), cityWithMask);
+    for (const int transform : {0, 2, 3})
+    {
+        dervanel_set(DervanelTransform, transform);
+        dervanel_finish_paint();
+        const std::vector<unsigned char> plain = View(300);
+        ASSERT_EQ(dervanel_mask_set(0, 1, 1, 0), 1);
+        dervanel_finish_paint();
+        EXPECT_EQ(View(300), plain) << "transform " << transform;
+        ASSERT_EQ(dervanel_mask_set(0, 0, 0, 0), 1);
+    }
+}
+
+// Before the seeding the map holds the threshold's +1 and -1, no distances:
+// they are shown as they are, with any mask.
+TEST(MaskApiTest, TheResetsSignsAreNoLengths)
+{
+    StartChamfer(SingleStepDemo);
+    const std::vector<unsigned char> plain = View(300);
+    const std::vector<int> signs = Cells();
+    for (const Weights& w : {Weights{0, 3, 4, 0}, Weights{0, 1000, 1351, 0}, Weights{0, 1, 1, 0}})
+    {
+        ASSERT_EQ(dervanel_mask_set(0, w.direct, w.diagonal, w.knight), 1);
+        EXPECT_EQ(Cells(), signs);
+        EXPECT_EQ(View(300), plain) << w.direct << "," << w.diagonal;
+    }
 }
 
 TEST(MaskApiTest, AMaskLastsThroughResetsTimelineMovesAndCopies)

@@ -1,6 +1,7 @@
 #include "dervanel_core.h"
 
 #include "cell_raster.h"
+#include "chamfer_mask.h"
 #include "completion_rule.h"
 #include "control_labels.h"
 #include "demo_controller.h"
@@ -176,15 +177,12 @@ DemoController& PageController() { return pageController; }
 
 const DemoState& ShownAsLengths(const DemoState& s)
 {
-    if (!s.mask.IsSet() || s.transformType != ChamferTransform)
+    if (!s.mask.IsSet())
         return s;
     // A copy of the record shares its arrays; only the distances are its own.
     static std::vector<int> lengths;
     static DemoState shown;
-    const long long cells = static_cast<long long>(s.gridWidth) * s.gridHeight;
-    lengths.resize(static_cast<size_t>(cells));
-    for (long long i = 0; i < cells; ++i)
-        lengths[static_cast<size_t>(i)] = MaskValueInTenths(s.mask, s.distanceMap[i]);
+    lengths = MapInTenths(s);
     shown = s;
     shown.statusSink = nullptr;
     shown.distanceMap = lengths.data();
