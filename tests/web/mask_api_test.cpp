@@ -95,6 +95,7 @@ TEST(MaskApiTest, MeasuresRefuseAnMOutsideTheTools)
         EXPECT_EQ(dervanel_mask_balanced_weight(M, 1), 0) << M;
     }
     // The balanced weights as integers: the diagonal over the direct weight within rounding.
+    StartChamfer(CompleteTransform);
     const int direct = dervanel_mask_balanced_weight(100, 0), diagonal = dervanel_mask_balanced_weight(100, 1);
     ASSERT_GT(direct, 1);
     EXPECT_NEAR(static_cast<double>(diagonal) / direct, dervanel_mask_balance(100, 1), 0.5 / direct);
