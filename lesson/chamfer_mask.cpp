@@ -213,7 +213,9 @@ std::string MaskText(const MaskWeights& mask)
 std::vector<int> MapInTenths(const DemoState& s)
 {
     std::vector<int> map(s.distanceMap, s.distanceMap + static_cast<size_t>(s.gridWidth) * s.gridHeight);
-    if (s.mask.IsSet() && UsesDiagonals(s.transformType))
+    // Only the chamfer transform runs a mask, and only once seeded does its
+    // map hold distances: the reset's +1 and -1 say inside and outside.
+    if (s.mask.IsSet() && s.transformType == ChamferTransform && s.stage >= SeededStage)
         for (int& value : map)
             value = MaskValueInTenths(s.mask, value);
     return map;

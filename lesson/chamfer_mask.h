@@ -77,7 +77,8 @@ BalancedMask BalanceMask(int M);
 
 // A demo's distance map as lengths in tenths of a pixel, as the error layer
 // (transform_error.h) and every picture read it: a chamfer mask's half steps
-// divided by its direct step, any other transform's map as it is.
+// divided by its direct step, once seeded; any other map as it is (the
+// reset's signs, another transform's values while a mask is kept aside).
 std::vector<int> MapInTenths(const DemoState& s);
 
 // "3,4" or "5,7,11".

@@ -15,3 +15,8 @@ class DemoController;
 // The page's controller over theDemo, and its restart after a new grid.
 DemoController& PageController();
 void RestartPageDemo();
+
+// A demo as every picture and measure reads it: a chamfer mask's values
+// (kept in half steps of its own) as lengths in tenths of a pixel, as the
+// tool shows them; any other demo as it is. Valid until the next call.
+const DemoState& ShownAsLengths(const DemoState& s);

@@ -1,6 +1,7 @@
 #include "dervanel_core.h"
 
 #include "cell_raster.h"
+#include "chamfer_mask.h"
 #include "completion_rule.h"
 #include "control_labels.h"
 #include "demo_controller.h"
@@ -140,7 +141,7 @@ unsigned char* Render(DemoState& s, int width, int height)
         return nullptr;
     s.canvasWidth = width;
     s.canvasHeight = height;
-    const std::vector<std::uint32_t>& pixels = raster.Render(s, width, height, ViewFont(s, width, height));
+    const std::vector<std::uint32_t>& pixels = raster.Render(ShownAsLengths(s), width, height, ViewFont(s, width, height));
     viewPixels.resize(4 * static_cast<size_t>(width) * height);
     RasterToRgba(pixels, width, height, viewPixels.data());
     return viewPixels.data();
@@ -173,6 +174,20 @@ DemoState* DemoOfHandle(int handle)
 }
 
 DemoController& PageController() { return pageController; }
+
+const DemoState& ShownAsLengths(const DemoState& s)
+{
+    if (!s.mask.IsSet())
+        return s;
+    // A copy of the record shares its arrays; only the distances are its own.
+    static std::vector<int> lengths;
+    static DemoState shown;
+    lengths = MapInTenths(s);
+    shown = s;
+    shown.statusSink = nullptr;
+    shown.distanceMap = lengths.data();
+    return shown;
+}
 
 void RestartPageDemo() { pageController.Handle(DemoEvent::Restart, theDemo.demoMode); }
 
@@ -245,7 +260,7 @@ unsigned char* dervanel_render_projector(int width, int height)
         return nullptr;
     theDemo.canvasWidth = width;
     theDemo.canvasHeight = height;
-    viewPixels = RenderProjector(theDemo, width, height);
+    viewPixels = RenderProjector(ShownAsLengths(theDemo), width, height);
     return viewPixels.data();
 }
 

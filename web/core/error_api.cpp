@@ -93,7 +93,7 @@ int dervanel_error_measure(void)
     }
     ExactSignedDistance(s.gridWidth, s.gridHeight, InsideCells(s.gridWidth, s.gridHeight, s.greyImage, s.threshold),
                         measure.exact);
-    measure.errors = ErrorsSoFar(s, measure.exact);
+    measure.errors = ErrorsSoFar(ShownAsLengths(s), measure.exact);
     measure.regions = MeasureRegions(measure.errors, measure.exact);
     measure.figures = measure.regions.whole;
     measure.done = true;
@@ -161,9 +161,10 @@ unsigned char* dervanel_difference_render(const int* firstTenths, int width, int
 
 const int* dervanel_demo_distance_tenths(int demo)
 {
-    const DemoState* s = DemoOfHandle(demo);
-    if (!s)
+    const DemoState* own = DemoOfHandle(demo);
+    if (!own)
         return nullptr;
+    const DemoState* s = &ShownAsLengths(*own);
     tenthsSoFar.assign(static_cast<size_t>(s->gridWidth) * s->gridHeight, NoEdgePoint);
     for (size_t i = 0; i < tenthsSoFar.size(); ++i)
     {

@@ -27,6 +27,8 @@ export class ErrorSide {
     private labShown: number | null = null;
     private labRevision = -1; // of the main core's grid when the preset was loaded
     private lab: ErrorAnswer['lab'] = [];
+    // Puts a demo beside the main one on the main one's chamfer mask; true when that restarted it.
+    followMask: (handle: number) => boolean = () => false;
 
     attach(core: Core): void {
         this.main = core;
@@ -131,6 +133,7 @@ export class ErrorSide {
             f.demo.set(Field.Transform, f.transform);
             f.steps = 0;
         }
+        if (this.followMask(f.demo.handle)) f.steps = 0;
         f.steps = f.error.follow(m.get(Field.Transform), m.get(Field.Stage), m.get(Field.ScanX), m.get(Field.ScanY), f.steps);
         f.demo.finishPaint();
     }
@@ -208,7 +211,8 @@ export class ErrorSide {
         const exact = e.exactCell(x, y);
         const error = e.errorCell(x, y);
         if (exact === NoValue || error === NoValue) return null;
-        // A finished transform's map holds tenths of a pixel.
-        return { x, y, transformTenths: this.main.cellValue(x, y), exactTenths: exact, errorTenths: error };
+        // The map as lengths in tenths of a pixel, as the layer reads it (a chamfer mask's too).
+        const transformTenths = e.tenths()[y * this.main.get(Field.GridWidth) + x];
+        return { x, y, transformTenths, exactTenths: exact, errorTenths: error };
     }
 }

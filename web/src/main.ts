@@ -16,6 +16,7 @@ import { exploreShown, stateOfLink } from './site/explore_hook';
 import { DistanceKey } from './distance_key';
 import { projectorPart, readProjector } from './projector_link';
 import { inputEntry, modeChangedBy, modeNote, sizeText, type GridSource } from './page_state';
+import { MaskPage } from './mask_page';
 import('./sequence/explore_buttons').then((m) => m.attachTeacherButtons());
 
 const CompleteTransform = 0;
@@ -73,6 +74,12 @@ let startup: Omit<Lesson, 'levels'> | null = null;
 
 const bridge = new CoreBridge(onAnswer);
 const key = new DistanceKey();
+const maskPage = new MaskPage({
+    send, restart,
+    say: (text) => {
+        message.textContent = text;
+    },
+});
 const errorPage = new ErrorPage({ send, change });
 const lessons = new LessonPage({
     send, canvas, message,
@@ -215,6 +222,7 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     if (core && answer.state.mode !== core.mode) modeSetByControl = false;
     core = answer.state;
     errorPage.show(answer);
+    maskPage.show(answer);
     const preset = errorPage.shownPreset;
     if (preset) source = { kind: 'preset', name: preset };
     else if (source.kind === 'preset') source = { kind: 'pattern' };
@@ -246,7 +254,7 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     if (!bridge.busy) {
         showSettings(core);
         if (linkRead && !animation.running && exploreShown())
-            link.write(core, { ...errorPage.views(), ...lessons.views() }, projectorPart(projector));
+            link.write(core, { ...errorPage.views(), ...lessons.views() }, projectorPart(projector) + maskPage.linkPart(core.transform));
     }
 }
 
@@ -430,6 +438,7 @@ function applyLesson(l: Lesson, views: Views): void {
     }
     send({ op: 'set', field: Field.Mode, value: 1 });
     send({ op: 'set', field: Field.Transform, value: l.transform });
+    maskPage.applyLink(openedWith);
     if (views.preset !== null) send({ op: 'set', field: Field.Threshold, value: l.threshold });
     else if (l.levels) {
         // A grid of more than two levels was a picture; one drawn on the blank input has two.
@@ -469,7 +478,7 @@ function start(): void {
         await link.read(openedWith);
         if (readProjector(openedWith)) setProjector(true);
         linkRead = true;
-        if (!bridge.busy) link.write(core!, { ...errorPage.views(), ...lessons.views() }, projectorPart(projector));
+        if (!bridge.busy) link.write(core!, { ...errorPage.views(), ...lessons.views() }, projectorPart(projector) + maskPage.linkPart(core!.transform));
         showButton();
         if (!bridge.busy && !frame) canvas.dataset.ready = 'true';
     });

@@ -3,6 +3,7 @@ import type { DemoPhaseId, FieldId } from './dervanel_core.js';
 import type { ControllerTable } from './controller';
 import type { ErrorAnswer, ErrorRequest } from './error_messages';
 import type { LessonRequest, LessonView } from './lesson_messages';
+import type { MaskAnswer, MaskRequest } from './mask_messages';
 
 export type Request =
     | { op: 'start'; box: number }
@@ -19,6 +20,7 @@ export type Request =
     | { op: 'picture'; file: Blob; name: string }
     | ErrorRequest
     | LessonRequest
+    | MaskRequest
     | { op: 'pnm'; file: Uint8Array<ArrayBuffer>; name: string };
 
 export interface Labels {
@@ -66,6 +68,7 @@ export interface Answer {
     labels?: Labels;
     error?: ErrorAnswer;
     lesson: LessonView;
+    mask?: MaskAnswer; // the chamfer mask, after a start or a request about it
     key?: Uint8ClampedArray<ArrayBuffer>; // the distances' colour key, when its scale changed
 }
 

@@ -13,6 +13,7 @@ import type { ErrorRequest } from './error_messages';
 import coreUrl from 'dervanel-core-wasm?url';
 import { FramePool, isRecycled, type Recycled } from './frame_pool';
 import { loadPnm } from './pnm';
+import { MaskSide } from './mask_worker';
 
 let core: Core;
 // The page's box for the view; the core fits the grid's view in it.
@@ -146,6 +147,7 @@ function handle(request: Exclude<Request, ErrorRequest | { op: 'picture' }>): An
             steps = 0;
             return {
                 ...answer(),
+                mask: maskSide.first(),
                 labels: {
                     transforms: core.labels(LabelList.Transforms),
                     inputs: core.labels(LabelList.Inputs),
@@ -217,6 +219,15 @@ function handle(request: Exclude<Request, ErrorRequest | { op: 'picture' }>): An
                 return answer('the grid does not fit in memory');
             steps = 0;
             return answer();
+        case 'mask': {
+            // A new mask restarts the transform; weights refused change nothing.
+            const mask = maskSide.handle(request);
+            if ((request.weights || request.balance) && !mask.refused) {
+                lesson.forget();
+                steps = 0;
+            }
+            return { ...answer(), mask };
+        }
         case 'timeline':
         case 'inspect':
         case 'predict':
@@ -235,7 +246,7 @@ function handle(request: Exclude<Request, ErrorRequest | { op: 'picture' }>): An
 // the error side's views resets or changes the demo behind the timeline's back.
 function changesDemo(request: Request): boolean {
     if (request.op === 'set') return request.field !== Field.Speed;
-    return !['step', 'press', 'view', 'projector', 'timeline', 'inspect', 'predict', 'marks', 'reveal', 'line', 'last-step', 'layer', 'compare', 'difference'].includes(
+    return !['step', 'press', 'view', 'projector', 'timeline', 'inspect', 'predict', 'marks', 'reveal', 'line', 'last-step', 'layer', 'compare', 'difference', 'mask'].includes(
         request.op,
     );
 }
@@ -243,9 +254,12 @@ function changesDemo(request: Request): boolean {
 // One instance: the transforms shown side by side are demos of their own in it.
 const coreModule = WebAssembly.compileStreaming(fetch(coreUrl));
 const errorSide = new ErrorSide();
+const maskSide = new MaskSide();
+errorSide.followMask = (handle) => maskSide.follow(handle);
 const ready = loadCore(coreModule).then((loaded) => {
     core = loaded;
     errorSide.attach(core);
+    maskSide.attach(core);
     lesson = new LessonWorker(core, () => ({ width: viewWidth, height: viewHeight }));
 });
 
