@@ -15,6 +15,7 @@ import { MaxCompared } from './error_messages';
 import { exploreShown, stateOfLink } from './site/explore_hook';
 import { DistanceKey } from './distance_key';
 import { projectorPart, readProjector } from './projector_link';
+import { ExactPage } from './exact_page';
 import { inputEntry, modeChangedBy, modeNote, sizeText, type GridSource } from './page_state';
 import('./sequence/explore_buttons').then((m) => m.attachTeacherButtons());
 
@@ -74,6 +75,7 @@ let startup: Omit<Lesson, 'levels'> | null = null;
 const bridge = new CoreBridge(onAnswer);
 const key = new DistanceKey();
 const errorPage = new ErrorPage({ send, change });
+const exactPage = new ExactPage({ send, restart: () => restart(), select: controls.transform, statusLine });
 const lessons = new LessonPage({
     send, canvas, message,
     busy: () => bridge.busy,
@@ -134,6 +136,7 @@ function fill(select: HTMLSelectElement, entries: string[]): void {
 
 function showLabels(l: Labels): void {
     fill(controls.transform, l.transforms);
+    exactPage.addChoices();
     fill(controls.input, l.inputs);
     fill(controls.mode, l.modes);
     const [transformGroup, demoGroup, size, threshold, speed] = l.captions;
@@ -166,6 +169,7 @@ function showSliderValue(input: HTMLInputElement): void {
 // dragged is never pulled back.
 function showSettings(s: CoreState): void {
     controls.transform.value = String(s.transform);
+    exactPage.showChoice();
     // A picture or a preset is no pattern: the input choice names it.
     const entry = inputEntry(source);
     controls.input.querySelector('option[data-source]')?.remove();
@@ -229,6 +233,7 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     }
     statusLine.textContent = core.status;
     lessons.show(answer);
+    exactPage.show(answer);
     if (answer.refused) message.textContent = answer.refused;
     if (pendingPicture !== null && ['pixels', 'picture', 'pnm'].includes(lastOp)) {
         if (!answer.refused) source = { kind: 'picture', name: pendingPicture };
@@ -246,7 +251,7 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     if (!bridge.busy) {
         showSettings(core);
         if (linkRead && !animation.running && exploreShown())
-            link.write(core, { ...errorPage.views(), ...lessons.views() }, projectorPart(projector));
+            link.write(core, { ...errorPage.views(), ...lessons.views(), ...exactPage.views() }, projectorPart(projector));
     }
 }
 
@@ -325,7 +330,10 @@ function wireControls(): void {
         [controls.input, Field.Input],
         [controls.mode, Field.Mode],
     ];
-    for (const [select, field] of choices) select.addEventListener('change', () => change(field, Number(select.value)));
+    for (const [select, field] of choices)
+        select.addEventListener('change', () => {
+            if (select !== controls.transform || !exactPage.choose(select.value)) change(field, Number(select.value));
+        });
     const sliders: [HTMLInputElement, FieldId][] = [
         [controls.size, Field.Size],
         [controls.threshold, Field.Threshold],
@@ -430,6 +438,7 @@ function applyLesson(l: Lesson, views: Views): void {
     }
     send({ op: 'set', field: Field.Mode, value: 1 });
     send({ op: 'set', field: Field.Transform, value: l.transform });
+    exactPage.restore(views);
     if (views.preset !== null) send({ op: 'set', field: Field.Threshold, value: l.threshold });
     else if (l.levels) {
         // A grid of more than two levels was a picture; one drawn on the blank input has two.
@@ -448,6 +457,7 @@ function applyLesson(l: Lesson, views: Views): void {
     if (l.mode !== CompleteTransform && l.steps > 0) send({ op: 'timeline', move: { to: 'step', step: l.steps } });
     errorPage.restore(views);
     lessons.restore(views);
+    exactPage.restoreLayer(views);
 }
 
 function start(): void {
@@ -469,7 +479,7 @@ function start(): void {
         await link.read(openedWith);
         if (readProjector(openedWith)) setProjector(true);
         linkRead = true;
-        if (!bridge.busy) link.write(core!, { ...errorPage.views(), ...lessons.views() }, projectorPart(projector));
+        if (!bridge.busy) link.write(core!, { ...errorPage.views(), ...lessons.views(), ...exactPage.views() }, projectorPart(projector));
         showButton();
         if (!bridge.busy && !frame) canvas.dataset.ready = 'true';
     });

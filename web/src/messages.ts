@@ -3,6 +3,7 @@ import type { DemoPhaseId, FieldId } from './dervanel_core.js';
 import type { ControllerTable } from './controller';
 import type { ErrorAnswer, ErrorRequest } from './error_messages';
 import type { LessonRequest, LessonView } from './lesson_messages';
+import type { ExactAnswer, ExactRequest } from './exact_messages';
 
 export type Request =
     | { op: 'start'; box: number }
@@ -19,6 +20,7 @@ export type Request =
     | { op: 'picture'; file: Blob; name: string }
     | ErrorRequest
     | LessonRequest
+    | ExactRequest
     | { op: 'pnm'; file: Uint8Array<ArrayBuffer>; name: string };
 
 export interface Labels {
@@ -65,6 +67,7 @@ export interface Answer {
     loaded?: boolean; // a picture the worker read itself became the input
     labels?: Labels;
     error?: ErrorAnswer;
+    exact?: ExactAnswer; // the page's own transforms and the nearest-edge layer
     lesson: LessonView;
     key?: Uint8ClampedArray<ArrayBuffer>; // the distances' colour key, when its scale changed
 }

@@ -13,6 +13,8 @@ import type { ErrorRequest } from './error_messages';
 import coreUrl from 'dervanel-core-wasm?url';
 import { FramePool, isRecycled, type Recycled } from './frame_pool';
 import { loadPnm } from './pnm';
+import { ExactSide } from './exact_worker';
+import { exactTexts } from './exact_texts';
 
 let core: Core;
 // The page's box for the view; the core fits the grid's view in it.
@@ -90,6 +92,10 @@ function controllerTable(): ControllerTable {
 
 // The steps a press or a tick asks for: along the timeline when one is open.
 function makeSteps(count: number): void {
+    if (exactSide.active) {
+        steps = exactSide.step(count, steps);
+        return;
+    }
     if (lesson.open) {
         steps = lesson.step(count);
         return;
@@ -103,12 +109,13 @@ function makeSteps(count: number): void {
 function answer(refused: string | null = null, painted = false): Answer {
     // A new grid may have a new shape: its view is fitted here, before anything is drawn.
     ({ width: viewWidth, height: viewHeight } = core.fitView(viewBox));
-    const lessonView = lesson.show(steps);
+    const lessonView = exactSide.active ? exactSide.show(steps) : lesson.show(steps);
     if (lessonView.moved && lessonView.end !== null) core.controlMoved(lessonView.position, lessonView.end);
     const finished = core.finishPaint();
     const into = frames.take(4 * viewWidth * viewHeight);
     const rgba = projector ? core.renderProjector(viewWidth, viewHeight, into) : core.render(viewWidth, viewHeight, into);
-    const extended = errorSide.extend(viewWidth, viewHeight, rgba ? { rgba, width: viewWidth, height: viewHeight } : null);
+    const errors = errorSide.extend(viewWidth, viewHeight, rgba ? { rgba, width: viewWidth, height: viewHeight } : null);
+    const extended = { ...errors, ...exactSide.extend(viewWidth, viewHeight, errors.frame, lessonView.inspected) };
     const s = state();
     const key = s.colourScale !== keyScale ? core.distanceKey(KeyWidth, projector) ?? undefined : undefined;
     if (key) keyScale = s.colourScale;
@@ -121,6 +128,7 @@ function answer(refused: string | null = null, painted = false): Answer {
         refused,
         error: extended.error,
         lesson: lessonView,
+        exact: extended.exact,
     };
 }
 
@@ -138,6 +146,15 @@ async function loadPicture(file: Blob, name: string): Promise<Answer> {
 
 function handle(request: Exclude<Request, ErrorRequest | { op: 'picture' }>): Answer {
     if (changesDemo(request)) lesson.forget();
+    // The exact transform's steps are its own timeline's; it has no cell stories.
+    if (exactSide.active && request.op === 'timeline') {
+        const done = exactSide.move(request.move, steps);
+        steps = done.steps;
+        return answer(done.refused);
+    }
+    const asksStory = (request.op === 'inspect' && (request.pixel || request.cell)) || (request.op === 'predict' && request.on) ||
+        request.op === 'reveal' || request.op === 'last-step';
+    if (exactSide.active && asksStory) return answer(exactTexts.noStories);
     switch (request.op) {
         case 'start':
             core.start();
@@ -217,6 +234,12 @@ function handle(request: Exclude<Request, ErrorRequest | { op: 'picture' }>): An
                 return answer('the grid does not fit in memory');
             steps = 0;
             return answer();
+        case 'variant':
+        case 'nearest': {
+            const refused = exactSide.handle(request);
+            if (request.op === 'variant') steps = 0;
+            return answer(refused);
+        }
         case 'timeline':
         case 'inspect':
         case 'predict':
@@ -235,7 +258,7 @@ function handle(request: Exclude<Request, ErrorRequest | { op: 'picture' }>): An
 // the error side's views resets or changes the demo behind the timeline's back.
 function changesDemo(request: Request): boolean {
     if (request.op === 'set') return request.field !== Field.Speed;
-    return !['step', 'press', 'view', 'projector', 'timeline', 'inspect', 'predict', 'marks', 'reveal', 'line', 'last-step', 'layer', 'compare', 'difference'].includes(
+    return !['step', 'press', 'view', 'projector', 'timeline', 'inspect', 'predict', 'marks', 'reveal', 'line', 'last-step', 'layer', 'compare', 'difference', 'nearest'].includes(
         request.op,
     );
 }
@@ -243,9 +266,11 @@ function changesDemo(request: Request): boolean {
 // One instance: the transforms shown side by side are demos of their own in it.
 const coreModule = WebAssembly.compileStreaming(fetch(coreUrl));
 const errorSide = new ErrorSide();
+const exactSide = new ExactSide();
 const ready = loadCore(coreModule).then((loaded) => {
     core = loaded;
     errorSide.attach(core);
+    exactSide.attach(core);
     lesson = new LessonWorker(core, () => ({ width: viewWidth, height: viewHeight }));
 });
 
