@@ -115,7 +115,8 @@ test('the nearest-edge layer and its count are the tool\'s; refused before the e
     await page.selectOption('#mode', { label: 'Single step demo' });
     await page.click('#demo-button');
     await settled(page);
-    await page.check('#nearest-layer');
+    // The refusal unticks the box again, maybe before a check could see it ticked.
+    await page.click('#nearest-layer');
     await page.waitForFunction(() => document.getElementById('message').textContent !== '');
     await settled(page);
     assert.equal(await page.locator('#message').textContent(), 'The nearest-edge layer needs the finished transform: run it to the end first.');
