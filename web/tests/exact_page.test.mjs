@@ -30,6 +30,15 @@ function nearestRender(args, width, height) {
     return { width, height: rows, rgb: bytes.subarray(bytes.length - 3 * width * rows) };
 }
 
+// The tool's error layer of a state, legend band included.
+function errorRender(args, width, height) {
+    const file = join(scratch, 'error.ppm');
+    execFileSync(tool, [...args, '--error', '--view', `${width}x${height}`, '--render', file]);
+    const bytes = readFileSync(file);
+    const rows = height + LegendHeight;
+    return { width, height: rows, rgb: bytes.subarray(bytes.length - 3 * width * rows) };
+}
+
 async function goTo(page, step) {
     await page.locator('#timeline-step').evaluate((slider, to) => {
         slider.value = String(to);
@@ -102,6 +111,15 @@ test('the mended rule is the tool\'s, and choosing a window transform again leav
     const { width, height } = await view(page);
     assertSamePicture(await canvasRgb(page), toolRender(['--transform', 'euclidean8-mended', '--mode', 'complete'], width, height), 'mended');
     assert.equal(await page.inputValue('#transform'), 'mended');
+    // Its own error layer and figures, the tool's.
+    const state = ['--transform', 'euclidean8-mended', '--mode', 'complete'];
+    await page.selectOption('#layer', 'error');
+    await page.waitForFunction(() => document.getElementById('view').height > document.getElementById('view').width);
+    await settled(page);
+    assertSamePicture(await canvasRgb(page), errorRender(state, width, height), 'mended error layer');
+    const inner = toolJson([...state, '--error']).interiorFigures;
+    assert.match(await page.locator('#error-figures').innerText(), new RegExp(`Largest over-estimate\\s+${inner.maxOverPixels.toFixed(1)} pixels`));
+    await page.selectOption('#layer', 'distances');
     await page.selectOption('#transform', { label: 'Euclidean chamfer' });
     await settled(page);
     assertSamePicture(await canvasRgb(page), toolRender(['--transform', 'euclidean8', '--mode', 'complete'], width, height), 'the defined rule again');
