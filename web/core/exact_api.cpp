@@ -42,14 +42,14 @@ std::vector<unsigned char> pixels;
 CellRaster raster;
 
 // The exact map and its work need about 8 ints a cell (the sides, the first
-// pass's heights over the cells and gaps, the map, its squares and its step);
-// the room is made sure of first: an allocation failing part way would end
-// the module.
+// pass's heights over the cells and gaps, the map, its squares and its step),
+// the finished demo its view is drawn over and a copy of it 8 more; the room
+// is made sure of first: an allocation failing part way would end the module.
 bool RoomForExact(const DemoState& s)
 {
     if (s.gridWidth > MaxGridSide || s.gridHeight > MaxGridSide)
         return false;
-    int* probe = TryAllocateGridArray(static_cast<long long>(s.gridWidth) * s.gridHeight * 8);
+    int* probe = TryAllocateGridArray(static_cast<long long>(s.gridWidth) * s.gridHeight * 16);
     delete[] probe;
     return probe != nullptr;
 }
@@ -75,9 +75,14 @@ void RecordColumn(const ExactColumnStep& c)
         record.push_back(Tenths(g));
 }
 
+// The most parabola values a row's record holds: past it the row is too long
+// to draw, and its record holds none.
+constexpr long long MaxRowValues = 1 << 20;
+
 void RecordRow(const ExactRowStep& r, int width)
 {
-    const int places = 2 * width - 1;
+    const bool drawable = static_cast<long long>(r.parabolas.size()) * (2 * width - 1) <= MaxRowValues;
+    const int places = drawable ? 2 * width - 1 : 0;
     record = {2, r.y, static_cast<int>(r.parabolas.size()), static_cast<int>(r.envelope.size()), places};
     for (const Parabola& p : r.parabolas)
         record.insert(record.end(), {p.column, static_cast<int>(p.height)});

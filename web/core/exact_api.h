@@ -50,7 +50,8 @@ int dervanel_exact_value(int x, int y);
 //     column), then n distances down the cells' column and g down the gap to
 //     its right, in tenths (DervanelExactNone: no edge point on it);
 //   a row: [2] p parabolas, [3] e envelope pieces, [4] q, the half-pixel
-//     places along the row (2 W - 1), then per parabola its half-pixel column
+//     places along the row (2 W - 1; 0 for a row too long to draw, whose
+//     p x q values would pass a million), then per parabola its half-pixel column
 //     and height (a squared half-pixel length), per piece the first cell it
 //     covers and its parabola's column, per parabola its q values
 //     (Q - column)^2 + height at Q = 0 to q - 1, and the lower envelope's q

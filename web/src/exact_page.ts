@@ -134,7 +134,13 @@ export class ExactPage {
         drawing.replaceChildren();
         figure.hidden = work.parabolas.length === 0;
         element('exact-row-caption').textContent = exactTexts.rowFigure(work.row);
-        if (work.parabolas.length === 0) return;
+        drawing.hidden = work.places === 0; // a row too long to draw: its pieces alone
+        for (const piece of work.envelope) {
+            const li = document.createElement('li');
+            li.textContent = exactTexts.envelopePiece(piece.fromCell, pixels(piece.column));
+            pieces.append(li);
+        }
+        if (work.parabolas.length === 0 || work.places === 0) return;
         const width = 400;
         const height = 200;
         const top = Math.max(16, 2 * Math.max(...work.lowest));
@@ -146,11 +152,6 @@ export class ExactPage {
         for (let q = 0; q < work.places; q += 2) drawing.append(svg('line', { x1: x(q), y1: height, x2: x(q), y2: height - 6, class: 'axis' }));
         for (const p of work.parabolas) drawing.append(svg('polyline', { points: line(p.values), class: 'parabola' }));
         drawing.append(svg('polyline', { points: line(work.lowest), class: 'envelope' }));
-        for (const piece of work.envelope) {
-            const li = document.createElement('li');
-            li.textContent = exactTexts.envelopePiece(piece.fromCell, pixels(piece.column));
-            pieces.append(li);
-        }
     }
 
     // What a link keeps of them.

@@ -16,6 +16,7 @@ export const exactTexts = {
     nearestUnfinished: 'The nearest-edge layer needs the finished transform: run it to the end first.',
     nearestTooBig: 'The nearest-edge layer cannot be shown: the exact distance of a grid this big does not fit in memory.',
     nearestOfExact: 'The nearest-edge layer tells of a transform\'s own points: choose one of the transforms that propagate.',
+    noErrorLayer: 'The exact transform is the exact distance: its error is nought in every cell.',
     exactTooBig: 'The exact distance of a grid this big does not fit in memory.',
     outsideTimeline: (step: number, end: number) => `Step ${step} is outside the timeline: it runs from 0 to ${end}.`,
     noBreakpoints: 'The exact transform has no breakpoints: each of its steps works a whole column or row.',

@@ -45,7 +45,13 @@ export class ExactSide {
                 if (this.exact.mended() !== (request.variant === 'mended')) this.exact.setMended(request.variant === 'mended');
                 this.variant = request.variant;
                 this.forget();
-                if (this.active) this.nearest = false;
+                if (this.active) {
+                    this.nearest = false;
+                    if (this.ensureOpen() < 0) {
+                        this.variant = null;
+                        return exactTexts.exactTooBig;
+                    }
+                }
                 return null;
             case 'nearest':
                 if (request.on) {
@@ -77,6 +83,11 @@ export class ExactSide {
             default:
                 return exactTexts.nearestUnfinished;
         }
+    }
+
+    // The error layer takes the view's place: the nearest-edge layer leaves it.
+    leaveLayer(): void {
+        this.nearest = false;
     }
 
     // The demo changed another way: the steps are recorded again when next needed.

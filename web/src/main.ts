@@ -222,7 +222,7 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     const preset = errorPage.shownPreset;
     if (preset) source = { kind: 'preset', name: preset };
     else if (source.kind === 'preset') source = { kind: 'pattern' };
-    key.show(answer.key, core.colourScale, answer.error?.layer === 'error');
+    key.show(answer.key, core.colourScale, answer.error?.layer === 'error' || answer.exact?.nearest.on === true);
     if (answer.frame) {
         if (frame) bridge.recycle(frame.rgba.buffer);
         frame = answer.frame;

@@ -238,6 +238,9 @@ function handle(request: Exclude<Request, ErrorRequest | { op: 'picture' }>): An
         case 'nearest': {
             const refused = exactSide.handle(request);
             if (request.op === 'variant') steps = 0;
+            // The exact transform, or the nearest-edge layer, takes the view's place of the error layer.
+            const layerOn = request.op === 'nearest' ? request.on : request.variant === 'exact';
+            if (!refused && layerOn) void errorSide.handle({ op: 'layer', layer: 'distances' });
             return answer(refused);
         }
         case 'timeline':
@@ -287,7 +290,11 @@ self.onmessage = async (event: MessageEvent<Request | Recycled>) => {
         lesson.forget();
         steps = 0;
     }
-    const reply = isErrorRequest(request) ? answer(await errorSide.handle(request))
+    // The error layer takes the nearest-edge layer's place; the exact transform has none.
+    const errorLayer = isErrorRequest(request) && request.op === 'layer' && request.layer === 'error';
+    if (errorLayer && !exactSide.active) exactSide.leaveLayer();
+    const reply = errorLayer && exactSide.active ? answer(exactTexts.noErrorLayer)
+        : isErrorRequest(request) ? answer(await errorSide.handle(request))
         : request.op === 'picture' ? await loadPicture(request.file, request.name) : handle(request);
     reply.state.linkGrid = await linkGridText();
     if (request.op === 'start') reply.error!.lab = errorSide.labEntries();

@@ -100,6 +100,12 @@ test('the exact transform stepped is the tool\'s at every kind of step, and comp
     assertSamePicture(await canvasRgb(page), exact, '"Complete transform"');
     assert.match(await page.locator('#status').textContent(), /Exact distance complete/);
     await assertAccessible(page, 'the exact transform');
+    // Its error would be nought everywhere: the error layer is refused and the view stays.
+    await page.selectOption('#layer', 'error');
+    await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+    await settled(page);
+    assert.equal(await page.locator('#message').textContent(), 'The exact transform is the exact distance: its error is nought in every cell.');
+    assertSamePicture(await canvasRgb(page), exact, 'after the refusal');
     await page.close();
 });
 
@@ -154,6 +160,17 @@ test('the nearest-edge layer and its count are the tool\'s; refused before the e
         assert.equal(await page.locator('#nearest-count').textContent(), `${n} cell${n === 1 ? '' : 's'} whose own point is not the nearest`, keyword);
     }
     await assertAccessible(page, 'the nearest-edge layer');
+    // One layer at a time: the error layer unticks the nearest edge's, which takes its place again.
+    const state = ['--transform', 'euclidean8-mended', '--mode', 'complete'];
+    await page.selectOption('#layer', 'error');
+    await settled(page);
+    assert.equal(await page.isChecked('#nearest-layer'), false);
+    const { width, height } = await view(page);
+    assertSamePicture(await canvasRgb(page), errorRender(state, width, height - LegendHeight), 'error layer after the nearest one');
+    await page.check('#nearest-layer');
+    await settled(page);
+    assert.equal(await page.inputValue('#layer'), 'distances');
+    assertSamePicture(await canvasRgb(page), nearestRender(state, width, height - LegendHeight), 'nearest layer after the error one');
     await page.close();
 });
 
