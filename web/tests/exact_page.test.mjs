@@ -245,3 +245,24 @@ test('a link keeps the exact transform at its step and the nearest-edge layer; a
     await old.close();
     await page.close();
 });
+
+test('the animated demo runs the exact transform to its end and finishes as any transform does', async () => {
+    const page = await openPage(session, '#explore');
+    await page.selectOption('#mode', { label: 'Animated demo' });
+    await page.selectOption('#transform', { label: 'Exact (pass by pass)' });
+    await settled(page);
+    const end = Number(await page.locator('#timeline-step').getAttribute('max'));
+    const resetLabel = 'Reset demo'; // the window's button at the end
+    await page.click('#demo-button');
+    await page.waitForFunction((e) => Number(document.getElementById('timeline-step').value) === e, end);
+    await page.waitForFunction((label) => document.getElementById('demo-button').textContent === label, resetLabel);
+    await settled(page);
+    const { width, height } = await view(page);
+    assertSamePicture(await canvasRgb(page), toolRender(['--exact'], width, height), 'the end');
+    // The reset goes back to step 0, the grid split at the threshold.
+    await page.click('#demo-button');
+    await settled(page);
+    assert.equal(Number(await page.locator('#timeline-step').inputValue()), 0);
+    assertSamePicture(await canvasRgb(page), toolRender(['--transform', 'exact', '--mode', 'step'], width, height), 'after the reset');
+    await page.close();
+});
