@@ -19,6 +19,7 @@ export interface ExactHooks {
 
 const ChoiceOf: Record<string, Variant> = { exact: 'exact', mended: 'mended' };
 const SvgNs = 'http://www.w3.org/2000/svg';
+const MostParabolasDrawn = 60;
 
 function element<T extends HTMLElement>(id: string): T {
     return document.getElementById(id) as T;
@@ -150,7 +151,12 @@ export class ExactPage {
         drawing.setAttribute('viewBox', `0 0 ${width} ${height}`);
         drawing.append(svg('line', { x1: 0, y1: height, x2: width, y2: height, class: 'axis' }));
         for (let q = 0; q < work.places; q += 2) drawing.append(svg('line', { x1: x(q), y1: height, x2: x(q), y2: height - 6, class: 'axis' }));
-        for (const p of work.parabolas) drawing.append(svg('polyline', { points: line(p.values), class: 'parabola' }));
+        // A long row's parabolas crowd the figure: past a few dozen, those of the envelope's pieces alone.
+        const pieceColumns = new Set(work.envelope.map((piece) => piece.column));
+        const drawn = work.parabolas.length <= MostParabolasDrawn ? work.parabolas : work.parabolas.filter((p) => pieceColumns.has(p.column));
+        if (drawn.length < work.parabolas.length)
+            element('exact-row-caption').textContent += exactTexts.someParabolas(drawn.length, work.parabolas.length);
+        for (const p of drawn) drawing.append(svg('polyline', { points: line(p.values), class: 'parabola' }));
         drawing.append(svg('polyline', { points: line(work.lowest), class: 'envelope' }));
     }
 

@@ -37,6 +37,7 @@ export const exactTexts = {
         `(its height the distance down that column, squared); their lower envelope, ${pieces} piece${pieces === 1 ? '' : 's'}, ` +
         'is the squared exact distance along the row.',
     rowFigure: (y: number) => `Parabolas of row ${y} and their lower envelope`,
+    someParabolas: (drawn: number, all: number) => ` (the ${drawn} of the envelope's pieces drawn, of ${all})`,
     noParabolas: 'No column has an edge point: the row has no distance.',
     envelopePiece: (from: number, column: string) => `from cell ${from}: the parabola of column ${column}`,
 };

@@ -266,3 +266,20 @@ test('the animated demo runs the exact transform to its end and finishes as any 
     assertSamePicture(await canvasRgb(page), toolRender(['--transform', 'exact', '--mode', 'step'], width, height), 'after the reset');
     await page.close();
 });
+
+test('a long row draws the parabolas of its envelope\'s pieces alone, and lists every piece', async () => {
+    const page = await openPage(session, '#explore');
+    await page.selectOption('#mode', { label: 'Single step demo' });
+    await page.locator('#size').fill('100');
+    await settled(page);
+    await page.selectOption('#transform', { label: 'Exact (pass by pass)' });
+    await settled(page);
+    const step = 100 + 40;
+    await goTo(page, step);
+    const last = toolJson(['--transform', 'exact', '--mode', 'step', '--size', '100', '--steps', String(step)]).lastStep;
+    assert.ok(last.parabolas.length > 60, 'a row with many parabolas');
+    assert.equal(await page.locator('#exact-row .parabola').count(), new Set(last.envelope.map((p) => p.column)).size);
+    assert.equal(await page.locator('#exact-envelope li').count(), last.envelope.length);
+    assert.match(await page.locator('#exact-row-caption').textContent(), new RegExp(`of ${last.parabolas.length}\\)$`));
+    await page.close();
+});
