@@ -4,6 +4,8 @@
 #include "error_raster.h" // ErrorLegendHeight
 #include "nearest_edge.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 // The nearest-edge layer as a picture: every cell coloured by its exact
@@ -12,7 +14,11 @@
 // large enough, the cells whose transform point is not the nearest crossed
 // in black, and a legend band of ErrorLegendHeight pixels below the cells.
 // RGB bytes, top row first, viewWidth x (viewHeight + ErrorLegendHeight).
-std::vector<unsigned char> NearestEdgePicture(const NearestEdgeMap& map, int viewWidth, int viewHeight);
+// With `arrowFrom`, a cell of the grid, an arrow from its centre to its
+// nearest edge point, in black, and one to the transform's own point, in
+// white, where that is another.
+std::vector<unsigned char> NearestEdgePicture(const NearestEdgeMap& map, int viewWidth, int viewHeight,
+                                              std::optional<std::pair<int, int>> arrowFrom = std::nullopt);
 
 // The colour the layer gives the cells whose nearest edge point is `point`:
 // bright, and far apart in hue for points side by side.

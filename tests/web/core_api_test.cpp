@@ -5,6 +5,7 @@
 #include "demo_controller.h"
 #include "dervanel_core.h"
 #include "error_api.h"
+#include "exact_api.h"
 #include "lesson_api.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,8 @@ bool Refused(const Request& r)
                dervanel_cell_under(n[0], n[1], n[2], n[3], 1) == -1;
     if (r.op == "buffer")
         return needs(1) && dervanel_buffer(n[0]) == nullptr;
+    if (r.op == "mended")
+        return needs(1) && dervanel_mended_set(n[0]) == 0 && dervanel_mended() == 0;
     ADD_FAILURE() << "unknown request: " << r.line;
     return false;
 }

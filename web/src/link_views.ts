@@ -11,10 +11,12 @@ export interface Views {
     preset: number | null;
     inspected: { x: number; y: number } | null;
     predict: boolean;
+    variant: 'exact' | 'mended' | null; // the page's own transform in place of the lesson's
+    nearest: boolean; // the nearest-edge layer
 }
 
 export const DefaultViews: Views = {
-    layer: 'distances', compared: [], difference: null, preset: null, inspected: null, predict: false,
+    layer: 'distances', compared: [], difference: null, preset: null, inspected: null, predict: false, variant: null, nearest: false,
 };
 
 // What a view's value may be, given the lesson the link holds.
@@ -36,6 +38,8 @@ export function writeViews(v: Views): string {
     if (v.preset !== null) fields.push(`p=${v.preset}`);
     if (v.inspected) fields.push(`x=${v.inspected.x}.${v.inspected.y}`);
     if (v.predict) fields.push('pr=1');
+    if (v.variant) fields.push(`tv=${v.variant === 'exact' ? 'e' : 'm'}`);
+    if (v.nearest) fields.push('ne=1');
     return fields.map((f) => `&${f}`).join('');
 }
 
@@ -95,6 +99,16 @@ export function readViews(fragment: string, limits: ViewLimits): { views: Views;
     read('pr', 'predict-then-reveal', (value) => {
         if (value !== '1' && value !== '0') return false;
         views.predict = value === '1';
+        return true;
+    });
+    read('tv', 'the exact or mended transform', (value) => {
+        if (value !== 'e' && value !== 'm') return false;
+        views.variant = value === 'e' ? 'exact' : 'mended';
+        return true;
+    });
+    read('ne', 'the nearest-edge layer', (value) => {
+        if (value !== '1' && value !== '0') return false;
+        views.nearest = value === '1';
         return true;
     });
     return { views, damaged };

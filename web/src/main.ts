@@ -15,6 +15,7 @@ import { MaxCompared } from './error_messages';
 import { exploreShown, stateOfLink } from './site/explore_hook';
 import { DistanceKey } from './distance_key';
 import { projectorPart, readProjector } from './projector_link';
+import { ExactPage } from './exact_page';
 import { inputEntry, modeChangedBy, modeNote, sizeText, type GridSource } from './page_state';
 import { MaskPage } from './mask_page';
 import('./sequence/explore_buttons').then((m) => m.attachTeacherButtons());
@@ -81,6 +82,7 @@ const maskPage = new MaskPage({
     },
 });
 const errorPage = new ErrorPage({ send, change });
+const exactPage = new ExactPage({ send, restart: () => restart(), select: controls.transform, statusLine });
 const lessons = new LessonPage({
     send, canvas, message,
     busy: () => bridge.busy,
@@ -141,6 +143,7 @@ function fill(select: HTMLSelectElement, entries: string[]): void {
 
 function showLabels(l: Labels): void {
     fill(controls.transform, l.transforms);
+    exactPage.addChoices();
     fill(controls.input, l.inputs);
     fill(controls.mode, l.modes);
     const [transformGroup, demoGroup, size, threshold, speed] = l.captions;
@@ -173,6 +176,7 @@ function showSliderValue(input: HTMLInputElement): void {
 // dragged is never pulled back.
 function showSettings(s: CoreState): void {
     controls.transform.value = String(s.transform);
+    exactPage.showChoice();
     // A picture or a preset is no pattern: the input choice names it.
     const entry = inputEntry(source);
     controls.input.querySelector('option[data-source]')?.remove();
@@ -226,7 +230,7 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     const preset = errorPage.shownPreset;
     if (preset) source = { kind: 'preset', name: preset };
     else if (source.kind === 'preset') source = { kind: 'pattern' };
-    key.show(answer.key, core.colourScale, answer.error?.layer === 'error');
+    key.show(answer.key, core.colourScale, answer.error?.layer === 'error' || answer.exact?.nearest.on === true);
     if (answer.frame) {
         if (frame) bridge.recycle(frame.rgba.buffer);
         frame = answer.frame;
@@ -237,6 +241,7 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     }
     statusLine.textContent = core.status;
     lessons.show(answer);
+    exactPage.show(answer);
     if (answer.refused) message.textContent = answer.refused;
     if (pendingPicture !== null && ['pixels', 'picture', 'pnm'].includes(lastOp)) {
         if (!answer.refused) source = { kind: 'picture', name: pendingPicture };
@@ -254,7 +259,7 @@ function onAnswer(answer: Answer, answerEpoch: number): void {
     if (!bridge.busy) {
         showSettings(core);
         if (linkRead && !animation.running && exploreShown())
-            link.write(core, { ...errorPage.views(), ...lessons.views() }, projectorPart(projector) + maskPage.linkPart(core.transform));
+            link.write(core, { ...errorPage.views(), ...lessons.views(), ...exactPage.views() }, projectorPart(projector) + maskPage.linkPart(core.transform));
     }
 }
 
@@ -333,7 +338,10 @@ function wireControls(): void {
         [controls.input, Field.Input],
         [controls.mode, Field.Mode],
     ];
-    for (const [select, field] of choices) select.addEventListener('change', () => change(field, Number(select.value)));
+    for (const [select, field] of choices)
+        select.addEventListener('change', () => {
+            if (select !== controls.transform || !exactPage.choose(select.value)) change(field, Number(select.value));
+        });
     const sliders: [HTMLInputElement, FieldId][] = [
         [controls.size, Field.Size],
         [controls.threshold, Field.Threshold],
@@ -439,6 +447,7 @@ function applyLesson(l: Lesson, views: Views): void {
     send({ op: 'set', field: Field.Mode, value: 1 });
     send({ op: 'set', field: Field.Transform, value: l.transform });
     maskPage.applyLink(openedWith);
+    exactPage.restore(views);
     if (views.preset !== null) send({ op: 'set', field: Field.Threshold, value: l.threshold });
     else if (l.levels) {
         // A grid of more than two levels was a picture; one drawn on the blank input has two.
@@ -457,6 +466,7 @@ function applyLesson(l: Lesson, views: Views): void {
     if (l.mode !== CompleteTransform && l.steps > 0) send({ op: 'timeline', move: { to: 'step', step: l.steps } });
     errorPage.restore(views);
     lessons.restore(views);
+    exactPage.restoreLayer(views);
 }
 
 function start(): void {
@@ -478,7 +488,7 @@ function start(): void {
         await link.read(openedWith);
         if (readProjector(openedWith)) setProjector(true);
         linkRead = true;
-        if (!bridge.busy) link.write(core!, { ...errorPage.views(), ...lessons.views() }, projectorPart(projector) + maskPage.linkPart(core!.transform));
+        if (!bridge.busy) link.write(core!, { ...errorPage.views(), ...lessons.views(), ...exactPage.views() }, projectorPart(projector) + maskPage.linkPart(core!.transform));
         showButton();
         if (!bridge.busy && !frame) canvas.dataset.ready = 'true';
     });

@@ -4,6 +4,7 @@ import type { ControllerTable } from './controller';
 import type { ErrorAnswer, ErrorRequest } from './error_messages';
 import type { LessonRequest, LessonView } from './lesson_messages';
 import type { MaskAnswer, MaskRequest } from './mask_messages';
+import type { ExactAnswer, ExactRequest } from './exact_messages';
 
 export type Request =
     | { op: 'start'; box: number }
@@ -21,6 +22,7 @@ export type Request =
     | ErrorRequest
     | LessonRequest
     | MaskRequest
+    | ExactRequest
     | { op: 'pnm'; file: Uint8Array<ArrayBuffer>; name: string };
 
 export interface Labels {
@@ -67,6 +69,7 @@ export interface Answer {
     loaded?: boolean; // a picture the worker read itself became the input
     labels?: Labels;
     error?: ErrorAnswer;
+    exact?: ExactAnswer; // the page's own transforms and the nearest-edge layer
     lesson: LessonView;
     mask?: MaskAnswer; // the chamfer mask, after a start or a request about it
     key?: Uint8ClampedArray<ArrayBuffer>; // the distances' colour key, when its scale changed

@@ -14,6 +14,8 @@ import coreUrl from 'dervanel-core-wasm?url';
 import { FramePool, isRecycled, type Recycled } from './frame_pool';
 import { loadPnm } from './pnm';
 import { MaskSide } from './mask_worker';
+import { ExactSide } from './exact_worker';
+import { exactTexts } from './exact_texts';
 
 let core: Core;
 // The page's box for the view; the core fits the grid's view in it.
@@ -91,6 +93,10 @@ function controllerTable(): ControllerTable {
 
 // The steps a press or a tick asks for: along the timeline when one is open.
 function makeSteps(count: number): void {
+    if (exactSide.active) {
+        steps = exactSide.step(count, steps);
+        return;
+    }
     if (lesson.open) {
         steps = lesson.step(count);
         return;
@@ -104,12 +110,13 @@ function makeSteps(count: number): void {
 function answer(refused: string | null = null, painted = false): Answer {
     // A new grid may have a new shape: its view is fitted here, before anything is drawn.
     ({ width: viewWidth, height: viewHeight } = core.fitView(viewBox));
-    const lessonView = lesson.show(steps);
+    const lessonView = exactSide.active ? exactSide.show(steps) : lesson.show(steps);
     if (lessonView.moved && lessonView.end !== null) core.controlMoved(lessonView.position, lessonView.end);
     const finished = core.finishPaint();
     const into = frames.take(4 * viewWidth * viewHeight);
     const rgba = projector ? core.renderProjector(viewWidth, viewHeight, into) : core.render(viewWidth, viewHeight, into);
-    const extended = errorSide.extend(viewWidth, viewHeight, rgba ? { rgba, width: viewWidth, height: viewHeight } : null);
+    const errors = errorSide.extend(viewWidth, viewHeight, rgba ? { rgba, width: viewWidth, height: viewHeight } : null);
+    const extended = { ...errors, ...exactSide.extend(viewWidth, viewHeight, errors.frame, lessonView.inspected) };
     const s = state();
     const key = s.colourScale !== keyScale ? core.distanceKey(KeyWidth, projector) ?? undefined : undefined;
     if (key) keyScale = s.colourScale;
@@ -122,6 +129,7 @@ function answer(refused: string | null = null, painted = false): Answer {
         refused,
         error: extended.error,
         lesson: lessonView,
+        exact: extended.exact,
     };
 }
 
@@ -139,6 +147,15 @@ async function loadPicture(file: Blob, name: string): Promise<Answer> {
 
 function handle(request: Exclude<Request, ErrorRequest | { op: 'picture' }>): Answer {
     if (changesDemo(request)) lesson.forget();
+    // The exact transform's steps are its own timeline's; it has no cell stories.
+    if (exactSide.active && request.op === 'timeline') {
+        const done = exactSide.move(request.move, steps);
+        steps = done.steps;
+        return answer(done.refused);
+    }
+    const asksStory = (request.op === 'inspect' && (request.pixel || request.cell)) || (request.op === 'predict' && request.on) ||
+        request.op === 'reveal' || request.op === 'last-step';
+    if (exactSide.active && asksStory) return answer(exactTexts.noStories);
     switch (request.op) {
         case 'start':
             core.start();
@@ -227,6 +244,14 @@ function handle(request: Exclude<Request, ErrorRequest | { op: 'picture' }>): An
                 steps = 0;
             }
             return { ...answer(), mask };
+        case 'variant':
+        case 'nearest': {
+            const refused = exactSide.handle(request);
+            if (request.op === 'variant') steps = 0;
+            // The exact transform, or the nearest-edge layer, takes the view's place of the error layer.
+            const layerOn = request.op === 'nearest' ? request.on : request.variant === 'exact';
+            if (!refused && layerOn) void errorSide.handle({ op: 'layer', layer: 'distances' });
+            return answer(refused);
         }
         case 'timeline':
         case 'inspect':
@@ -246,7 +271,7 @@ function handle(request: Exclude<Request, ErrorRequest | { op: 'picture' }>): An
 // the error side's views resets or changes the demo behind the timeline's back.
 function changesDemo(request: Request): boolean {
     if (request.op === 'set') return request.field !== Field.Speed;
-    return !['step', 'press', 'view', 'projector', 'timeline', 'inspect', 'predict', 'marks', 'reveal', 'line', 'last-step', 'layer', 'compare', 'difference', 'mask'].includes(
+    return !['step', 'press', 'view', 'projector', 'timeline', 'inspect', 'predict', 'marks', 'reveal', 'line', 'last-step', 'layer', 'compare', 'difference', 'mask', 'nearest'].includes(
         request.op,
     );
 }
@@ -256,10 +281,12 @@ const coreModule = WebAssembly.compileStreaming(fetch(coreUrl));
 const errorSide = new ErrorSide();
 const maskSide = new MaskSide();
 errorSide.followMask = (handle) => maskSide.follow(handle);
+const exactSide = new ExactSide();
 const ready = loadCore(coreModule).then((loaded) => {
     core = loaded;
     errorSide.attach(core);
     maskSide.attach(core);
+    exactSide.attach(core);
     lesson = new LessonWorker(core, () => ({ width: viewWidth, height: viewHeight }));
 });
 
@@ -276,7 +303,11 @@ self.onmessage = async (event: MessageEvent<Request | Recycled>) => {
         lesson.forget();
         steps = 0;
     }
-    const reply = isErrorRequest(request) ? answer(await errorSide.handle(request))
+    // The error layer takes the nearest-edge layer's place; the exact transform has none.
+    const errorLayer = isErrorRequest(request) && request.op === 'layer' && request.layer === 'error';
+    if (errorLayer && !exactSide.active) exactSide.leaveLayer();
+    const reply = errorLayer && exactSide.active ? answer(exactTexts.noErrorLayer)
+        : isErrorRequest(request) ? answer(await errorSide.handle(request))
         : request.op === 'picture' ? await loadPicture(request.file, request.name) : handle(request);
     reply.state.linkGrid = await linkGridText();
     if (request.op === 'start') reply.error!.lab = errorSide.labEntries();

@@ -550,6 +550,7 @@ function refused(op, n) {
         case 'cellunder':
             return c.dervanel_cell_under(n[0], n[1], n[2], n[3], 0) === -1 && c.dervanel_cell_under(n[0], n[1], n[2], n[3], 1) === -1;
         case 'buffer': return c.dervanel_buffer(n[0]) === 0;
+        case 'mended': return c.dervanel_mended_set(n[0]) === 0 && c.dervanel_mended() === 0;
         default: throw new Error(`unknown request "${op}"`);
     }
 }

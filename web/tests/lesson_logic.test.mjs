@@ -80,12 +80,20 @@ const limits = { transforms: 4, mainTransform: 3, maxCompared: 3, presets: 6, wi
 const lesson = '#t=3&i=1&w=15&h=15&th=70&m=1&sp=20&n=341';
 
 test('a link\'s views round-trip; a link without them, as the page wrote before, gets the defaults', () => {
-    const views = { layer: 'error', compared: [0, 2], difference: [3, 0], preset: 5, inspected: { x: 14, y: 0 }, predict: true };
+    const views = { ...DefaultViews, layer: 'error', compared: [0, 2], difference: [3, 0], preset: 5, inspected: { x: 14, y: 0 }, predict: true };
     const written = writeViews(views);
     assert.equal(written, '&v=e&c=0.2&d=3.0&p=5&x=14.0&pr=1');
     assert.deepEqual(readViews(lesson + written, limits), { views, damaged: [] });
     assert.equal(writeViews(DefaultViews), '');
     assert.deepEqual(readViews(lesson, limits), { views: DefaultViews, damaged: [] });
+});
+
+test('the page\'s own transform and the nearest-edge layer round-trip in a link\'s views', () => {
+    for (const [variant, nearest, written] of [['exact', false, '&tv=e'], ['mended', true, '&tv=m&ne=1'], [null, true, '&ne=1']]) {
+        const views = { ...DefaultViews, variant, nearest };
+        assert.equal(writeViews(views), written);
+        assert.deepEqual(readViews(lesson + written, limits), { views, damaged: [] }, written);
+    }
 });
 
 test('a view that cannot be read takes its default and is named; the others hold', () => {
@@ -108,11 +116,14 @@ test('a view that cannot be read takes its default and is named; the others hold
         ['x=1.2e1', 'the inspected cell'],
         ['x=99999999.1', 'the inspected cell'],
         ['pr=2', 'predict-then-reveal'],
+        ['tv=x', 'the exact or mended transform'],
+        ['tv=', 'the exact or mended transform'],
+        ['ne=2', 'the nearest-edge layer'],
     ];
     // Beside the part tampered: a layer, a side by side and (but for a side
     // by side tampered, which it needs) a difference map that hold.
     const held = { v: ['v=e', 'layer', 'error'], c: ['c=0', 'compared', [0]], d: ['d=3.0', 'difference', [3, 0]] };
-    const names = { v: 'layer', c: 'compared', d: 'difference', p: 'preset', x: 'inspected', pr: 'predict' };
+    const names = { v: 'layer', c: 'compared', d: 'difference', p: 'preset', x: 'inspected', pr: 'predict', tv: 'variant', ne: 'nearest' };
     for (const [field, part] of cases) {
         const key = field.slice(0, field.indexOf('='));
         const kept = Object.entries(held).filter(([k]) => k !== key && !(key === 'c' && k === 'd'));
