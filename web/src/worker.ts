@@ -244,6 +244,7 @@ function handle(request: Exclude<Request, ErrorRequest | { op: 'picture' }>): An
                 steps = 0;
             }
             return { ...answer(), mask };
+        }
         case 'variant':
         case 'nearest': {
             const refused = exactSide.handle(request);
