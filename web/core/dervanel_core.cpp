@@ -9,6 +9,7 @@
 #include "family_common.h"
 #include "grid_fit.h"
 #include "grid_limits.h"
+#include "language.h"
 #include "projector_raster.h"
 #include "render_rules.h"
 #include "unit_texts.h"
@@ -404,6 +405,12 @@ int dervanel_limit(int which)
     }
 }
 
+void dervanel_set_language(int language)
+{
+    if (language >= 0 && language <= static_cast<int>(Language::Doubled))
+        SetLanguage(static_cast<Language>(language));
+}
+
 const char* dervanel_label(int list, int index)
 {
     static const char* const demoButton[] = {DemoButtonLabel::Start, DemoButtonLabel::NextStep,
@@ -412,10 +419,10 @@ const char* dervanel_label(int list, int index)
     static const char* const captions[] = {ControlLabel::TransformGroup, ControlLabel::DemoGroup,
                                            ControlLabel::Size, ControlLabel::Threshold, ControlLabel::Speed};
     auto entry = [index](const auto& texts) -> const char* {
-        return index >= 0 && index < static_cast<int>(std::size(texts)) ? texts[index] : nullptr;
+        return index >= 0 && index < static_cast<int>(std::size(texts)) ? Translated(texts[index]) : nullptr;
     };
     auto label = [index](const auto& choices) -> const char* {
-        return index >= 0 && index < static_cast<int>(std::size(choices)) ? choices[index].label : nullptr;
+        return index >= 0 && index < static_cast<int>(std::size(choices)) ? Translated(choices[index].label) : nullptr;
     };
     switch (list)
     {

@@ -5,6 +5,7 @@
 #include "choices.h"
 #include "dervanel_core.h"
 #include "engine.h"
+#include "language.h"
 #include "lesson_records.h"
 #include "render_rules.h"
 #include "pseudocode.h"
@@ -294,9 +295,9 @@ const int* dervanel_next_change(void)
     return hit ? record.data() : nullptr;
 }
 
-const char* dervanel_stage_name(int stage) { return StageName(theDemo.transformType, stage); }
+const char* dervanel_stage_name(int stage) { return Translated(StageName(theDemo.transformType, stage)); }
 
-const char* dervanel_neighbour_name(int dx, int dy) { return NeighbourName(dx, dy); }
+const char* dervanel_neighbour_name(int dx, int dy) { return Translated(NeighbourName(dx, dy)); }
 
 const char* dervanel_quantity_text(int form, int a, int b)
 {
