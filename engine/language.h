@@ -13,7 +13,7 @@ enum class Language
 {
     English,
     French,
-    Doubled, // every text twice, a space between: for the page's tests of long texts
+    Doubled, // every text the page shows twice, a space between: for its tests of long texts
 };
 
 // The language of every text made from now on; English until set.
@@ -22,7 +22,8 @@ Language CurrentLanguage();
 
 // `english` in the current language: the table's text, or `english` itself
 // when the table has none (a text that is the same in both, such as "3-4").
-// The pointer stays valid for as long as the program runs.
+// Doubled writes its texts in English until they leave (Shown). The pointer
+// stays valid for as long as the program runs.
 const char* Translated(const char* english);
 std::string Translated(const std::string& english);
 
@@ -30,6 +31,11 @@ std::string Translated(const std::string& english);
 // ...) replaced, in order, by the next of `args`, already written as text;
 // "%%" is a percent sign.
 std::string Filled(const char* english, std::initializer_list<std::string> args);
+
+// A text as it leaves the core for the page: itself, or in Doubled itself
+// twice with a space between, so that each text the page shows is doubled
+// once, however it was put together. Valid for as long as the program runs.
+const char* Shown(const char* text);
 
 // A number written with a decimal point ("1.5"), with the current language's
 // decimal mark: "1,5" in French.

@@ -319,7 +319,7 @@ void dervanel_switch_to_complete(void)
     pageController.Handle(DemoEvent::ModeChanged, theDemo.demoMode);
 }
 
-const char* dervanel_status(void) { return theDemo.statusText.c_str(); }
+const char* dervanel_status(void) { return Shown(theDemo.statusText.c_str()); }
 
 unsigned char* dervanel_buffer(int bytes)
 {
@@ -419,10 +419,10 @@ const char* dervanel_label(int list, int index)
     static const char* const captions[] = {ControlLabel::TransformGroup, ControlLabel::DemoGroup,
                                            ControlLabel::Size, ControlLabel::Threshold, ControlLabel::Speed};
     auto entry = [index](const auto& texts) -> const char* {
-        return index >= 0 && index < static_cast<int>(std::size(texts)) ? Translated(texts[index]) : nullptr;
+        return index >= 0 && index < static_cast<int>(std::size(texts)) ? Shown(Translated(texts[index])) : nullptr;
     };
     auto label = [index](const auto& choices) -> const char* {
-        return index >= 0 && index < static_cast<int>(std::size(choices)) ? Translated(choices[index].label) : nullptr;
+        return index >= 0 && index < static_cast<int>(std::size(choices)) ? Shown(Translated(choices[index].label)) : nullptr;
     };
     switch (list)
     {
@@ -506,7 +506,7 @@ int dervanel_demo_cell_value(int handle, int x, int y)
 const char* dervanel_demo_status(int handle)
 {
     const DemoState* s = DemoOfHandle(handle);
-    return s ? s->statusText.c_str() : "";
+    return s ? Shown(s->statusText.c_str()) : "";
 }
 
 int dervanel_demo_load_grey(int handle, const int* levels, int width, int height, int threshold)

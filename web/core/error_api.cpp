@@ -138,7 +138,7 @@ double dervanel_error_region_figure(int region, int figure)
     }
 }
 
-const char* dervanel_ring_error_why(void) { return Translated(RingErrorWhy); }
+const char* dervanel_ring_error_why(void) { return Shown(Translated(RingErrorWhy)); }
 
 int dervanel_exact_cell(int x, int y) { return MeasuredCell(measure.exact.tenths, x, y); }
 int dervanel_error_cell(int x, int y) { return MeasuredCell(measure.errors, x, y); }
@@ -233,7 +233,7 @@ const char* dervanel_lab_text(int index, int field)
     case 3: labText = LabTitle(layout); break;
     default: return nullptr;
     }
-    return labText.c_str();
+    return Shown(labText.c_str());
 }
 
 int dervanel_lab_load(int index)
