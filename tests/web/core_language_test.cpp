@@ -6,10 +6,14 @@
 #include "dervanel_core.h"
 #include "error_api.h"
 #include "exercises.h"
+#include "demo_state.h"
+#include "engine.h"
 #include "family_common.h"
 #include "language.h"
 #include "lesson_api.h"
 #include "lesson_records.h"
+#include "worksheet.h"
+#include "worksheet_html.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +148,12 @@ bool SameByNature(const std::string& text)
     return std::none_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
+// The same in French too: those, and words French writes as English does.
+bool SameInFrench(const std::string& text)
+{
+    return SameByNature(text) || text == "positive" || text == "Questions" || text == "min" || text == "max";
+}
+
 TEST(CoreLanguageTest, EveryTableEntryKeepsTheEnglishConversions)
 {
     std::size_t count = 0;
@@ -203,12 +213,14 @@ TEST(CoreLanguageTest, EveryTextOfAnotherLanguageIsItsOwn)
         for (std::size_t i = 0; i < english.size(); ++i)
         {
             ASSERT_EQ(english[i].where, other[i].where);
-            if (SameByNature(english[i].text) || english[i].text == "positive")
-                continue;
-            if (language == Language::Doubled)
+            if (language == Language::Doubled && !SameByNature(english[i].text))
+            {
                 EXPECT_EQ(other[i].text, english[i].text + " " + english[i].text) << english[i].where;
-            else
+            }
+            if (language == Language::French && !SameInFrench(english[i].text))
+            {
                 EXPECT_NE(english[i].text, other[i].text) << english[i].where;
+            }
         }
     }
     // The English run after the others says what it said before them.
@@ -216,6 +228,48 @@ TEST(CoreLanguageTest, EveryTextOfAnotherLanguageIsItsOwn)
     ASSERT_EQ(english.size(), again.size());
     for (std::size_t i = 0; i < english.size(); ++i)
         EXPECT_EQ(english[i].text, again[i].text) << english[i].where;
+}
+
+// The text between a worksheet's tags, one entry a run of text.
+std::vector<std::string> WorksheetTexts(Language language, int transform)
+{
+    LanguageScope scope(language);
+    dervanel_start();
+    const std::vector<int> levels = SeededWorksheetGrid(11, 12, 12, WorksheetLevel::Medium);
+    InstallGreyGrid(12, 12, levels);
+    theDemo.threshold = WorksheetGridThreshold;
+    theDemo.transformType = transform;
+    theDemo.demoMode = SingleStepDemo;
+    ResetTransform();
+    const Worksheet sheet = MakeWorksheet(theDemo.statusText, 11, WorksheetLevel::Medium);
+    const std::string html = WorksheetHtml(sheet, Translated(Inputs[0].label), Translated("easy"));
+    std::vector<std::string> texts;
+    const std::size_t body = html.find("<body>");
+    for (std::size_t at = html.find('>', body); at != std::string::npos; at = html.find('>', at + 1))
+    {
+        const std::string text = html.substr(at + 1, html.find('<', at) - at - 1);
+        if (text.find_first_not_of(" \n") != std::string::npos)
+            texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST(CoreLanguageTest, AWorksheetInFrenchHasNoEnglishText)
+{
+    for (int transform : {1, 3})
+    {
+        const std::vector<std::string> english = WorksheetTexts(Language::English, transform);
+        const std::vector<std::string> french = WorksheetTexts(Language::French, transform);
+        ASSERT_GT(english.size(), 10u);
+        ASSERT_EQ(english.size(), french.size());
+        for (std::size_t i = 0; i < english.size(); ++i)
+        {
+            if (!SameInFrench(english[i]))
+            {
+                EXPECT_NE(english[i], french[i]) << english[i];
+            }
+        }
+    }
 }
 
 TEST(CoreLanguageTest, DoubledWritesEachTextTwice)
