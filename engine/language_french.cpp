@@ -400,6 +400,14 @@ const TextPair French[] = {
      "la grille fait %s x %s\u202f; une fiche d’exercices imprime des grilles d’au plus %s cellules de côté"},
     {"the grid has no cell whose value comes from an edge, so there is nothing to work out (give it an object, or another --seed or --level)",
      "la grille n’a aucune cellule dont la valeur vient d’un contour\u202f: il n’y a rien à calculer (donnez-lui un objet, ou une autre valeur de --seed ou de --level)"},
+
+    // The words at the ends of the error layer's colour scale, drawn into its
+    // picture (view/error_raster.h, web/core/error_api.cpp): short, they sit
+    // in 60 pixels beside the scale.
+    {"too near", "trop près"},
+    {"too far", "trop loin"},
+    {"A nearer", "A plus près"},
+    {"A farther", "A plus loin"},
 };
 } // namespace
 

@@ -3,6 +3,7 @@
 // shows, made once in English and once in another language, gives a text of
 // its own for each, while English stays as the other tests pin it.
 #include "course_api.h"
+#include "bitmap_fonts.h"
 #include "dervanel_core.h"
 #include "error_api.h"
 #include "exercises.h"
@@ -270,6 +271,43 @@ TEST(CoreLanguageTest, AWorksheetInFrenchHasNoEnglishText)
             }
         }
     }
+}
+
+TEST(CoreLanguageTest, TextsDrawnIntoPicturesAreInTheFontsCharacters)
+{
+    const struct
+    {
+        const char* utf8;
+        std::string drawn;
+    } cases[] = {
+        {"too far", "too far"},
+        {"trop près", "trop pr\xe8s"},
+        {"l’image\u202f: \u22121,0", "l'image\xa0: -1,0"},
+        {"\u00ab\u00a0x\u00a0\u00bb", "\xab\xa0x\xa0\xbb"},
+        {"\u221a2 \u20ac", "?2 ?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InFontCharacters(c.utf8), c.drawn) << c.utf8;
+}
+
+// The error layer's picture, its legend's words drawn in the language set.
+std::vector<unsigned char> ErrorPicture(Language language)
+{
+    LanguageScope scope(language);
+    dervanel_start();
+    dervanel_set(DervanelTransform, 1);
+    dervanel_complete();
+    EXPECT_EQ(dervanel_error_measure(), 1);
+    const unsigned char* rgba = dervanel_error_render(300, 300);
+    const int height = 300 + dervanel_error_legend_height();
+    return std::vector<unsigned char>(rgba, rgba + 4 * 300 * height);
+}
+
+TEST(CoreLanguageTest, TheErrorLegendIsDrawnInFrenchAndEnglishComesBack)
+{
+    const std::vector<unsigned char> english = ErrorPicture(Language::English);
+    EXPECT_NE(ErrorPicture(Language::French), english);
+    EXPECT_EQ(ErrorPicture(Language::English), english);
 }
 
 TEST(CoreLanguageTest, DoubledWritesEachTextTwice)
