@@ -13,6 +13,7 @@
 #include "language.h"
 #include "lesson_api.h"
 #include "lesson_records.h"
+#include "lesson_sequence.h"
 #include "worksheet.h"
 #include "worksheet_html.h"
 
@@ -308,6 +309,33 @@ TEST(CoreLanguageTest, TheErrorLegendIsDrawnInFrenchAndEnglishComesBack)
     const std::vector<unsigned char> english = ErrorPicture(Language::English);
     EXPECT_NE(ErrorPicture(Language::French), english);
     EXPECT_EQ(ErrorPicture(Language::English), english);
+}
+
+TEST(CoreLanguageTest, ALessonSequencesFaultsAreToldInFrench)
+{
+    const char* const faulty[] = {
+        "title: A\ntext: B\n",
+        "title: A\ntitle: B\n",
+        "title: A\nnote: B\n",
+        " text\n",
+        "title: A\ntext: B\nstate: --grey 'open\n",
+        "title: A\ntext: B\nstate: \"open\n",
+        "title: A\ntext:\nstate: --size 5\n",
+        "title: A\ntext: B\x1b[2J\nstate: --size 5\n",
+        "# nothing\n",
+    };
+    for (const char* text : faulty)
+    {
+        std::string english, french;
+        std::vector<SequenceEntry> entries;
+        EXPECT_FALSE(ParseLessonSequence(text, entries, english));
+        {
+            LanguageScope scope(Language::French);
+            EXPECT_FALSE(ParseLessonSequence(text, entries, french));
+        }
+        EXPECT_NE(english, french) << text;
+        EXPECT_EQ(english.rfind("line ", 0) == 0, french.rfind("ligne ", 0) == 0) << french;
+    }
 }
 
 TEST(CoreLanguageTest, DoubledWritesEachTextTwice)
