@@ -1,10 +1,12 @@
-// The built core speaks the language the page sets: French status texts and
-// labels after setLanguage(French), English again after setLanguage(English).
+// The built cores speak the language the page sets: French status texts and
+// labels after setLanguage(French), English again after setLanguage(English);
+// the teacher's module writes its worksheet in French too.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { loadCore, Field, LabelList, Language } from '../src/dervanel_core.js';
+import { Teacher, WorksheetLevel } from '../src/teacher_core.js';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));
@@ -34,4 +36,20 @@ test('Doubled writes each text twice with a space between', () => {
     assert.equal(doubled.status, `${english.status} ${english.status}`);
     assert.deepEqual(doubled.transforms, english.transforms.map((label) => `${label} ${label}`));
     core.setLanguage(Language.English);
+});
+
+test('the teacher\'s worksheet is written in the language set', async () => {
+    const teacher = new Teacher(await loadCore(readFileSync(
+        process.env.DERVANEL_TEACHER_CORE ?? `${top}/build-wasm/web/dervanel_teacher_core.wasm`)));
+    const sheet = (language) => {
+        teacher.setLanguage(language);
+        return teacher.worksheet({ seed: 5, width: 12, height: 12, level: WorksheetLevel.Easy, transform: 1 }).html;
+    };
+    const english = sheet(Language.English);
+    const french = sheet(Language.French);
+    assert.match(english, /<html lang="en">/);
+    assert.match(french, /<html lang="fr">/);
+    assert.match(french, /<h1>Fiche d’exercices/);
+    assert.doesNotMatch(french, /Worksheet:|Answers|The boxed cells/);
+    assert.equal(sheet(Language.English), english);
 });
