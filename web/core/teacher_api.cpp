@@ -154,7 +154,7 @@ int dervanel_sequence_show(int entry, int width, int height)
 }
 
 const unsigned char* dervanel_sequence_pixels(void) { return pixels.data(); }
-const char* dervanel_sequence_status(void) { return shownStatus.c_str(); }
+const char* dervanel_sequence_status(void) { return Shown(shownStatus.c_str()); }
 const char* dervanel_state_options(int transform, int input, int width, int height, int threshold, int mode,
                                    int steps)
 {
@@ -172,4 +172,4 @@ const char* dervanel_state_options(int transform, int input, int width, int heig
     return words.c_str();
 }
 
-const char* dervanel_teacher_error(void) { return teacherError.c_str(); }
+const char* dervanel_teacher_error(void) { return Shown(teacherError.c_str()); }

@@ -52,4 +52,10 @@ test('the teacher\'s worksheet is written in the language set', async () => {
     assert.match(french, /<h1>Fiche d’exercices/);
     assert.doesNotMatch(french, /Worksheet:|Answers|The boxed cells/);
     assert.equal(sheet(Language.English), english);
+    // A refusal is a text the page shows: in Doubled, twice.
+    const refusal = () => teacher.worksheet({ seed: 5, width: 2, height: 2, level: WorksheetLevel.Easy, transform: 1 }).error;
+    const once = refusal();
+    teacher.setLanguage(Language.Doubled);
+    assert.equal(refusal(), `${once} ${once}`);
+    teacher.setLanguage(Language.English);
 });
