@@ -349,6 +349,24 @@ TEST(CoreLanguageTest, DoubledWritesEachTextTwice)
     EXPECT_EQ(std::string(Shown("")), "");
 }
 
+TEST(CoreLanguageTest, AnExerciseMarksTheChoiceAsThePageShowsIt)
+{
+    for (Language language : {Language::English, Language::French, Language::Doubled})
+    {
+        LanguageScope scope(language);
+        for (int kind : {static_cast<int>(ExerciseKind::Neighbour), static_cast<int>(ExerciseKind::Sign),
+                         static_cast<int>(ExerciseKind::Exact)})
+        {
+            ASSERT_EQ(dervanel_exercise_make(kind, 3, 7, 8), 1);
+            int right = 0, wrong = 0;
+            for (int field = 2; dervanel_exercise_text(field); ++field)
+                (dervanel_exercise_mark(dervanel_exercise_text(field)) ? right : wrong) += 1;
+            EXPECT_GE(right, 1) << kind;
+            EXPECT_GE(wrong, 1) << kind;
+        }
+    }
+}
+
 TEST(CoreLanguageTest, ANumberOutsideTheLanguagesChangesNothing)
 {
     dervanel_set_language(1);

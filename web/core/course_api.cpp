@@ -176,5 +176,13 @@ int dervanel_exercise_number(int field)
 
 int dervanel_exercise_mark(const char* answer)
 {
-    return exercise && answer && MarkAnswer(*exercise, answer) ? 1 : 0;
+    if (!exercise || !answer)
+        return 0;
+    // In Doubled the page shows, and so sends back, each choice twice.
+    std::string given = answer;
+    const std::size_t half = given.size() / 2;
+    if (CurrentLanguage() == Language::Doubled && given.size() % 2 == 1 && given[half] == ' ' &&
+        given.compare(0, half, given, half + 1, half) == 0)
+        given.resize(half);
+    return MarkAnswer(*exercise, given) ? 1 : 0;
 }
