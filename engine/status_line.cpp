@@ -2,13 +2,13 @@
 
 #include "demo_state.h"
 #include "family_common.h"
+#include "language.h"
 
-#include <cstdio>
 #include <utility>
 
 void ShowStatus(DemoState& s, const char* text)
 {
-    s.statusText = text;
+    s.statusText = Translated(text);
     if (s.statusSink)
         s.statusSink(s.statusText);
 }
@@ -40,10 +40,5 @@ const char* const EuclideanBackward =
 const char* const EuclideanBackwardReturn = "Scan left-to-right as well, to ensure isotropic propagation";
 const char* const Border = "The border (which must be outside the object) can be calculated last";
 
-std::string SeedingText()
-{
-    char text[160];
-    std::snprintf(text, sizeof text, Seeding, EdgeDistance);
-    return text;
-}
+std::string SeedingText() { return Filled(Seeding, {std::to_string(EdgeDistance)}); }
 } // namespace StatusText

@@ -10,8 +10,8 @@ using StatusSink = std::function<void(const std::string& text)>;
 
 struct DemoState;
 
-// Writes `text` as the status line of `s`: kept in its statusText, and passed
-// to its sink.
+// Writes `text` as the status line of `s`, in the current language: kept in
+// its statusText, and passed to its sink. A std::string is written as it is.
 void ShowStatus(DemoState& s, const char* text);
 void ShowStatus(DemoState& s, const std::string& text);
 

@@ -3,6 +3,7 @@
 #include "choices.h"
 #include "euclidean.h"
 #include "family_common.h"
+#include "language.h"
 #include "unit_texts.h"
 #include "weighted.h"
 
@@ -31,16 +32,22 @@ std::string BorderRuleText(const DemoState& state, int x, int y)
     const BorderRule rule = BorderRuleOf(state.transformType, state.gridWidth, state.gridHeight, x, y);
     if (!rule.onRing)
         return "";
-    std::string text = "On the border ring, which the scans do not reach: ";
     if (rule.fromX < 0)
-        return text + "the grid has no interior to fill it from.";
+        return Translated("On the border ring, which the scans do not reach: the grid has no interior to fill it from.");
     const int from = state.distanceMap[rule.fromY * state.gridWidth + rule.fromX];
     const int value = state.distanceMap[y * state.gridWidth + x];
-    text += "the border pass fills it last from its inner neighbour (" + std::to_string(rule.fromX) + ", " +
-            std::to_string(rule.fromY) + "), one " +
-            (rule.step == PixelStep ? std::string("step") : "corner step") + " (" + std::to_string(rule.step) +
-            ") further out";
+    const bool side = rule.step == PixelStep;
+    const std::string fromX = std::to_string(rule.fromX), fromY = std::to_string(rule.fromY);
+    const std::string step = std::to_string(rule.step);
     if (state.stage < CompleteStage(state.transformType))
-        return text + ".";
-    return text + ": " + UnitText::Value(from) + " - " + std::to_string(rule.step) + " = " + UnitText::Value(value) + ".";
+        return Filled(side ? "On the border ring, which the scans do not reach: the border pass fills it last from its "
+                             "inner neighbour (%s, %s), one step (%s) further out."
+                           : "On the border ring, which the scans do not reach: the border pass fills it last from its "
+                             "inner neighbour (%s, %s), one corner step (%s) further out.",
+                      {fromX, fromY, step});
+    return Filled(side ? "On the border ring, which the scans do not reach: the border pass fills it last from its "
+                         "inner neighbour (%s, %s), one step (%s) further out: %s - %s = %s."
+                       : "On the border ring, which the scans do not reach: the border pass fills it last from its "
+                         "inner neighbour (%s, %s), one corner step (%s) further out: %s - %s = %s.",
+                  {fromX, fromY, step, UnitText::Value(from), step, UnitText::Value(value)});
 }

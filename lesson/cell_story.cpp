@@ -3,7 +3,7 @@
 #include "demo_state.h"
 #include "timeline.h"
 #include "choices.h"
-#include "counted_words.h"
+#include "language.h"
 #include "unit_texts.h"
 
 #include <algorithm>
@@ -240,10 +240,10 @@ std::string ChangeLabel(const CellChange& change, int transformType)
 {
     switch (change.kind)
     {
-    case ChangeKind::Seeding: return "seeding";
-    case ChangeKind::Scan: return StageName(transformType, change.stage);
-    case ChangeKind::Roots: return "square roots";
-    case ChangeKind::Border: return "border pass";
+    case ChangeKind::Seeding: return Translated("seeding");
+    case ChangeKind::Scan: return Translated(StageName(transformType, change.stage));
+    case ChangeKind::Roots: return Translated("square roots");
+    case ChangeKind::Border: return Translated("border pass");
     }
     return "";
 }
@@ -266,10 +266,11 @@ std::string ChainSum(const CellStory& story)
 std::string ChainStepCounts(const CellStory& story)
 {
     const int direct = story.directSteps, diagonal = story.diagonalSteps;
-    if ((direct == 1) == (diagonal == 1))
-        return std::to_string(direct) + " direct and " + Counted(diagonal, "diagonal step", "diagonal steps");
-    return Counted(direct, "direct step", "direct steps") + " and " +
-           Counted(diagonal, "diagonal step", "diagonal steps");
+    // Worded whole, each count with its own noun's number.
+    const char* const words[2][2] = {
+        {"%s direct and %s diagonal steps", "%s direct steps and %s diagonal step"},
+        {"%s direct step and %s diagonal steps", "%s direct and %s diagonal step"}};
+    return Filled(words[direct == 1][diagonal == 1], {std::to_string(direct), std::to_string(diagonal)});
 }
 
 bool IsFarValue(int value, bool squared, int width, int height)

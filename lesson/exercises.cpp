@@ -5,6 +5,7 @@
 #include "demo_state.h"
 #include "drawn_shape.h"
 #include "exact_distance.h"
+#include "language.h"
 #include "pseudocode.h"
 #include "scan_candidates.h"
 #include "timeline.h"
@@ -90,13 +91,14 @@ std::string CandidatesWorking(const ScanCandidates& c)
     for (const Candidate& k : c.candidates)
     {
         const int step = c.addsStep ? k.step : -k.step;
-        text += NeighbourName(k.x - c.x, k.y - c.y) + std::string(": ") + CourseNumber(k.neighbourValue) +
-                (step < 0 ? " \u2212 " : " + ") + std::to_string(std::abs(step)) + " = " + CourseNumber(k.value) +
-                "; ";
+        text += Filled(step < 0 ? "%s: %s \u2212 %s = %s; " : "%s: %s + %s = %s; ",
+                       {Translated(NeighbourName(k.x - c.x, k.y - c.y)), CourseNumber(k.neighbourValue),
+                        std::to_string(std::abs(step)), CourseNumber(k.value)});
     }
     const Candidate& w = c.candidates[static_cast<std::size_t>(c.winner)];
-    return text + "the cell held " + CourseNumber(c.cellValue) + ", and the value nearest zero on its side is " +
-           CourseNumber(c.result) + ", from the " + NeighbourName(w.x - c.x, w.y - c.y) + " neighbour.";
+    return text + Filled("the cell held %s, and the value nearest zero on its side is %s, from the %s neighbour.",
+                         {CourseNumber(c.cellValue), CourseNumber(c.result),
+                          Translated(NeighbourName(w.x - c.x, w.y - c.y))});
 }
 
 // An interior cell that is not beside the edge, so its value takes some work.
@@ -130,26 +132,28 @@ bool MakeStepQuestion(Exercise& e, Random& random)
         return false;
     e.x = c.x;
     e.y = c.y;
-    const std::string cell = "cell " + CellName(c.x, c.y);
-    const std::string unit = IsEuclidean(e.transformType) ? " (a squared length, in hundredths)" : "";
+    const std::string cell = CellName(c.x, c.y);
     if (e.kind == ExerciseKind::NextValue)
     {
-        e.question = "The scan is at " + cell + ", which holds " + CourseNumber(c.cellValue) +
-                     ". What value does it take at the next step" + unit + "?";
+        e.question = Filled(IsEuclidean(e.transformType)
+                                ? "The scan is at cell %s, which holds %s. What value does it take at the next step "
+                                  "(a squared length, in hundredths)?"
+                                : "The scan is at cell %s, which holds %s. What value does it take at the next step?",
+                            {cell, CourseNumber(c.cellValue)});
         e.accepted = {std::to_string(c.result)};
     }
     else
     {
-        e.question = "The scan is at " + cell + ", which holds " + CourseNumber(c.cellValue) +
-                     ". Whose offer does it take at the next step?";
+        e.question = Filled("The scan is at cell %s, which holds %s. Whose offer does it take at the next step?",
+                            {cell, CourseNumber(c.cellValue)});
         for (const Candidate& k : c.candidates)
         {
-            const std::string name = NeighbourName(k.x - c.x, k.y - c.y);
+            const std::string name = Translated(NeighbourName(k.x - c.x, k.y - c.y));
             e.choices.push_back(name);
             if (k.value == c.result)
                 e.accepted.push_back(name);
         }
-        e.choices.push_back("none: it keeps its value");
+        e.choices.push_back(Translated("none: it keeps its value"));
     }
     e.working = CandidatesWorking(c);
     return true;
@@ -165,15 +169,18 @@ bool MakeFinalValue(Exercise& e, Random& random)
     const int value = theDemo.distanceMap[At(e.size, e.x, e.y)];
     const CellStory story = TellCellStory(timeline, e.x, e.y);
     e.shownSteps = 1;
-    e.question = "The grid is seeded. What value does cell " + CellName(e.x, e.y) +
-                 " hold when the transform is finished?";
+    e.question = Filled("The grid is seeded. What value does cell %s hold when the transform is finished?",
+                        {CellName(e.x, e.y)});
     e.accepted = {std::to_string(value)};
     const std::size_t steps = story.chain.empty() ? 0 : story.chain.size() - 1;
-    e.working = "Its value came through " + std::to_string(steps) + (steps == 1 ? " step: " : " steps: ") +
-                (story.chain.empty() ? std::string() : ChainSum(story));
+    const std::string sum = story.chain.empty() ? std::string() : ChainSum(story);
     if (IsEuclidean(e.transformType))
-        e.working += ", a squared length; its root in tenths is " + CourseNumber(value);
-    e.working += ".";
+        e.working = Filled(steps == 1 ? "Its value came through %s step: %s, a squared length; its root in tenths is %s."
+                                      : "Its value came through %s steps: %s, a squared length; its root in tenths is %s.",
+                           {std::to_string(steps), sum, CourseNumber(value)});
+    else
+        e.working = Filled(steps == 1 ? "Its value came through %s step: %s." : "Its value came through %s steps: %s.",
+                           {std::to_string(steps), sum});
     return true;
 }
 
@@ -184,12 +191,14 @@ bool MakeSign(Exercise& e, Random& random)
     const int level = e.levels[At(e.size, e.x, e.y)];
     const bool inside = level > e.threshold;
     e.shownSteps = 0;
-    e.question = "Is the finished value of cell " + CellName(e.x, e.y) + " positive or negative?";
-    e.choices = {"positive", "negative"};
-    e.accepted = {inside ? "positive" : "negative"};
-    e.working = "Its grey level is " + std::to_string(level) + (inside ? ", above" : ", not above") +
-                " the threshold " + std::to_string(e.threshold) + ": the cell is " +
-                (inside ? "inside, and distances inside are positive." : "outside, and distances outside are negative.");
+    e.question = Filled("Is the finished value of cell %s positive or negative?", {CellName(e.x, e.y)});
+    e.choices = {Translated("positive"), Translated("negative")};
+    e.accepted = {Translated(inside ? "positive" : "negative")};
+    e.working = Filled(inside ? "Its grey level is %s, above the threshold %s: the cell is inside, and distances inside "
+                                "are positive."
+                              : "Its grey level is %s, not above the threshold %s: the cell is outside, and distances "
+                                "outside are negative.",
+                       {std::to_string(level), std::to_string(e.threshold)});
     return true;
 }
 
@@ -218,13 +227,19 @@ bool MakeExact(Exercise& e, Random& random)
     const int value = theDemo.distanceMap[At(e.size, e.x, e.y)];
     const int truth = exact.At(e.x, e.y);
     e.shownSteps = -1; // the finished map
-    e.question = "The transform is finished. Is " + CourseNumber(value) + ", the value of cell " +
-                 CellName(e.x, e.y) + ", its exact distance to the edge (in tenths of a pixel)?";
-    e.choices = {"yes", "no"};
-    e.accepted = {value == truth ? "yes" : "no"};
-    e.working = "The exact distance from its centre to the nearest edge point is " + CourseNumber(truth) +
-                "; the transform gives " + CourseNumber(value) +
-                (value == truth ? ": exact." : ", off by " + CourseNumber(std::abs(value - truth)) + ".");
+    e.question = Filled("The transform is finished. Is %s, the value of cell %s, its exact distance to the edge (in "
+                        "tenths of a pixel)?",
+                        {CourseNumber(value), CellName(e.x, e.y)});
+    e.choices = {Translated("yes"), Translated("no")};
+    e.accepted = {Translated(value == truth ? "yes" : "no")};
+    if (value == truth)
+        e.working = Filled("The exact distance from its centre to the nearest edge point is %s; the transform gives "
+                           "%s: exact.",
+                           {CourseNumber(truth), CourseNumber(value)});
+    else
+        e.working = Filled("The exact distance from its centre to the nearest edge point is %s; the transform gives "
+                           "%s, off by %s.",
+                           {CourseNumber(truth), CourseNumber(value), CourseNumber(std::abs(value - truth))});
     return true;
 }
 
@@ -249,12 +264,13 @@ bool MakeNextChange(Exercise& e, Random& random)
     }
     e.x = c.x;
     e.y = c.y;
-    e.question = "The scan goes on from here. Which cell is the next to change? Give it as x, y.";
+    e.question = Translated("The scan goes on from here. Which cell is the next to change? Give it as x, y.");
     e.accepted = {std::to_string(c.x) + "," + std::to_string(c.y)};
-    e.working = "Cell " + CellName(c.x, c.y) + " is the first that a neighbour offers a value nearer zero: " +
-                CourseNumber(c.cellValue) + " becomes " + CourseNumber(c.result) + ".";
+    e.working = Filled("Cell %s is the first that a neighbour offers a value nearer zero: %s becomes %s.",
+                       {CellName(c.x, c.y), CourseNumber(c.cellValue), CourseNumber(c.result)});
     if (e.shownSteps < start)
-        e.working = "The " + std::to_string(start - e.shownSteps) + " cell(s) before it keep their values. " + e.working;
+        e.working = Filled("The %s cell(s) before it keep their values.", {std::to_string(start - e.shownSteps)}) +
+                    " " + e.working;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "failure_lab.h"
 
 #include "choices.h"
+#include "language.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,12 +17,13 @@ struct ClaimWord
     LabClaim claim;
     const char* direction;
     const char* unit;
+    const char* said; // the claim in words, its amount converted
 };
 
 constexpr ClaimWord ClaimWords[] = {
-    {LabClaim::OverRelative, "over", "%"},
-    {LabClaim::OverPixels, "over", "pixels"},
-    {LabClaim::UnderPixels, "under", "pixels"},
+    {LabClaim::OverRelative, "over", "%", "over %s %%"},
+    {LabClaim::OverPixels, "over", "pixels", "over %s pixels"},
+    {LabClaim::UnderPixels, "under", "pixels", "under %s pixels"},
 };
 
 // The words of `text` between spaces. Reading without streams keeps the
@@ -164,6 +166,13 @@ std::string ClaimText(const LabLayout& layout)
     return std::string(words.direction) + ' ' + amount + ' ' + words.unit;
 }
 
+std::string ClaimSaid(const LabLayout& layout)
+{
+    char amount[32];
+    std::snprintf(amount, sizeof amount, "%g", layout.amount);
+    return Filled(WordsOf(layout.claim).said, {LocalNumber(amount)});
+}
+
 std::string FormatLabLayouts(const std::vector<LabLayout>& layouts)
 {
     std::ostringstream out;
@@ -231,5 +240,5 @@ std::string LabTitle(const LabLayout& layout)
             words.erase(0, lead.size());
             break;
         }
-    return std::string(Transforms[layout.transformType].label) + ": " + words;
+    return Filled("%s: %s", {Translated(Transforms[layout.transformType].label), Translated(words)});
 }

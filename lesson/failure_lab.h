@@ -43,6 +43,9 @@ std::string FormatLabLayouts(const std::vector<LabLayout>& layouts);
 // The claim as its line reads after "claim ", as "over 41 %".
 std::string ClaimText(const LabLayout& layout);
 
+// The claim as the page says it, in the current language ("over 41 %").
+std::string ClaimSaid(const LabLayout& layout);
+
 // The layout named in words for a reader: its transform's label, then its
 // name with the transform's own word left out, as "Chamfer transform: between
 // directions".

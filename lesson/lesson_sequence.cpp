@@ -1,10 +1,12 @@
 #include "lesson_sequence.h"
 
+#include "language.h"
+
 #include <cctype>
 
 namespace
 {
-std::string At(int line) { return "line " + std::to_string(line) + ": "; }
+std::string At(int line) { return Filled("line %s: ", {std::to_string(line)}); }
 
 bool IsBlank(const std::string& line)
 {
@@ -44,7 +46,8 @@ bool SplitWords(const std::string& text, std::vector<std::string>& words, std::s
                 const size_t close = text.find(quote, i + 1);
                 if (close == std::string::npos)
                 {
-                    error = std::string("the state has an unclosed ") + (quote == '"' ? "double" : "single") + " quote";
+                    error = Translated(quote == '"' ? "the state has an unclosed double quote"
+                                                    : "the state has an unclosed single quote");
                     return false;
                 }
                 word += text.substr(i + 1, close - i - 1);
@@ -74,7 +77,8 @@ bool Finish(Reading& r, std::vector<SequenceEntry>& entries, std::string& error)
     const char* missing = r.titleLine == 0 ? "title" : r.textLine == 0 ? "text" : r.stateLine == 0 ? "state" : nullptr;
     if (missing)
     {
-        error = At(r.entry.line) + "the entry has no " + missing + " (each entry needs a title, a text and a state)";
+        error = At(r.entry.line) +
+                Filled("the entry has no %s (each entry needs a title, a text and a state)", {missing});
         return false;
     }
     if (!SplitWords(r.stateText, r.entry.state, error))
@@ -84,12 +88,14 @@ bool Finish(Reading& r, std::vector<SequenceEntry>& entries, std::string& error)
     }
     if (r.entry.state.empty())
     {
-        error = At(r.stateLine) + "the state is empty (write the options that set it, such as --mode step --steps 40)";
+        error = At(r.stateLine) +
+                Translated("the state is empty (write the options that set it, such as --mode step --steps 40)");
         return false;
     }
     if (static_cast<int>(entries.size()) >= MaxSequenceEntries)
     {
-        error = At(r.entry.line) + "a sequence holds at most " + std::to_string(MaxSequenceEntries) + " entries";
+        error = At(r.entry.line) +
+                Filled("a sequence holds at most %s entries", {std::to_string(MaxSequenceEntries)});
         return false;
     }
     entries.push_back(r.entry);
@@ -117,7 +123,7 @@ bool ParseLessonSequence(const std::string& text, std::vector<SequenceEntry>& ou
         for (char c : line)
             if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
             {
-                error = At(lineNumber) + "a control character; a sequence is plain text";
+                error = At(lineNumber) + Translated("a control character; a sequence is plain text");
                 return false;
             }
 
@@ -133,14 +139,15 @@ bool ParseLessonSequence(const std::string& text, std::vector<SequenceEntry>& ou
         {
             if (!r.last)
             {
-                error = At(lineNumber) + "a line that starts with a space goes on a field above it, and there is none";
+                error = At(lineNumber) +
+                        Translated("a line that starts with a space goes on a field above it, and there is none");
                 return false;
             }
             *r.last += " " + Trim(line);
             if (r.last->size() > MaxSequenceFieldLength)
             {
-                error = At(lineNumber) + "the field is longer than " + std::to_string(MaxSequenceFieldLength) +
-                        " characters";
+                error = At(lineNumber) +
+                        Filled("the field is longer than %s characters", {std::to_string(MaxSequenceFieldLength)});
                 return false;
             }
             continue;
@@ -158,23 +165,23 @@ bool ParseLessonSequence(const std::string& text, std::vector<SequenceEntry>& ou
             field = &r.stateText, fieldLine = &r.stateLine;
         else
         {
-            error = At(lineNumber) + "expected 'title:', 'text:' or 'state:' at the start of the line";
+            error = At(lineNumber) + Translated("expected 'title:', 'text:' or 'state:' at the start of the line");
             return false;
         }
         if (*fieldLine != 0)
         {
-            error = At(lineNumber) + "a second " + key + " in one entry (a blank line ends an entry)";
+            error = At(lineNumber) + Filled("a second %s in one entry (a blank line ends an entry)", {key});
             return false;
         }
         if (value.empty())
         {
-            error = At(lineNumber) + "the " + key + " is empty";
+            error = At(lineNumber) + Filled("the %s is empty", {key});
             return false;
         }
         if (value.size() > MaxSequenceFieldLength)
         {
-            error = At(lineNumber) + "the field is longer than " + std::to_string(MaxSequenceFieldLength) +
-                    " characters";
+            error = At(lineNumber) +
+                    Filled("the field is longer than %s characters", {std::to_string(MaxSequenceFieldLength)});
             return false;
         }
         if (!r.Started())
@@ -187,7 +194,7 @@ bool ParseLessonSequence(const std::string& text, std::vector<SequenceEntry>& ou
         return false;
     if (entries.empty())
     {
-        error = "the sequence has no entries";
+        error = Translated("the sequence has no entries");
         return false;
     }
     out = std::move(entries);

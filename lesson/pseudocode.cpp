@@ -2,9 +2,11 @@
 
 #include "choices.h"
 #include "euclidean.h"
+#include "language.h"
 #include "weighted.h"
 
 #include <array>
+#include <memory>
 
 namespace
 {
@@ -12,38 +14,44 @@ const std::string Minus = "\u2212";
 
 std::vector<std::string> WeightedLines(bool chamfer)
 {
-    return {
+    std::vector<std::string> lines = {
         "seed: a cell beside the edge \u2190 \u00b15, any other \u2190 \u00b1max",
         "forward: rows top to bottom, cells left to right",
-        std::string("  d \u2190 nearest zero of d, left \u00b1 10, up \u00b1 10") +
-            (chamfer ? ", up-left \u00b1 14, up-right \u00b1 14" : ""),
+        chamfer ? "  d \u2190 nearest zero of d, left \u00b1 10, up \u00b1 10, up-left \u00b1 14, up-right \u00b1 14"
+                : "  d \u2190 nearest zero of d, left \u00b1 10, up \u00b1 10",
         "backward: rows bottom to top, cells right to left",
-        std::string("  d \u2190 nearest zero of d, right \u00b1 10, down \u00b1 10") +
-            (chamfer ? ", down-right \u00b1 14, down-left \u00b1 14" : ""),
-        std::string("border: ring cell \u2190 inner neighbour ") + Minus + " 10, corner " + Minus +
-            (chamfer ? " 14" : " 20"),
+        chamfer ? "  d \u2190 nearest zero of d, right \u00b1 10, down \u00b1 10, down-right \u00b1 14, down-left \u00b1 14"
+                : "  d \u2190 nearest zero of d, right \u00b1 10, down \u00b1 10",
+        chamfer ? "border: ring cell \u2190 inner neighbour \u2212 10, corner \u2212 14"
+                : "border: ring cell \u2190 inner neighbour \u2212 10, corner \u2212 20",
     };
+    for (std::string& line : lines)
+        line = Translated(line);
+    return lines;
 }
 
 std::vector<std::string> EuclideanLines(bool diagonals)
 {
-    return {
+    std::vector<std::string> lines = {
         "seed: a cell beside the edge \u2190 \u00b125 and its vector to the edge, any other \u2190 far",
         "down the grid, each row:",
-        std::string("  left to right: v \u2190 shortest of v, left + (10, 0), up + (0, 10)") +
-            (diagonals ? ", up-left + (10, 10), up-right + (" + Minus + "10, 10)" : ""),
-        "  right to left: v \u2190 shorter of v, right + (" + Minus + "10, 0)",
+        diagonals ? "  left to right: v \u2190 shortest of v, left + (10, 0), up + (0, 10), up-left + (10, 10), "
+                    "up-right + (\u221210, 10)"
+                  : "  left to right: v \u2190 shortest of v, left + (10, 0), up + (0, 10)",
+        "  right to left: v \u2190 shorter of v, right + (\u221210, 0)",
         "up the grid, each row:",
-        "  right to left: v \u2190 shortest of v, right + (" + Minus + "10, 0), down + (0, " + Minus + "10)" +
-            (diagonals ? ", down-right + (" + Minus + "10, " + Minus + "10), down-left + (10, " + Minus + "10)"
-                       : std::string()),
+        diagonals ? "  right to left: v \u2190 shortest of v, right + (\u221210, 0), down + (0, \u221210), "
+                    "down-right + (\u221210, \u221210), down-left + (10, \u221210)"
+                  : "  right to left: v \u2190 shortest of v, right + (\u221210, 0), down + (0, \u221210)",
         "  left to right: v \u2190 shorter of v, left + (10, 0)",
-        "end: d \u2190 \u00b1\u221ad everywhere; ring cell \u2190 inner neighbour " + Minus + " 10, corner " + Minus +
-            " 14",
+        "end: d \u2190 \u00b1\u221ad everywhere; ring cell \u2190 inner neighbour \u2212 10, corner \u2212 14",
     };
+    for (std::string& line : lines)
+        line = Translated(line);
+    return lines;
 }
 
-std::string Cell(int x, int y) { return "Cell (" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string Cell(int x, int y) { return Filled("Cell (%s, %s)", {std::to_string(x), std::to_string(y)}); }
 
 std::string Signed(int step) { return (step < 0 ? " " + Minus + " " : " + ") + std::to_string(step < 0 ? -step : step); }
 
@@ -62,7 +70,7 @@ std::string CourseNumber(int value)
 std::string CoursePixels(int tenths)
 {
     const int magnitude = tenths < 0 ? -tenths : tenths;
-    return (tenths < 0 ? Minus : "") + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);
+    return (tenths < 0 ? Minus : "") + std::to_string(magnitude / 10) + LocalNumber(".") + std::to_string(magnitude % 10);
 }
 
 std::string WithMinusSigns(const std::string& text)
@@ -83,9 +91,14 @@ std::string WithMinusSigns(const std::string& text)
 
 const std::vector<std::string>& PseudocodeLines(int transformType)
 {
-    static const std::array<std::vector<std::string>, 4> lines = {
-        WeightedLines(false), WeightedLines(true), EuclideanLines(false), EuclideanLines(true)};
-    return lines[static_cast<std::size_t>(transformType < 0 || transformType > 3 ? 0 : transformType)];
+    // Made once in each language, as it is first asked for.
+    using Lines = std::array<std::vector<std::string>, 4>;
+    static std::array<std::unique_ptr<Lines>, 3> made;
+    std::unique_ptr<Lines>& lines = made[static_cast<std::size_t>(CurrentLanguage())];
+    if (!lines)
+        lines = std::make_unique<Lines>(
+            Lines{WeightedLines(false), WeightedLines(true), EuclideanLines(false), EuclideanLines(true)});
+    return (*lines)[static_cast<std::size_t>(transformType < 0 || transformType > 3 ? 0 : transformType)];
 }
 
 int PseudocodeLineOfStage(int transformType, int stage)
@@ -119,28 +132,29 @@ std::string StepSentence(int transformType, const ScanCandidates& c)
     if (!c.scanStep)
     {
         if (c.stage == ResetStage)
-            return euclidean ? "Seeding: a cell beside the edge takes \u00b125, half a pixel squared, with its vector "
-                               "to the edge; every other cell is far, not reached yet."
-                             : "Seeding: a cell beside the edge takes \u00b15, half a pixel; every other cell takes "
-                               "\u00b1max, not reached yet.";
+            return Translated(euclidean ? "Seeding: a cell beside the edge takes \u00b125, half a pixel squared, with "
+                                          "its vector to the edge; every other cell is far, not reached yet."
+                                        : "Seeding: a cell beside the edge takes \u00b15, half a pixel; every other "
+                                          "cell takes \u00b1max, not reached yet.");
         if (c.stage == SeededStage)
-            return "The scan starts at cell (1, 1).";
+            return Translated("The scan starts at cell (1, 1).");
         if (c.stage == (euclidean ? static_cast<int>(Euclidean::ScansDone) : static_cast<int>(Weighted::ScansDone)))
-            return euclidean ? "Square roots and border: every squared length becomes a length in tenths, and the "
-                               "outer ring takes its inner neighbour's value " + Minus + " 10."
-                             : "Border: the outer ring takes its inner neighbour's value " + Minus + " 10.";
-        return "The transform is complete.";
+            return Translated(euclidean ? "Square roots and border: every squared length becomes a length in tenths, "
+                                          "and the outer ring takes its inner neighbour's value \u2212 10."
+                                        : "Border: the outer ring takes its inner neighbour's value \u2212 10.");
+        return Translated("The transform is complete.");
     }
     const std::string cell = Cell(c.x, c.y);
     if (c.edgeCell)
-        return cell + " is beside the edge: it keeps its seed, " + CourseNumber(c.cellValue) + ".";
+        return Filled("%s is beside the edge: it keeps its seed, %s.", {cell, CourseNumber(c.cellValue)});
     if (c.winner < 0)
-        return cell + " keeps " + CourseNumber(c.cellValue) + ": no neighbour offers a value nearer zero.";
+        return Filled("%s keeps %s: no neighbour offers a value nearer zero.", {cell, CourseNumber(c.cellValue)});
     const Candidate& k = c.candidates[static_cast<std::size_t>(c.winner)];
     const int step = c.addsStep ? k.step : -k.step;
-    std::string sentence = cell + ": " + CourseNumber(c.result);
+    const std::string neighbour = Translated(NeighbourName(k.x - c.x, k.y - c.y));
+    const std::string offer = CourseNumber(k.neighbourValue) + Signed(step);
     if (euclidean)
-        sentence += " (squared length), vector " + Vector(c.resultVx, c.resultVy);
-    return sentence + ", from the " + NeighbourName(k.x - c.x, k.y - c.y) + " neighbour, " +
-           CourseNumber(k.neighbourValue) + Signed(step);
+        return Filled("%s: %s (squared length), vector %s, from the %s neighbour, %s",
+                      {cell, CourseNumber(c.result), Vector(c.resultVx, c.resultVy), neighbour, offer});
+    return Filled("%s: %s, from the %s neighbour, %s", {cell, CourseNumber(c.result), neighbour, offer});
 }

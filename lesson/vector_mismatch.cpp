@@ -2,6 +2,7 @@
 
 #include "choices.h"
 #include "euclidean.h"
+#include "language.h"
 #include "scan_candidates.h"
 #include "unit_texts.h"
 
@@ -26,8 +27,8 @@ std::string PixelsAt(int stage, long long magnitude)
     const double tenths = Euclidean::HoldsSquaredLengths(stage) ? std::sqrt(static_cast<double>(magnitude))
                                                                  : static_cast<double>(magnitude);
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f px", tenths / PixelStep);
-    return text;
+    std::snprintf(text, sizeof text, "%.1f", tenths / PixelStep);
+    return Filled("%s px", {LocalNumber(text)});
 }
 } // namespace
 
@@ -66,9 +67,8 @@ std::string MismatchText(const DemoState& s, const CellStory& story, long reache
         return "";
     const int i = story.y * s.gridWidth + story.x;
     const int vx = s.offsetMap[2 * i], vy = s.offsetMap[2 * i + 1];
-    std::string text = "Its value is not the length of its vector: " +
-                       PixelsAt(s.stage, std::llabs(s.distanceMap[i])) + " against " +
-                       PixelsAt(s.stage, LengthAt(s.stage, vx, vy)) + ".";
+    std::string text = Filled("Its value is not the length of its vector: %s against %s.",
+                              {PixelsAt(s.stage, std::llabs(s.distanceMap[i])), PixelsAt(s.stage, LengthAt(s.stage, vx, vy))});
     // The last scan change that left the value apart from the vector's squared length.
     const CellChange* took = nullptr;
     for (const CellChange& c : story.changes)
@@ -79,11 +79,19 @@ std::string MismatchText(const DemoState& s, const CellStory& story, long reache
     const Candidate& w = took->winner;
     const bool across = (w.neighbourValue > 0) != (took->after > 0);
     const bool neighbourOff = std::llabs(w.neighbourValue) != SquaredLength(w.neighbourVx, w.neighbourVy);
-    text += " Step " + std::to_string(took->step) + " (" + StageName(s.transformType, took->stage) + ") took it from the " +
-            NeighbourName(w.x - story.x, w.y - story.y) + " neighbour (" + std::to_string(w.x) + ", " +
-            std::to_string(w.y) + ")" + (across ? ", across the edge," : "") +
-            " by adding the increment to the value that cell held as it stood";
-    text += neighbourOff ? ", which was already not its vector's squared length." : ".";
-    text += " The transform is defined so; the window shows the same.";
+    static const char* const tookIt[2][2] = {
+        {"Step %s (%s) took it from the %s neighbour (%s, %s) by adding the increment to the value that cell held "
+         "as it stood.",
+         "Step %s (%s) took it from the %s neighbour (%s, %s) by adding the increment to the value that cell held "
+         "as it stood, which was already not its vector's squared length."},
+        {"Step %s (%s) took it from the %s neighbour (%s, %s), across the edge, by adding the increment to the value "
+         "that cell held as it stood.",
+         "Step %s (%s) took it from the %s neighbour (%s, %s), across the edge, by adding the increment to the value "
+         "that cell held as it stood, which was already not its vector's squared length."}};
+    text += " " + Filled(tookIt[across][neighbourOff],
+                         {std::to_string(took->step), Translated(StageName(s.transformType, took->stage)),
+                          Translated(NeighbourName(w.x - story.x, w.y - story.y)), std::to_string(w.x),
+                          std::to_string(w.y)});
+    text += " " + std::string(Translated("The transform is defined so; the window shows the same."));
     return text;
 }

@@ -3,6 +3,7 @@
 #include "cell_story.h"
 #include "choices.h"
 #include "counted_words.h"
+#include "language.h"
 #include "demo_state.h"
 #include "drawn_shape.h"
 #include "error_layer.h"
@@ -63,7 +64,7 @@ std::string Cell(int x, int y) { return "(" + std::to_string(x) + ", " + std::to
 std::string Pixels(int tenths)
 {
     const int magnitude = std::abs(tenths);
-    return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);
+    return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + LocalNumber(".") + std::to_string(magnitude % 10);
 }
 
 // The cells a level asks about and how far from the edge they may lie.
@@ -192,13 +193,19 @@ Worksheet MakeWorksheet(const std::string& statusAtStart, std::uint64_t seed, Wo
         const CellChange& won = *LastScanChange(c.story);
         WorksheetQuestion q;
         q.kind = WorksheetQuestion::Winner;
-        q.text = "Which neighbour gives cell " + Cell(c.x, c.y) + " its finished value, and in which scan?";
-        q.answer = std::string("Its ") + NeighbourName(won.fromX - c.x, won.fromY - c.y) + " neighbour " +
-                   Cell(won.fromX, won.fromY) + ", in the " + ChangeLabel(won, sheet.transformType) + " (step " +
-                   std::to_string(won.step) + "): " + std::to_string(won.winner.neighbourValue) +
-                   (won.winner.value < won.winner.neighbourValue ? " - " : " + ") +
-                   std::to_string(std::abs(won.winner.value - won.winner.neighbourValue)) + " = " +
-                   std::to_string(won.winner.value) + (euclidean ? " in squared lengths." : ".");
+        q.text = Filled("Which neighbour gives cell %s its finished value, and in which scan?", {Cell(c.x, c.y)});
+        const bool less = won.winner.value < won.winner.neighbourValue;
+        static const char* const answers[2][2] = {
+            {"Its %s neighbour %s, in the %s (step %s): %s + %s = %s.",
+             "Its %s neighbour %s, in the %s (step %s): %s + %s = %s in squared lengths."},
+            {"Its %s neighbour %s, in the %s (step %s): %s - %s = %s.",
+             "Its %s neighbour %s, in the %s (step %s): %s - %s = %s in squared lengths."}};
+        q.answer = Filled(answers[less][euclidean],
+                          {Translated(NeighbourName(won.fromX - c.x, won.fromY - c.y)), Cell(won.fromX, won.fromY),
+                           ChangeLabel(won, sheet.transformType), std::to_string(won.step),
+                           std::to_string(won.winner.neighbourValue),
+                           std::to_string(std::abs(won.winner.value - won.winner.neighbourValue)),
+                           std::to_string(won.winner.value)});
         q.cellsX = {c.x};
         q.cellsY = {c.y};
         sheet.questions.push_back(q);
@@ -222,19 +229,19 @@ Worksheet MakeWorksheet(const std::string& statusAtStart, std::uint64_t seed, Wo
             std::sort(asked.begin(), asked.end(), [](const AskableCell* a, const AskableCell* b) {
                 return a->y != b->y ? a->y < b->y : a->x < b->x;
             });
-            q.text = "In which order do the scans first change cells " + Cell(asked[0]->x, asked[0]->y) + ", " +
-                     Cell(asked[1]->x, asked[1]->y) + " and " + Cell(asked[2]->x, asked[2]->y) + "?";
-            q.answer = "";
+            q.text = Filled("In which order do the scans first change cells %s, %s and %s?",
+                            {Cell(asked[0]->x, asked[0]->y), Cell(asked[1]->x, asked[1]->y),
+                             Cell(asked[2]->x, asked[2]->y)});
+            std::vector<std::string> changes;
             for (std::size_t i = 0; i < three.size(); ++i)
             {
                 const CellChange& first = *FirstScanChange(three[i]->story);
-                q.answer += (i == 0 ? "" : i + 1 == three.size() ? ", then " : ", ") +
-                            Cell(three[i]->x, three[i]->y) + " (step " + std::to_string(first.step) + ", " +
-                            ChangeLabel(first, sheet.transformType) + ")";
+                changes.push_back(Filled("%s (step %s, %s)", {Cell(three[i]->x, three[i]->y), std::to_string(first.step),
+                                                             ChangeLabel(first, sheet.transformType)}));
                 q.cellsX.push_back(asked[i]->x);
                 q.cellsY.push_back(asked[i]->y);
             }
-            q.answer += ".";
+            q.answer = Filled("%s, %s, then %s.", {changes[0], changes[1], changes[2]});
             sheet.questions.push_back(q);
         }
     }
@@ -255,12 +262,15 @@ Worksheet MakeWorksheet(const std::string& statusAtStart, std::uint64_t seed, Wo
         const std::size_t i = static_cast<std::size_t>(c.y) * sheet.width + c.x;
         WorksheetQuestion q;
         q.kind = WorksheetQuestion::Error;
-        q.text = "The exact distance from the centre of cell " + Cell(c.x, c.y) + " to the edge is " +
-                 Pixels(std::abs(exact.tenths[i])) + " pixels. By how much is the transform's value there off?";
+        q.text = Filled("The exact distance from the centre of cell %s to the edge is %s pixels. By how much is the "
+                        "transform's value there off?",
+                        {Cell(c.x, c.y), Pixels(std::abs(exact.tenths[i]))});
         const int value = sheet.finished[i];
-        q.answer = "The transform gives " + std::to_string(value) + " (" + Pixels(std::abs(value)) +
-                   " pixels), so it is off by " + (errors[i] > 0 ? "+" : "") + Pixels(errors[i]) +
-                   (errors[i] > 0 ? " pixel (too far)." : errors[i] < 0 ? " pixel (too near)." : " pixel: exact.");
+        const char* const said = errors[i] > 0   ? "The transform gives %s (%s pixels), so it is off by %s pixel (too far)."
+                                : errors[i] < 0 ? "The transform gives %s (%s pixels), so it is off by %s pixel (too near)."
+                                                : "The transform gives %s (%s pixels), so it is off by %s pixel: exact.";
+        q.answer = Filled(said, {std::to_string(value), Pixels(std::abs(value)),
+                                (errors[i] > 0 ? "+" : "") + Pixels(errors[i])});
         q.cellsX = {c.x};
         q.cellsY = {c.y};
         sheet.questions.push_back(q);

@@ -2,6 +2,7 @@
 
 #include "choices.h"
 #include "demo_state.h"
+#include "language.h"
 
 namespace
 {
@@ -99,39 +100,53 @@ bool IsAsked(const Worksheet& sheet, int x, int y)
 std::string WorksheetHtml(const Worksheet& sheet, const std::string& input, const std::string& settings)
 {
     const bool euclidean = IsEuclidean(sheet.transformType);
-    const std::string transform = Transforms[sheet.transformType].label;
-    std::string out = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Worksheet: " +
-                      Escape(transform) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n";
-    out += "<h1>Worksheet: " + Escape(transform) + "</h1>\n";
-    out += "<p class=\"about\">Grid " + N(sheet.width) + " x " + N(sheet.height) + ", threshold " +
-           N(sheet.threshold) + "; " + Escape(input) + ". Name: ______________________</p>\n";
-    out += "<p>The grid shows the map as the transform starts, just after the seeding: each edge cell holds its "
-           "distance to the edge, half a pixel (5 tenths), positive inside the object (shaded) and negative "
-           "outside; every other cell holds <b>max</b> inside or <b>min</b> outside, no distance yet. "
-           "Distances are in tenths of a pixel.</p>\n";
+    const std::string transform = Escape(Translated(Transforms[sheet.transformType].label));
+    const std::string title = Filled("Worksheet: %s", {transform});
+    std::string out = std::string("<!DOCTYPE html>\n<html lang=\"") +
+                      (CurrentLanguage() == Language::French ? "fr" : "en") +
+                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title + "</title>\n<style>" + Style +
+                      "</style>\n</head>\n<body>\n";
+    out += "<h1>" + title + "</h1>\n";
+    // The page's own HTML in each language: the tables' texts hold its tags.
+    out += "<p class=\"about\">" +
+           Filled("Grid %s x %s, threshold %s; %s. Name: ______________________",
+                  {N(sheet.width), N(sheet.height), N(sheet.threshold), Escape(input)}) +
+           "</p>\n";
+    out += std::string("<p>") +
+           Translated("The grid shows the map as the transform starts, just after the seeding: each edge cell holds "
+                      "its distance to the edge, half a pixel (5 tenths), positive inside the object (shaded) and "
+                      "negative outside; every other cell holds <b>max</b> inside or <b>min</b> outside, no distance "
+                      "yet. Distances are in tenths of a pixel.") +
+           "</p>\n";
     AppendGrid(out, sheet, sheet.seeded, [&sheet](int x, int y) { return IsAsked(sheet, x, y) ? 1 : 0; });
 
-    out += "<h2>Questions</h2>\n<ol class=\"questions\">\n";
-    out += "<li>Work the scans and write in each boxed cell the value it holds when the transform is complete.</li>\n";
+    out += std::string("<h2>") + Translated("Questions") + "</h2>\n<ol class=\"questions\">\n";
+    out += std::string("<li>") +
+           Translated("Work the scans and write in each boxed cell the value it holds when the transform is "
+                      "complete.") +
+           "</li>\n";
     for (const WorksheetQuestion& q : sheet.questions)
         out += "<li>" + Escape(q.text) + "<div class=\"line\"></div><div class=\"line\"></div></li>\n";
     out += "</ol>\n";
 
-    out += "<div class=\"key\">\n<h1>Key: " + Escape(transform) + "</h1>\n";
+    out += "<div class=\"key\">\n<h1>" + Filled("Key: %s", {transform}) + "</h1>\n";
     out += "<p class=\"about\">" + Escape(settings) + "</p>\n";
-    out += std::string("<h2>The boxed cells</h2>\n<p>Each value with the chain of cells it came through, as a sum "
-                       "from the edge cell it started at") +
-           (euclidean ? " (squared lengths in hundredths of a square pixel, before the square root)" : "") +
-           ".</p>\n<table class=\"chains\">\n<tr><th>Cell</th><th>Value</th><th>Chain</th></tr>\n";
+    out += std::string("<h2>") + Translated("The boxed cells") + "</h2>\n<p>" +
+           Translated(euclidean ? "Each value with the chain of cells it came through, as a sum from the edge cell it "
+                                  "started at (squared lengths in hundredths of a square pixel, before the square root)."
+                                : "Each value with the chain of cells it came through, as a sum from the edge cell it "
+                                  "started at.") +
+           "</p>\n<table class=\"chains\">\n<tr><th>" + Translated("Cell") + "</th><th>" + Translated("Value") +
+           "</th><th>" + Translated("Chain") + "</th></tr>\n";
     for (const AskedCell& a : sheet.asked)
         out += "<tr class=\"answer\" data-x=\"" + N(a.x) + "\" data-y=\"" + N(a.y) + "\" data-value=\"" + N(a.value) +
                "\"><td>(" + N(a.x) + ", " + N(a.y) + ")</td><td>" + ValueText(a.value) + "</td><td>" +
                Escape(a.chainSum) + (a.stepCounts.empty() ? "" : " (" + Escape(a.stepCounts) + ")") + "</td></tr>\n";
-    out += "</table>\n<h2>Answers</h2>\n<ol class=\"questions\">\n<li>The boxed cells: above, and framed in the "
-           "finished map below.</li>\n";
+    out += std::string("</table>\n<h2>") + Translated("Answers") + "</h2>\n<ol class=\"questions\">\n<li>" +
+           Translated("The boxed cells: above, and framed in the finished map below.") + "</li>\n";
     for (const WorksheetQuestion& q : sheet.questions)
         out += "<li>" + Escape(q.text) + "<br><b>" + Escape(q.answer) + "</b></li>\n";
-    out += "</ol>\n<h2>The finished map</h2>\n";
+    out += std::string("</ol>\n<h2>") + Translated("The finished map") + "</h2>\n";
     AppendGrid(out, sheet, sheet.finished, [&sheet](int x, int y) { return IsAsked(sheet, x, y) ? 2 : 0; });
     out += "</div>\n</body>\n</html>\n";
     return out;

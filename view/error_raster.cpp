@@ -2,6 +2,7 @@
 
 #include "bitmap_fonts.h"
 #include "error_layer.h"
+#include "language.h"
 #include "layer_canvas.h"
 #include "transform_error.h"
 
@@ -40,11 +41,13 @@ void DrawLegend(Canvas& canvas, int width, int top, LegendWords words)
         canvas.Fill(x, barTop, x + 1, barBottom, ErrorColour(static_cast<int>(std::lround(t * ErrorColourFullTenths))));
     }
     const int labelY = barBottom + 10;
-    canvas.Text(font, "-1.0", left, labelY, Black);
+    // In the page's language, as the fonts can write it.
+    const auto said = [](const std::string& text) { return InFontCharacters(text); };
+    canvas.Text(font, said(LocalNumber("-1.0")), left, labelY, Black);
     canvas.Text(font, "0", (left + right) / 2, labelY, Black);
-    canvas.Text(font, "+1.0 pixel", right, labelY, Black);
-    canvas.Text(font, words.negative, left / 2 + 2, (barTop + barBottom) / 2, Black);
-    canvas.Text(font, words.positive, (width + right) / 2, (barTop + barBottom) / 2, Black);
+    canvas.Text(font, said(Filled("%s pixel", {LocalNumber("+1.0")})), right, labelY, Black);
+    canvas.Text(font, said(Translated(words.negative)), left / 2 + 2, (barTop + barBottom) / 2, Black);
+    canvas.Text(font, said(Translated(words.positive)), (width + right) / 2, (barTop + barBottom) / 2, Black);
 }
 } // namespace
 

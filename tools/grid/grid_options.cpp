@@ -3,6 +3,7 @@
 #include "chamfer_mask.h"
 #include "choices.h"
 #include "int_text.h"
+#include "language.h"
 #include "worksheet.h"
 
 #include <algorithm>
@@ -39,8 +40,8 @@ bool SetSides(const std::string& value, int lo, int hi, const char* what, int& w
 {
     if (ParseSize(value, lo, hi, width, height))
         return true;
-    expected = std::string("expected N or WxH") + what + " with each side " + std::to_string(lo) + " to " +
-               std::to_string(hi);
+    expected = Filled(*what ? "expected N or WxH pixels with each side %s to %s" : "expected N or WxH with each side %s to %s",
+                      {std::to_string(lo), std::to_string(hi)});
     return false;
 }
 
@@ -61,7 +62,7 @@ bool ParseChoice(const std::string& value, const Choice* choices, int count, int
             return true;
         }
     }
-    expected = "expected " + KeywordList(choices, count) + " (or 0 to " + std::to_string(count - 1) + ")";
+    expected = Filled("expected %s (or 0 to %s)", {KeywordList(choices, count), std::to_string(count - 1)});
     return false;
 }
 
@@ -88,7 +89,7 @@ bool SetTransform(const std::string& value, GridOptions& options, std::string& e
         return true;
     if (ParseChoice(value, Transforms, TransformCount, options.transformType, expected))
         return true;
-    expected += std::string(", ") + MendedKeyword + " or " + ExactStepsKeyword;
+    expected += std::string(", ") + MendedKeyword + Translated(" or ") + ExactStepsKeyword;
     return false;
 }
 
@@ -168,7 +169,7 @@ bool SetThreshold(const std::string& value, GridOptions& options, std::string& e
         options.thresholdGiven = true;
         return true;
     }
-    expected = "expected an integer (from 0 to 2147483647, or any with --grey)";
+    expected = Translated("expected an integer (from 0 to 2147483647, or any with --grey)");
     return false;
 }
 
@@ -186,7 +187,7 @@ bool SetSteps(const std::string& value, GridOptions& options, std::string& expec
         options.steps = steps;
         return true;
     }
-    expected = "expected a count from 0 to 2147483647 or 'all'";
+    expected = Translated("expected a count from 0 to 2147483647 or 'all'");
     return false;
 }
 
@@ -313,7 +314,7 @@ bool ParseCell(const std::string& value, int& x, int& y, std::string& expected)
     if (comma != std::string::npos && ParseWholeInt(std::string_view(value).substr(0, comma), x) == IntParse::Ok &&
         ParseWholeInt(std::string_view(value).substr(comma + 1), y) == IntParse::Ok)
         return true;
-    expected = "expected a cell as X,Y (column, row from 0)";
+    expected = Translated("expected a cell as X,Y (column, row from 0)");
     return false;
 }
 
@@ -450,7 +451,7 @@ bool ReadGivenOptions(const std::vector<std::string>& args, std::vector<GivenOpt
         {
             if (equals != std::string::npos)
             {
-                error = name + ": takes no value";
+                error = Filled("%s: takes no value", {name});
                 return false;
             }
             if (ends)
@@ -463,13 +464,13 @@ bool ReadGivenOptions(const std::vector<std::string>& args, std::vector<GivenOpt
         }
         if (arg.rfind("--", 0) != 0)
         {
-            error = "unexpected argument " + QuoteForMessage(arg) + " (options start with --; try --help)";
+            error = Filled("unexpected argument %s (options start with --; try --help)", {QuoteForMessage(arg)});
             return false;
         }
         const OptionEntry* option = FindOption(name);
         if (!option)
         {
-            error = "unknown option " + QuoteForMessage(name) + " (try --help)";
+            error = Filled("unknown option %s (try --help)", {QuoteForMessage(name)});
             return false;
         }
         std::string value;
@@ -481,7 +482,7 @@ bool ReadGivenOptions(const std::vector<std::string>& args, std::vector<GivenOpt
             value = args[++i];
         else
         {
-            error = name + ": missing value";
+            error = Filled("%s: missing value", {name});
             return false;
         }
         given.push_back({name, value, option});
@@ -513,7 +514,7 @@ bool ParseGridOptions(const std::vector<std::string>& args, GridOptions& options
         std::string expected;
         if (!g.option->set(g.value, options, expected))
         {
-            error = g.name + ": " + expected + ", got " + QuoteForMessage(g.value);
+            error = Filled("%s: %s, got %s", {g.name, expected, QuoteForMessage(g.value)});
             return false;
         }
     }
@@ -528,8 +529,8 @@ bool ParseGridOptions(const std::vector<std::string>& args, GridOptions& options
     // of 0 that a negative threshold would put inside the object.
     if (options.thresholdGiven && options.threshold < 0 && !options.greyFile)
     {
-        error = "--threshold: " + std::string(NonNegativeThreshold) + " unless --grey is given, got " +
-                QuoteForMessage(std::to_string(options.threshold));
+        error = Filled("--threshold: %s unless --grey is given, got %s",
+                       {Translated(NonNegativeThreshold), QuoteForMessage(std::to_string(options.threshold))});
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "demo_state.h"
 #include "grid_limits.h" // the grid sides of --size and grey files, the view sides of --view
+#include "language.h"
 #include "timeline.h"
 
 #include <optional>
@@ -109,7 +110,7 @@ std::string KeywordList(const Choice* choices, int count)
     for (int i = 0; i < count; ++i)
     {
         list += choices[i].keyword;
-        list += i + 2 < count ? ", " : i + 1 < count ? " or " : "";
+        list += i + 2 < count ? ", " : i + 1 < count ? Translated(" or ") : "";
     }
     return list;
 }

@@ -3,6 +3,7 @@
 #include "counted_words.h"
 #include "engine.h"
 #include "grid_run.h"
+#include "language.h"
 #include "timeline.h"
 
 #include <algorithm>
@@ -15,8 +16,8 @@ std::string CellText(int x, int y) { return std::to_string(x) + "," + std::to_st
 std::string OutsideGrid(const std::string& option)
 {
     const int w = theDemo.gridWidth, h = theDemo.gridHeight;
-    return option + ": the cell is outside the " + std::to_string(w) + " x " + std::to_string(h) +
-           " grid (columns 0 to " + std::to_string(w - 1) + ", rows 0 to " + std::to_string(h - 1) + ")";
+    return Filled("%s: the cell is outside the %s x %s grid (columns 0 to %s, rows 0 to %s)",
+                  {option, std::to_string(w), std::to_string(h), std::to_string(w - 1), std::to_string(h - 1)});
 }
 
 } // namespace
@@ -65,8 +66,8 @@ bool ResolveBreakpoint(GridOptions& options, const GreyMatrix* grey, std::string
             options.allSteps = false;
         }
         else
-            error = BreakpointOption(b) + ": the breakpoint never hits between step " + std::to_string(from) +
-                    " and the end (step " + std::to_string(timeline.End()) + ")";
+            error = Filled("%s: the breakpoint never hits between step %s and the end (step %s)",
+                           {BreakpointOption(b), std::to_string(from), std::to_string(timeline.End())});
     }
     SetStatusSink(nullptr);
     return hit;

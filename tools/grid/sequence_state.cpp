@@ -1,6 +1,7 @@
 #include "sequence_state.h"
 
 #include "int_text.h"
+#include "language.h"
 
 namespace
 {
@@ -22,8 +23,8 @@ bool EntryOptions(const SequenceEntry& entry, GridOptions& state, std::string& e
     for (const std::string& word : entry.state)
         if (word.rfind("--", 0) == 0 && !BelongsToAState(word))
         {
-            error = QuoteForMessage(word) + " cannot be part of a state (a state sets the grid, the transform and "
-                                            "the step)";
+            error = Filled("%s cannot be part of a state (a state sets the grid, the transform and the step)",
+                           {QuoteForMessage(word)});
             return false;
         }
     state = GridOptions{};

@@ -1,6 +1,7 @@
 #include "worksheet_page.h"
 
 #include "grid_run.h"
+#include "language.h"
 #include "status_line.h"
 #include "transform_steps.h"
 #include "worksheet.h"
@@ -34,13 +35,16 @@ bool MakeWorksheetPage(const GridOptions& options, const GreyMatrix* grey, std::
     if (width > MaxWorksheetSide || height > MaxWorksheetSide)
     {
         badUsage = true;
-        error = "the grid is " + N(width) + " x " + N(height) + "; a worksheet prints grids of at most " +
-                N(MaxWorksheetSide) + " cells a side";
+        error = Filled("the grid is %s x %s; a worksheet prints grids of at most %s cells a side",
+                       {N(width), N(height), N(MaxWorksheetSide)});
         return false;
     }
     std::string input = PrepareGridEngine(demo, grey);
     if (seeded)
-        input = "a grid made from seed " + N(options.seed) + " (" + WorksheetLevelWords[options.worksheetLevel] + ")";
+        input = Filled("a grid made from seed %s (%s)",
+                       {N(options.seed), Translated(WorksheetLevelWords[options.worksheetLevel])});
+    else
+        input = Translated(input); // a choice's label; a file's name stays as it is
     std::string shown;
     SetStatusSink([&shown](const std::string& text) { shown = text; });
     ResetTransform();
@@ -49,13 +53,16 @@ bool MakeWorksheetPage(const GridOptions& options, const GreyMatrix* grey, std::
     if (sheet.asked.empty())
     {
         badUsage = true;
-        error = "the grid has no cell whose value comes from an edge, so there is nothing to work out (give it an "
-                "object, or another --seed or --level)";
+        error = Translated("the grid has no cell whose value comes from an edge, so there is nothing to work out "
+                           "(give it an object, or another --seed or --level)");
         return false;
     }
 
-    const std::string settings = "Seed " + N(options.seed) + ", level " + WorksheetLevelWords[options.worksheetLevel] +
-                                 (seeded ? "" : "; " + input) + ". The transform takes " + N(sheet.end) + " steps.";
+    const std::string levelWord = Translated(WorksheetLevelWords[options.worksheetLevel]);
+    const std::string settings =
+        seeded ? Filled("Seed %s, level %s. The transform takes %s steps.", {N(options.seed), levelWord, N(sheet.end)})
+               : Filled("Seed %s, level %s; %s. The transform takes %s steps.",
+                        {N(options.seed), levelWord, input, N(sheet.end)});
     html = WorksheetHtml(sheet, input, settings);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "dervanel_core.h"
 #include "engine.h"
 #include "exercises.h"
+#include "language.h"
 #include "pseudocode.h"
 #include "step_records.h"
 #include "timeline.h"
@@ -35,7 +36,7 @@ const char* dervanel_pseudocode_text(int transform, int line)
 {
     if (line < 0 || line >= dervanel_pseudocode_count(transform))
         return nullptr;
-    return PseudocodeLines(transform)[static_cast<std::size_t>(line)].c_str();
+    return Shown(PseudocodeLines(transform)[static_cast<std::size_t>(line)].c_str());
 }
 
 int dervanel_pseudocode_line(int transform, int stage)
@@ -48,7 +49,7 @@ int dervanel_course_open(int steps)
     dervanel_course_close();
     theDemo.demoMode = SingleStepDemo;
     ResetTransform();
-    timeline = std::make_unique<Timeline>(dervanel_status());
+    timeline = std::make_unique<Timeline>(theDemo.statusText);
     records = RecordSteps(*timeline);
     timeline->GoTo(std::clamp<long>(steps, 0, timeline->End()));
     return static_cast<int>(timeline->End());
@@ -75,7 +76,7 @@ int dervanel_step_line(int step)
 const char* dervanel_step_sentence(int step)
 {
     text = Open() ? SentenceOfStep(*timeline, records, step) : std::string();
-    return text.c_str();
+    return Shown(text.c_str());
 }
 
 const int* dervanel_line_cells(int line)
@@ -120,13 +121,13 @@ const char* dervanel_cell_sum(int x, int y)
         if (!story.chain.empty())
             text = WithMinusSigns(ChainSum(story));
     }
-    return text.c_str();
+    return Shown(text.c_str());
 }
 
 const char* dervanel_course_format(int value, int form)
 {
     text = form == 1 ? CoursePixels(value) : CourseNumber(value);
-    return text.c_str();
+    return Shown(text.c_str());
 }
 
 void dervanel_course_close(void)
@@ -149,14 +150,14 @@ const char* dervanel_exercise_text(int field)
     if (!exercise)
         return nullptr;
     if (field == 0)
-        return exercise->question.c_str();
+        return Shown(exercise->question.c_str());
     if (field == 1)
     {
         text = WithMinusSigns(exercise->working);
-        return text.c_str();
+        return Shown(text.c_str());
     }
     const std::size_t choice = static_cast<std::size_t>(field - 2);
-    return field >= 2 && choice < exercise->choices.size() ? exercise->choices[choice].c_str() : nullptr;
+    return field >= 2 && choice < exercise->choices.size() ? Shown(exercise->choices[choice].c_str()) : nullptr;
 }
 
 int dervanel_exercise_number(int field)
@@ -175,5 +176,13 @@ int dervanel_exercise_number(int field)
 
 int dervanel_exercise_mark(const char* answer)
 {
-    return exercise && answer && MarkAnswer(*exercise, answer) ? 1 : 0;
+    if (!exercise || !answer)
+        return 0;
+    // In Doubled the page shows, and so sends back, each choice twice.
+    std::string given = answer;
+    const std::size_t half = given.size() / 2;
+    if (CurrentLanguage() == Language::Doubled && given.size() % 2 == 1 && given[half] == ' ' &&
+        given.compare(0, half, given, half + 1, half) == 0)
+        given.resize(half);
+    return MarkAnswer(*exercise, given) ? 1 : 0;
 }

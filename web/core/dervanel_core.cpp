@@ -10,6 +10,7 @@
 #include "family_common.h"
 #include "grid_fit.h"
 #include "grid_limits.h"
+#include "language.h"
 #include "projector_raster.h"
 #include "render_rules.h"
 #include "unit_texts.h"
@@ -333,7 +334,7 @@ void dervanel_switch_to_complete(void)
     pageController.Handle(DemoEvent::ModeChanged, theDemo.demoMode);
 }
 
-const char* dervanel_status(void) { return theDemo.statusText.c_str(); }
+const char* dervanel_status(void) { return Shown(theDemo.statusText.c_str()); }
 
 unsigned char* dervanel_buffer(int bytes)
 {
@@ -419,6 +420,12 @@ int dervanel_limit(int which)
     }
 }
 
+void dervanel_set_language(int language)
+{
+    if (language >= 0 && language <= static_cast<int>(Language::Doubled))
+        SetLanguage(static_cast<Language>(language));
+}
+
 const char* dervanel_label(int list, int index)
 {
     static const char* const demoButton[] = {DemoButtonLabel::Start, DemoButtonLabel::NextStep,
@@ -427,10 +434,10 @@ const char* dervanel_label(int list, int index)
     static const char* const captions[] = {ControlLabel::TransformGroup, ControlLabel::DemoGroup,
                                            ControlLabel::Size, ControlLabel::Threshold, ControlLabel::Speed};
     auto entry = [index](const auto& texts) -> const char* {
-        return index >= 0 && index < static_cast<int>(std::size(texts)) ? texts[index] : nullptr;
+        return index >= 0 && index < static_cast<int>(std::size(texts)) ? Shown(Translated(texts[index])) : nullptr;
     };
     auto label = [index](const auto& choices) -> const char* {
-        return index >= 0 && index < static_cast<int>(std::size(choices)) ? choices[index].label : nullptr;
+        return index >= 0 && index < static_cast<int>(std::size(choices)) ? Shown(Translated(choices[index].label)) : nullptr;
     };
     switch (list)
     {
@@ -514,7 +521,7 @@ int dervanel_demo_cell_value(int handle, int x, int y)
 const char* dervanel_demo_status(int handle)
 {
     const DemoState* s = DemoOfHandle(handle);
-    return s ? s->statusText.c_str() : "";
+    return s ? Shown(s->statusText.c_str()) : "";
 }
 
 int dervanel_demo_load_grey(int handle, const int* levels, int width, int height, int threshold)

@@ -155,6 +155,11 @@ int dervanel_limit(int which);
 // null past the end.
 const char* dervanel_label(int list, int index);
 
+// The language of every text made after the call (0: English, the default;
+// 1: French; 2: Doubled, each text twice, for the page's tests of long
+// texts); any other number changes nothing.
+void dervanel_set_language(int language);
+
 // Demos of their own beside the page's, by handle, so that one module runs
 // any number (transforms side by side, a figure and its exercise). Handle 0
 // is the page's demo, the one the functions above work on; each function

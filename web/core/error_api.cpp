@@ -5,6 +5,7 @@
 #include "error_layer.h"
 #include "error_raster.h"
 #include "failure_lab.h"
+#include "language.h"
 #include "scan_place.h"
 #include "transform_error.h"
 #include "view_picture.h"
@@ -137,7 +138,7 @@ double dervanel_error_region_figure(int region, int figure)
     }
 }
 
-const char* dervanel_ring_error_why(void) { return RingErrorWhy; }
+const char* dervanel_ring_error_why(void) { return Shown(Translated(RingErrorWhy)); }
 
 int dervanel_exact_cell(int x, int y) { return MeasuredCell(measure.exact.tenths, x, y); }
 int dervanel_error_cell(int x, int y) { return MeasuredCell(measure.errors, x, y); }
@@ -228,12 +229,12 @@ const char* dervanel_lab_text(int index, int field)
     switch (field)
     {
     case 0: labText = layout.name; break;
-    case 1: labText = layout.why; break;
-    case 2: labText = ClaimText(layout); break;
+    case 1: labText = Translated(layout.why); break;
+    case 2: labText = ClaimSaid(layout); break;
     case 3: labText = LabTitle(layout); break;
     default: return nullptr;
     }
-    return labText.c_str();
+    return Shown(labText.c_str());
 }
 
 int dervanel_lab_load(int index)

@@ -5,6 +5,7 @@
 #include "choices.h"
 #include "dervanel_core.h"
 #include "engine.h"
+#include "language.h"
 #include "lesson_records.h"
 #include "render_rules.h"
 #include "pseudocode.h"
@@ -152,7 +153,7 @@ int dervanel_timeline_open(int steps)
     if (theDemo.demoMode == CompleteTransform)
         return -1;
     // A reset leaves the status line as it was: at step 0 that is its text.
-    const std::string atReset = steps <= 0 ? dervanel_status() : "";
+    const std::string atReset = steps <= 0 ? theDemo.statusText : "";
     ResetTransform();
     timeline = std::make_unique<Timeline>(atReset);
     timeline->GoTo(std::clamp<long>(steps, 0, timeline->End()));
@@ -265,7 +266,7 @@ const char* dervanel_story_text(int index)
         text = ChainSum(*story);
     else if (story && index >= 0 && index < static_cast<int>(story->changes.size()))
         text = ChangeLabel(story->changes[index], theDemo.transformType);
-    return text.c_str();
+    return Shown(text.c_str());
 }
 
 const int* dervanel_next_change(void)
@@ -294,9 +295,9 @@ const int* dervanel_next_change(void)
     return hit ? record.data() : nullptr;
 }
 
-const char* dervanel_stage_name(int stage) { return StageName(theDemo.transformType, stage); }
+const char* dervanel_stage_name(int stage) { return Shown(Translated(StageName(theDemo.transformType, stage))); }
 
-const char* dervanel_neighbour_name(int dx, int dy) { return NeighbourName(dx, dy); }
+const char* dervanel_neighbour_name(int dx, int dy) { return Shown(Translated(NeighbourName(dx, dy))); }
 
 const char* dervanel_quantity_text(int form, int a, int b)
 {
@@ -310,7 +311,7 @@ const char* dervanel_quantity_text(int form, int a, int b)
     case 5: text = UnitText::Offset(a, b); break;
     default: text.clear();
     }
-    return text.c_str();
+    return Shown(text.c_str());
 }
 
 int dervanel_value_unit(int stage)
@@ -324,7 +325,7 @@ const char* dervanel_border_rule_text(int x, int y)
 {
     const bool inside = x >= 0 && y >= 0 && x < theDemo.gridWidth && y < theDemo.gridHeight;
     text = inside ? BorderRuleText(theDemo, x, y) : "";
-    return text.c_str();
+    return Shown(text.c_str());
 }
 
 const char* dervanel_mismatch_text(int x, int y)
@@ -336,7 +337,7 @@ const char* dervanel_mismatch_text(int x, int y)
             story = std::make_unique<CellStory>(TellCellStory(*timeline, x, y));
         text = MismatchText(theDemo, *story, timeline->Position());
     }
-    return text.c_str();
+    return Shown(text.c_str());
 }
 
 const int* dervanel_mismatch_cells(void)

@@ -2,6 +2,7 @@
 
 #include "choices.h"
 #include "grid_run.h"
+#include "language.h"
 #include "lesson_report.h"
 #include "lesson_sequence.h"
 #include "sequence_state.h"
@@ -40,16 +41,17 @@ bool Runnable(GridOptions& options, std::string& error)
 {
     if (options.greyFile || options.pictureFile)
     {
-        error = std::string(options.greyFile ? "--grey" : "--picture") +
-                ": the page cannot open a file a state names; draw or load the grid in Explore and add that state";
+        error = Filled("%s: the page cannot open a file a state names; draw or load the grid in Explore and add that "
+                       "state",
+                       {options.greyFile ? "--grey" : "--picture"});
         return false;
     }
     if (!options.breakpoint)
         return true;
     if (options.demoMode == CompleteTransform)
     {
-        error = BreakpointOption(*options.breakpoint) +
-                ": the breakpoint stops the steps of a demo; use --mode step or animated";
+        error = Filled("%s: the breakpoint stops the steps of a demo; use --mode step or animated",
+                       {BreakpointOption(*options.breakpoint)});
         return false;
     }
     return ResolveBreakpoint(options, nullptr, error);
@@ -63,8 +65,8 @@ const char* dervanel_worksheet_html(unsigned seed, int width, int height, int le
         input < -1 || input >= InputCount || width < MinGridSide || height < MinGridSide || seed > 2147483647u ||
         threshold < 0 || threshold > 255)
     {
-        teacherError = "a worksheet needs a level, a transform, an input, a threshold of 0 to 255, a grid of at "
-                       "least 3 cells a side and a seed of at most 2147483647";
+        teacherError = Translated("a worksheet needs a level, a transform, an input, a threshold of 0 to 255, a grid "
+                                  "of at least 3 cells a side and a seed of at most 2147483647");
         return nullptr;
     }
     GridOptions options;
@@ -103,7 +105,7 @@ int dervanel_sequence_read(const char* text)
         ReadEntry r{entry, Joined(entry.state), {}};
         if (!EntryOptions(entry, r.options, error) || !Runnable(r.options, error))
         {
-            teacherError = "line " + std::to_string(entry.line) + ": " + error;
+            teacherError = Filled("line %s: ", {std::to_string(entry.line)}) + error;
             return -1;
         }
         read.push_back(std::move(r));
@@ -152,7 +154,7 @@ int dervanel_sequence_show(int entry, int width, int height)
 }
 
 const unsigned char* dervanel_sequence_pixels(void) { return pixels.data(); }
-const char* dervanel_sequence_status(void) { return shownStatus.c_str(); }
+const char* dervanel_sequence_status(void) { return Shown(shownStatus.c_str()); }
 const char* dervanel_state_options(int transform, int input, int width, int height, int threshold, int mode,
                                    int steps)
 {
@@ -170,4 +172,4 @@ const char* dervanel_state_options(int transform, int input, int width, int heig
     return words.c_str();
 }
 
-const char* dervanel_teacher_error(void) { return teacherError.c_str(); }
+const char* dervanel_teacher_error(void) { return Shown(teacherError.c_str()); }

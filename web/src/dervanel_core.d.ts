@@ -1,7 +1,7 @@
 // Types of the core's C API as dervanel_core.js gives it (web/core/dervanel_core.h).
 
-import { Field, DemoPhase, DemoEvent, DemoEffect, LabelList, PnmResult, Limit, type CoreExports } from './generated/binding.js';
-export { Field, DemoPhase, DemoEvent, DemoEffect, LabelList, PnmResult, Limit };
+import { Field, DemoPhase, DemoEvent, DemoEffect, LabelList, PnmResult, Limit, Language, type CoreExports } from './generated/binding.js';
+export { Field, DemoPhase, DemoEvent, DemoEffect, LabelList, PnmResult, Limit, Language };
 export type FieldId = (typeof Field)[keyof typeof Field];
 
 export type DemoPhaseId = (typeof DemoPhase)[keyof typeof DemoPhase];
@@ -13,6 +13,8 @@ export type LabelListId = (typeof LabelList)[keyof typeof LabelList];
 export type PnmResultId = (typeof PnmResult)[keyof typeof PnmResult];
 
 export type LimitId = (typeof Limit)[keyof typeof Limit];
+
+export type LanguageId = (typeof Language)[keyof typeof Language];
 
 export interface Core {
     /** The module's exports, typed from web/core/binding.txt: a new export is callable here at once. */
@@ -65,6 +67,8 @@ export interface Core {
     limit(which: LimitId): number;
     /** The lowest (end 0) or highest (end 1) value of a slider's setting. */
     range(field: FieldId, end: 0 | 1): number;
+    /** The language of every text the core makes from now on. */
+    setLanguage(language: LanguageId): void;
     label(list: LabelListId, index: number): string | null;
     labels(list: LabelListId): string[];
     /** Another demo in this instance, at the start-up state. */

@@ -3,8 +3,8 @@
 // nothing decided here. Types in dervanel_core.d.ts.
 
 // The numbers both sides read come from the core's description (web/core/binding.txt).
-import { Field, DemoPhase, DemoEvent, DemoEffect, LabelList, PnmResult, Limit } from './generated/binding.js';
-export { Field, DemoPhase, DemoEvent, DemoEffect, LabelList, PnmResult, Limit };
+import { Field, DemoPhase, DemoEvent, DemoEffect, LabelList, PnmResult, Limit, Language } from './generated/binding.js';
+export { Field, DemoPhase, DemoEvent, DemoEffect, LabelList, PnmResult, Limit, Language };
 
 // The core runs no program and opens no file; a write only ever reports a
 // failed check of libc++ on its way to proc_exit.
@@ -158,6 +158,8 @@ class Core {
     }
 
     range(field, end) { return this.c.dervanel_range(field, end); }
+    // The language (a Language) of every text the core makes from now on.
+    setLanguage(language) { this.c.dervanel_set_language(language); }
     label(list, index) { return this.text(this.c.dervanel_label(list, index)); }
 
     labels(list) {

@@ -1,5 +1,5 @@
 // Types of the teacher's C API as teacher_core.js gives it (web/core/teacher_api.h).
-import type { Core } from './dervanel_core.js';
+import type { Core, LanguageId } from './dervanel_core.js';
 
 export declare const WorksheetLevel: Readonly<{ Easy: 0; Medium: 1; Hard: 2 }>;
 export type WorksheetLevelId = (typeof WorksheetLevel)[keyof typeof WorksheetLevel];
@@ -19,6 +19,8 @@ export interface ShownEntry {
 
 export declare class Teacher {
     constructor(core: Core);
+    /** The language of the texts made from now on. */
+    setLanguage(language: LanguageId): void;
     error(): string;
     worksheet(settings: { seed: number; width: number; height: number; level: WorksheetLevelId; transform: number;
         input?: number; threshold?: number }): { html: string } | { error: string };

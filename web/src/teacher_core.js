@@ -12,6 +12,9 @@ export class Teacher {
         this.c = core.c;
     }
 
+    // The language (Language, dervanel_core.js) of the texts made from now on.
+    setLanguage(language) { this.core.setLanguage(language); }
+
     error() { return this.core.text(this.c.dervanel_teacher_error()) ?? ''; }
 
     // The sheet's HTML, or { error } for settings the tool would refuse. The
