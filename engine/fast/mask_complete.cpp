@@ -10,6 +10,7 @@
 #include "row_signs.h"
 #include "status_line.h"
 #include "weighted.h"
+#include "weighted_rows.h"
 
 #include <algorithm>
 #include <climits>
@@ -85,25 +86,6 @@ DERVANEL_VECTOR_CLONES void SeedMaskRow(const int* up, const int* row, const int
     }
 }
 
-// The seeding of the whole grid, a row at a time.
-void SeedMaskGrid(DemoState& s)
-{
-    const int W = s.gridWidth;
-    const int H = s.gridHeight;
-    int* map = s.distanceMap;
-    std::fill(map, map + W, -LargeValue);
-    std::vector<int> seeded(W);
-    for (int y = 1; y <= H - 2; ++y)
-    {
-        int* row = map + static_cast<long long>(W) * y;
-        row[0] = -LargeValue;
-        SeedMaskRow(row - W, row, row + W, seeded.data(), W, s.mask.direct);
-        std::copy(seeded.begin() + 1, seeded.end() - 1, row + 1);
-        row[W - 1] = -LargeValue;
-    }
-    std::fill(map + static_cast<long long>(W) * (H - 1), map + static_cast<long long>(W) * H, -LargeValue);
-}
-
 class MaskRowScan
 {
 public:
@@ -164,8 +146,9 @@ private:
         // cell has the sign of the one before it and no value is below -edge
         // (always, in the states the engine makes), its candidate is the
         // previous result plus a step in the same orientation, and the chain
-        // from cell to cell is an add and a minimum; an edge cell then keeps
-        // its seed by itself, as nothing before it is below -edge.
+        // from cell to cell is a running minimum (ChainRowKeys, four cells at
+        // a time); an edge cell then keeps its seed by itself, as nothing
+        // before it is below -edge.
         bool chained = unfit == 0;
         if (chained)
         {
@@ -173,18 +156,7 @@ private:
             chained = passed >= -edge;
             if (chained)
             {
-                if (m_forward)
-                    for (int x = from; x <= to; ++x)
-                    {
-                        passed = std::min(best[x], passed + direct);
-                        row[x] = Oriented(passed, sign[x]);
-                    }
-                else
-                    for (int x = to; x >= from; --x)
-                    {
-                        passed = std::min(best[x], passed + direct);
-                        row[x] = Oriented(passed, sign[x]);
-                    }
+                ChainRowKeys(row, best, sign, start, to - from + 1, direct, m_forward);
                 return;
             }
         }
@@ -208,6 +180,33 @@ private:
     std::vector<int> m_weight;
     mutable std::vector<int> m_best, m_sign;
 };
+// Seeding and the forward scan from the reset, a row at a time: each row is
+// seeded and scanned at once, while it is in cache. The forward scan reads
+// only the rows above and the row itself, all seeded by then, as after the
+// whole grid's seeding; seeding reads the row above as seeded (kept in a
+// buffer, as the scan has changed it since) and the row below as it was.
+void SeedAndScanForward(DemoState& s)
+{
+    const int W = s.gridWidth;
+    const int H = s.gridHeight;
+    int* map = s.distanceMap;
+    std::fill(map, map + W, -LargeValue);
+    std::vector<int> above(map, map + W), seeded(W);
+    const MaskRowScan scan(s, true);
+    for (int y = 1; y <= H - 2; ++y)
+    {
+        int* row = map + static_cast<long long>(W) * y;
+        row[0] = -LargeValue;
+        SeedMaskRow(above.data(), row, row + W, seeded.data(), W, s.mask.direct);
+        seeded[0] = -LargeValue;
+        seeded[W - 1] = -LargeValue;
+        std::copy(seeded.begin() + 1, seeded.end() - 1, row + 1);
+        row[W - 1] = -LargeValue;
+        std::swap(above, seeded);
+        scan.Row(s, y, 1, W - 2);
+    }
+    std::fill(map + static_cast<long long>(W) * (H - 1), map + static_cast<long long>(W) * H, -LargeValue);
+}
 } // namespace
 
 void FinishMaskTransform(DemoState& s)
@@ -215,8 +214,13 @@ void FinishMaskTransform(DemoState& s)
     const int W = s.gridWidth;
     const int H = s.gridHeight;
     if (s.stage == Weighted::Reset)
-        SeedMaskGrid(s);
-    if (s.stage <= Weighted::Seeded)
+    {
+        SeedAndScanForward(s);
+        s.scanX = W - 2;
+        s.scanY = H - 2;
+        s.stage = Weighted::BackwardScan;
+    }
+    if (s.stage == Weighted::Seeded)
     {
         s.scanX = 1;
         s.scanY = 1;
