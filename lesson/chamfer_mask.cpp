@@ -218,3 +218,13 @@ std::vector<int> MapInTenths(const DemoState& s)
             value = MaskValueInTenths(s.mask, value);
     return map;
 }
+
+std::string MaskUnitSentence(const MaskWeights& mask)
+{
+    const auto n = [](int value) { return std::to_string(value); };
+    std::string steps = "a direct step adds " + n(2 * mask.direct);
+    steps += mask.knight > 0 ? ", a diagonal one " + n(2 * mask.diagonal) + " and a knight's move " + n(2 * mask.knight)
+                             : " and a diagonal one " + n(2 * mask.diagonal);
+    return "Values are in the " + MaskText(mask) + " mask's half steps: an edge cell holds " + n(mask.direct) + ", " +
+           steps + "; " + n(2 * mask.direct) + " make a pixel.";
+}

@@ -82,3 +82,8 @@ std::vector<int> MapInTenths(const DemoState& s);
 
 // "3,4" or "5,7,11".
 std::string MaskText(const MaskWeights& mask);
+
+// The unit a mask's lessons count in, said once: "Values are in the 3,4
+// mask's half steps: an edge cell holds 3, a direct step adds 6 and a
+// diagonal one 8; 6 make a pixel."
+std::string MaskUnitSentence(const MaskWeights& mask);

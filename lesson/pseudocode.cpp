@@ -25,6 +25,27 @@ std::vector<std::string> WeightedLines(bool chamfer)
     };
 }
 
+std::string N(int value) { return std::to_string(value); }
+
+// A chamfer mask's lines, its steps in its half steps: a direct step adds
+// 2 x direct, and an edge cell holds direct.
+std::vector<std::string> MaskLines(const MaskWeights& m)
+{
+    const std::string d = N(2 * m.direct), g = N(2 * m.diagonal), k = N(2 * m.knight);
+    const bool knights = m.knight > 0;
+    return {
+        "seed: a cell beside the edge \u2190 \u00b1" + N(m.direct) + ", any other \u2190 \u00b1max",
+        "forward: rows top to bottom, cells left to right",
+        "  d \u2190 nearest zero of d, left \u00b1 " + d + ", up \u00b1 " + d + ", up-left \u00b1 " + g +
+            ", up-right \u00b1 " + g + (knights ? ", the four knight's moves above \u00b1 " + k : ""),
+        "backward: rows bottom to top, cells right to left",
+        "  d \u2190 nearest zero of d, right \u00b1 " + d + ", down \u00b1 " + d + ", down-right \u00b1 " + g +
+            ", down-left \u00b1 " + g + (knights ? ", the four knight's moves below \u00b1 " + k : ""),
+        "border: ring cell \u2190 inner neighbour " + Minus + " " + d + ", corner " + Minus + " " +
+            N(MaskBorderCornerWeight(m)),
+    };
+}
+
 std::vector<std::string> EuclideanLines(bool diagonals)
 {
     return {
@@ -88,6 +109,19 @@ const std::vector<std::string>& PseudocodeLines(int transformType)
     return lines[static_cast<std::size_t>(transformType < 0 || transformType > 3 ? 0 : transformType)];
 }
 
+std::vector<std::string> PseudocodeLines(int transformType, const MaskWeights& mask, bool mended)
+{
+    const bool diagonals = UsesDiagonals(transformType);
+    if (!IsEuclidean(transformType) && diagonals && mask.IsSet())
+        return MaskLines(mask);
+    std::vector<std::string> lines = PseudocodeLines(transformType);
+    if (IsEuclidean(transformType) && diagonals && mended)
+        for (const int line : {2, 5})
+            lines[static_cast<std::size_t>(line)] +=
+                "; a diagonal neighbour across the edge offers its magnitude with the cell's sign";
+    return lines;
+}
+
 int PseudocodeLineOfStage(int transformType, int stage)
 {
     if (stage == ResetStage)
@@ -113,9 +147,17 @@ int PseudocodeLineOfStage(int transformType, int stage)
     }
 }
 
-std::string StepSentence(int transformType, const ScanCandidates& c)
+std::string StepSentence(int transformType, const ScanCandidates& c) { return StepSentence(transformType, c, {}); }
+
+std::string StepSentence(int transformType, const ScanCandidates& c, const MaskWeights& mask)
 {
     const bool euclidean = IsEuclidean(transformType);
+    const bool ownMask = !euclidean && UsesDiagonals(transformType) && mask.IsSet();
+    if (!c.scanStep && ownMask && c.stage == ResetStage)
+        return "Seeding: a cell beside the edge takes \u00b1" + N(mask.direct) +
+               ", half a direct step in the mask's half steps; every other cell takes \u00b1max, not reached yet.";
+    if (!c.scanStep && ownMask && c.stage == Weighted::ScansDone)
+        return "Border: the outer ring takes its inner neighbour's value " + Minus + " " + N(2 * mask.direct) + ".";
     if (!c.scanStep)
     {
         if (c.stage == ResetStage)
@@ -141,6 +183,9 @@ std::string StepSentence(int transformType, const ScanCandidates& c)
     std::string sentence = cell + ": " + CourseNumber(c.result);
     if (euclidean)
         sentence += " (squared length), vector " + Vector(c.resultVx, c.resultVy);
-    return sentence + ", from the " + NeighbourName(k.x - c.x, k.y - c.y) + " neighbour, " +
-           CourseNumber(k.neighbourValue) + Signed(step);
+    sentence += std::string(", from the ") + NeighbourName(k.x - c.x, k.y - c.y) + " neighbour, ";
+    if (k.fromMagnitude)
+        return sentence + (c.addsStep ? "|" : Minus + "|") + CourseNumber(k.neighbourValue) + "|" + Signed(step) +
+               ", its magnitude from across the edge";
+    return sentence + CourseNumber(k.neighbourValue) + Signed(step);
 }

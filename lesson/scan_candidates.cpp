@@ -19,8 +19,18 @@ const char* NeighbourName(int dx, int dy)
     static const char* const names[3][3] = {{"upper-left", "upper", "upper-right"},
                                             {"left", "same", "right"},
                                             {"lower-left", "lower", "lower-right"}};
+    // A 5 x 5 mask's knight's moves, by their two legs: (-2, -1) is two left, one up.
+    static const char* const knights[5][5] = {
+        {nullptr, "one-left-two-up", nullptr, "one-right-two-up", nullptr},
+        {"two-left-one-up", nullptr, nullptr, nullptr, "two-right-one-up"},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"two-left-one-down", nullptr, nullptr, nullptr, "two-right-one-down"},
+        {nullptr, "one-left-two-down", nullptr, "one-right-two-down", nullptr}};
     if (dx < -1 || dx > 1 || dy < -1 || dy > 1)
-        return "distant";
+    {
+        const char* knight = dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2 ? knights[dy + 2][dx + 2] : nullptr;
+        return knight ? knight : "distant";
+    }
     return names[dy + 1][dx + 1];
 }
 

@@ -1,6 +1,7 @@
 #include "worksheet.h"
 
 #include "cell_story.h"
+#include "chamfer_mask.h"
 #include "choices.h"
 #include "counted_words.h"
 #include "demo_state.h"
@@ -129,6 +130,8 @@ Worksheet MakeWorksheet(const std::string& statusAtStart, std::uint64_t seed, Wo
     sheet.width = s.gridWidth;
     sheet.height = s.gridHeight;
     sheet.transformType = s.transformType;
+    if (!IsEuclidean(s.transformType) && UsesDiagonals(s.transformType))
+        sheet.mask = s.mask;
     sheet.threshold = s.threshold;
     const bool euclidean = IsEuclidean(s.transformType);
     const std::size_t cells = static_cast<std::size_t>(sheet.width) * sheet.height;
@@ -244,7 +247,9 @@ Worksheet MakeWorksheet(const std::string& statusAtStart, std::uint64_t seed, Wo
     {
         const ExactDistanceMap exact = ExactSignedDistance(
             sheet.width, sheet.height, InsideCells(sheet.width, sheet.height, s.greyImage, s.threshold));
-        const std::vector<int> errors = ErrorMap(sheet.finished.data(), exact);
+        // The error is between lengths: a mask's half steps are turned into tenths first.
+        const std::vector<int> lengths = MapInTenths(s);
+        const std::vector<int> errors = ErrorMap(lengths.data(), exact);
         std::vector<const AskableCell*> off;
         for (const AskableCell& c : chosen)
             if (errors[static_cast<std::size_t>(c.y) * sheet.width + c.x] != 0)
@@ -258,7 +263,7 @@ Worksheet MakeWorksheet(const std::string& statusAtStart, std::uint64_t seed, Wo
         q.text = "The exact distance from the centre of cell " + Cell(c.x, c.y) + " to the edge is " +
                  Pixels(std::abs(exact.tenths[i])) + " pixels. By how much is the transform's value there off?";
         const int value = sheet.finished[i];
-        q.answer = "The transform gives " + std::to_string(value) + " (" + Pixels(std::abs(value)) +
+        q.answer = "The transform gives " + std::to_string(value) + " (" + Pixels(std::abs(lengths[i])) +
                    " pixels), so it is off by " + (errors[i] > 0 ? "+" : "") + Pixels(errors[i]) +
                    (errors[i] > 0 ? " pixel (too far)." : errors[i] < 0 ? " pixel (too near)." : " pixel: exact.");
         q.cellsX = {c.x};

@@ -1,5 +1,6 @@
 #include "worksheet_html.h"
 
+#include "chamfer_mask.h"
 #include "choices.h"
 #include "demo_state.h"
 
@@ -99,16 +100,24 @@ bool IsAsked(const Worksheet& sheet, int x, int y)
 std::string WorksheetHtml(const Worksheet& sheet, const std::string& input, const std::string& settings)
 {
     const bool euclidean = IsEuclidean(sheet.transformType);
-    const std::string transform = Transforms[sheet.transformType].label;
+    const bool mask = sheet.mask.IsSet();
+    const std::string transform =
+        std::string(Transforms[sheet.transformType].label) + (mask ? ", mask " + MaskText(sheet.mask) : "");
     std::string out = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Worksheet: " +
                       Escape(transform) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n";
     out += "<h1>Worksheet: " + Escape(transform) + "</h1>\n";
     out += "<p class=\"about\">Grid " + N(sheet.width) + " x " + N(sheet.height) + ", threshold " +
            N(sheet.threshold) + "; " + Escape(input) + ". Name: ______________________</p>\n";
-    out += "<p>The grid shows the map as the transform starts, just after the seeding: each edge cell holds its "
-           "distance to the edge, half a pixel (5 tenths), positive inside the object (shaded) and negative "
-           "outside; every other cell holds <b>max</b> inside or <b>min</b> outside, no distance yet. "
-           "Distances are in tenths of a pixel.</p>\n";
+    if (mask)
+        out += "<p>The grid shows the map as the transform starts, just after the seeding: each edge cell holds its "
+               "distance to the edge, half a direct step, positive inside the object (shaded) and negative "
+               "outside; every other cell holds <b>max</b> inside or <b>min</b> outside, no distance yet. " +
+               Escape(MaskUnitSentence(sheet.mask)) + "</p>\n";
+    else
+        out += "<p>The grid shows the map as the transform starts, just after the seeding: each edge cell holds its "
+               "distance to the edge, half a pixel (5 tenths), positive inside the object (shaded) and negative "
+               "outside; every other cell holds <b>max</b> inside or <b>min</b> outside, no distance yet. "
+               "Distances are in tenths of a pixel.</p>\n";
     AppendGrid(out, sheet, sheet.seeded, [&sheet](int x, int y) { return IsAsked(sheet, x, y) ? 1 : 0; });
 
     out += "<h2>Questions</h2>\n<ol class=\"questions\">\n";

@@ -40,6 +40,10 @@ LessonSettings DemoSettings(std::string inputTitle, long end)
     settings.threshold = theDemo.threshold;
     settings.inputTitle = std::move(inputTitle);
     settings.end = end;
+    const bool diagonals = UsesDiagonals(theDemo.transformType);
+    if (diagonals && !IsEuclidean(theDemo.transformType))
+        settings.mask = theDemo.mask;
+    settings.mended = diagonals && IsEuclidean(theDemo.transformType) && theDemo.mendedDiagonals;
     return settings;
 }
 
