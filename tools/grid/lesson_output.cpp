@@ -384,6 +384,8 @@ std::string StoryJson(const StoryReport& r)
         if (c.kind == ChangeKind::Scan)
             out += ", \"neighbourValue\": " + N(c.winner.neighbourValue) +
                    ", \"added\": " + N(c.winner.value - c.winner.neighbourValue);
+        if (c.kind == ChangeKind::Scan && c.winner.fromMagnitude)
+            out += ", \"fromMagnitude\": true";
         out += "}";
     }
     out += story.changes.empty() ? "],\n" : "\n  ],\n";
@@ -397,11 +399,15 @@ std::string StoryJson(const StoryReport& r)
         if (story.euclidean)
             out += ", \"vector\": " + JsonVector(link.vx, link.vy) +
                    ", \"delta\": " + JsonVector(link.deltaX, link.deltaY);
+        if (link.fromMagnitude)
+            out += ", \"fromMagnitude\": true";
         out += "}";
     }
     out += story.chain.empty() ? "],\n" : "\n  ],\n";
     Field(out, "reachesEdge", story.reachesEdge ? "true" : "false");
     Field(out, "directSteps", story.euclidean ? "null" : N(story.directSteps));
+    if (story.knightMask)
+        Field(out, "knightMoves", N(story.knightMoves));
     out += "  \"diagonalSteps\": " + (story.euclidean ? std::string("null") : N(story.diagonalSteps)) + "\n}\n";
     return out;
 }
