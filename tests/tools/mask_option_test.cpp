@@ -1,11 +1,15 @@
+#include "caption_band.h"
 #include "chamfer_mask.h"
 #include "demo.h"
 #include "engine.h"
 #include "grid_options.h"
+#include "grid_run.h"
 #include "grid_tool.h"
+#include "picture_output.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -310,6 +314,25 @@ TEST(MaskOptionTest, WorksheetOfAMaskKeysTheEnginesValues)
         ++keyed;
     }
     EXPECT_GT(keyed, 0);
+}
+
+// A caption names the variant after the transform, as the printed grid does.
+TEST(MaskOptionTest, CaptionNamesTheVariant)
+{
+    for (const LessonVariant& v : LessonVariants)
+    {
+        GridOptions options;
+        std::string error;
+        ASSERT_TRUE(ParseGridOptions(With(v.options, {"--caption", "--render", "unused.png"}), options, error))
+            << error;
+        const GridReport report = RunGridEngine(options, nullptr);
+        const std::vector<CaptionLine> lines = CaptionLines(*CaptionOf(options, report));
+        const std::string named = std::string(Transforms[v.transform].label) + report.variant + ": step ";
+        EXPECT_FALSE(report.variant.empty());
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&named](const CaptionLine& line) { return line.text.rfind(named, 0) == 0; }))
+            << named;
+    }
 }
 
 // A sequence's states may carry a mask; the sequence as a whole may not, as
