@@ -132,6 +132,7 @@ Worksheet MakeWorksheet(const std::string& statusAtStart, std::uint64_t seed, Wo
     sheet.transformType = s.transformType;
     if (!IsEuclidean(s.transformType) && UsesDiagonals(s.transformType))
         sheet.mask = s.mask;
+    sheet.mended = IsEuclidean(s.transformType) && UsesDiagonals(s.transformType) && s.mendedDiagonals;
     sheet.threshold = s.threshold;
     const bool euclidean = IsEuclidean(s.transformType);
     const std::size_t cells = static_cast<std::size_t>(sheet.width) * sheet.height;

@@ -102,7 +102,8 @@ std::string WorksheetHtml(const Worksheet& sheet, const std::string& input, cons
     const bool euclidean = IsEuclidean(sheet.transformType);
     const bool mask = sheet.mask.IsSet();
     const std::string transform =
-        std::string(Transforms[sheet.transformType].label) + (mask ? ", mask " + MaskText(sheet.mask) : "");
+        std::string(Transforms[sheet.transformType].label) +
+        (mask ? ", mask " + MaskText(sheet.mask) : sheet.mended ? ", mended" : "");
     std::string out = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Worksheet: " +
                       Escape(transform) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n";
     out += "<h1>Worksheet: " + Escape(transform) + "</h1>\n";

@@ -314,6 +314,15 @@ TEST(MaskOptionTest, WorksheetOfAMaskKeysTheEnginesValues)
         ++keyed;
     }
     EXPECT_GT(keyed, 0);
+
+    // The mended rule's sheet is named as such.
+    ASSERT_EQ(RunGridTool({"--transform", "euclidean8-mended", "--worksheet", path, "--seed", "4"}, out, err),
+              ExitSuccess)
+        << err;
+    const std::string mended = ReadBytes(path);
+    std::remove(path.c_str());
+    EXPECT_NE(mended.find(std::string("Worksheet: ") + Transforms[EuclideanChamfer].label + ", mended"),
+              std::string::npos);
 }
 
 // A caption names the variant after the transform, as the printed grid does.
