@@ -1,5 +1,6 @@
 #include "cell_story.h"
 
+#include "chamfer_mask.h"
 #include "demo_state.h"
 #include "timeline.h"
 #include "choices.h"
@@ -11,9 +12,6 @@
 
 namespace
 {
-// A chamfer mask of the user's own runs in place of 10/14.
-bool UsesMask(const DemoState& s) { return !IsEuclidean(s.transformType) && UsesDiagonals(s.transformType) && s.mask.IsSet(); }
-
 // A mask's step of `weight` half steps from a neighbour at `offset`: a scan
 // step is the mask's own from that neighbour; a border step is a direct step
 // or, at a corner, a diagonal one or two direct ones, whichever it took.
@@ -177,13 +175,13 @@ private:
 // steps, or the program's.
 int WeightedEdge(const DemoState& s)
 {
-    return UsesMask(s) ? s.mask.direct : Weighted::EdgeValue;
+    return RunsOwnMask(s.transformType, s.mask) ? s.mask.direct : Weighted::EdgeValue;
 }
 
 void StoryRun::TellChain()
 {
     CellStory& story = m_story;
-    const bool mask = UsesMask(m_demo);
+    const bool mask = RunsOwnMask(m_demo.transformType, m_demo.mask);
     story.knightMask = mask && m_demo.mask.knight > 0;
     for (int r = m_latest[m_cell]; r >= 0; r = m_records[r].source)
     {

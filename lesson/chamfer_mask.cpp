@@ -210,10 +210,20 @@ std::string MaskText(const MaskWeights& mask)
     return text;
 }
 
+bool RunsOwnMask(int transformType, const MaskWeights& mask)
+{
+    return !IsEuclidean(transformType) && UsesDiagonals(transformType) && mask.IsSet();
+}
+
+bool RunsMendedRule(int transformType, bool mended)
+{
+    return IsEuclidean(transformType) && UsesDiagonals(transformType) && mended;
+}
+
 std::vector<int> MapInTenths(const DemoState& s)
 {
     std::vector<int> map(s.distanceMap, s.distanceMap + static_cast<size_t>(s.gridWidth) * s.gridHeight);
-    if (s.mask.IsSet() && UsesDiagonals(s.transformType))
+    if (RunsOwnMask(s.transformType, s.mask))
         for (int& value : map)
             value = MaskValueInTenths(s.mask, value);
     return map;

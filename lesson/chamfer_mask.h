@@ -75,6 +75,14 @@ struct BalancedMask
 };
 BalancedMask BalanceMask(int M);
 
+// Whether a demo of `transformType` runs `mask` in place of 10/14: the
+// chamfer's alone does, once a mask is set.
+bool RunsOwnMask(int transformType, const MaskWeights& mask);
+
+// Whether a demo of `transformType` runs the mended 8-point rule when
+// `mended` asks for it: the 8-point transform's alone does.
+bool RunsMendedRule(int transformType, bool mended);
+
 // A demo's distance map as lengths in tenths of a pixel, as the error layer
 // (transform_error.h) and every picture read it: a chamfer mask's half steps
 // divided by its direct step, any other transform's map as it is.

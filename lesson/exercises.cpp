@@ -337,10 +337,9 @@ Exercise MakeExercise(ExerciseKind kind, int transformType, unsigned seed, int s
     Exercise e;
     e.kind = kind;
     e.transformType = std::clamp(transformType, 0, 3);
-    const bool diagonals = UsesDiagonals(e.transformType);
-    if (diagonals && !IsEuclidean(e.transformType) && IsValidMask(mask))
+    if (RunsOwnMask(e.transformType, mask) && IsValidMask(mask))
         e.mask = mask;
-    e.mended = diagonals && IsEuclidean(e.transformType) && mended;
+    e.mended = RunsMendedRule(e.transformType, mended);
     e.seed = seed;
     e.size = std::clamp(size, 5, 20);
     e.threshold = Threshold;

@@ -1,5 +1,6 @@
 #include "pseudocode.h"
 
+#include "chamfer_mask.h"
 #include "choices.h"
 #include "euclidean.h"
 #include "weighted.h"
@@ -111,11 +112,10 @@ const std::vector<std::string>& PseudocodeLines(int transformType)
 
 std::vector<std::string> PseudocodeLines(int transformType, const MaskWeights& mask, bool mended)
 {
-    const bool diagonals = UsesDiagonals(transformType);
-    if (!IsEuclidean(transformType) && diagonals && mask.IsSet())
+    if (RunsOwnMask(transformType, mask))
         return MaskLines(mask);
     std::vector<std::string> lines = PseudocodeLines(transformType);
-    if (IsEuclidean(transformType) && diagonals && mended)
+    if (RunsMendedRule(transformType, mended))
         for (const int line : {2, 5})
             lines[static_cast<std::size_t>(line)] +=
                 "; a diagonal neighbour across the edge offers its magnitude with the cell's sign";
@@ -152,7 +152,7 @@ std::string StepSentence(int transformType, const ScanCandidates& c) { return St
 std::string StepSentence(int transformType, const ScanCandidates& c, const MaskWeights& mask)
 {
     const bool euclidean = IsEuclidean(transformType);
-    const bool ownMask = !euclidean && UsesDiagonals(transformType) && mask.IsSet();
+    const bool ownMask = RunsOwnMask(transformType, mask);
     if (!c.scanStep && ownMask && c.stage == ResetStage)
         return "Seeding: a cell beside the edge takes \u00b1" + N(mask.direct) +
                ", half a direct step in the mask's half steps; every other cell takes \u00b1max, not reached yet.";

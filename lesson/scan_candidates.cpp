@@ -1,5 +1,6 @@
 #include "scan_candidates.h"
 
+#include "chamfer_mask.h"
 #include "choices.h"
 
 #include <cstddef>
@@ -65,8 +66,8 @@ void FindCandidatesOfCell(const DemoState& s, int stage, int x, int y, int value
     out.resultVy = out.cellVy;
     // A chamfer mask of the user's own, in its half steps, and the mended
     // 8-point rule: the variants a demo may carry beside the window's four.
-    const bool mask = !out.euclidean && UsesDiagonals(s.transformType) && s.mask.IsSet();
-    const bool mended = out.euclidean && UsesDiagonals(s.transformType) && s.mendedDiagonals;
+    const bool mask = RunsOwnMask(s.transformType, s.mask);
+    const bool mended = RunsMendedRule(s.transformType, s.mendedDiagonals);
     const int edge = out.euclidean ? Euclidean::EdgeSquare : mask ? s.mask.direct : Weighted::EdgeValue;
     out.edgeCell = out.cellValue == edge || out.cellValue == -edge;
     out.addsStep = out.cellValue > 0;

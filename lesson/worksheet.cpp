@@ -130,9 +130,9 @@ Worksheet MakeWorksheet(const std::string& statusAtStart, std::uint64_t seed, Wo
     sheet.width = s.gridWidth;
     sheet.height = s.gridHeight;
     sheet.transformType = s.transformType;
-    if (!IsEuclidean(s.transformType) && UsesDiagonals(s.transformType))
+    if (RunsOwnMask(s.transformType, s.mask))
         sheet.mask = s.mask;
-    sheet.mended = IsEuclidean(s.transformType) && UsesDiagonals(s.transformType) && s.mendedDiagonals;
+    sheet.mended = RunsMendedRule(s.transformType, s.mendedDiagonals);
     sheet.threshold = s.threshold;
     const bool euclidean = IsEuclidean(s.transformType);
     const std::size_t cells = static_cast<std::size_t>(sheet.width) * sheet.height;

@@ -2,10 +2,12 @@
 // (weighted.cpp) would leave, a row at a time. Every neighbour but the one
 // just passed lies in rows the scan has finished, so a row takes two passes:
 // the candidates from those rows over the whole row at once (loops that
-// vectorise), then the one neighbour in the row, cell by cell. Values are
-// turned to the cell's own side first (negated outside), so that one minimum
-// serves both signs. Cells a knight's move could take off the grid go through
-// the single step.
+// vectorise), then the one neighbour in the row, a running minimum four cells
+// at a time as in the 10/14 chamfer (weighted_rows.h). Values are turned to
+// the cell's own side first (negated outside), so that one minimum serves
+// both signs. From the reset, each row is seeded just before its forward
+// scan, while it is in cache. Cells a knight's move could take off the grid
+// go through the single step.
 #include "demo_state.h"
 #include "row_signs.h"
 #include "status_line.h"
@@ -180,6 +182,7 @@ private:
     std::vector<int> m_weight;
     mutable std::vector<int> m_best, m_sign;
 };
+
 // Seeding and the forward scan from the reset, a row at a time: each row is
 // seeded and scanned at once, while it is in cache. The forward scan reads
 // only the rows above and the row itself, all seeded by then, as after the

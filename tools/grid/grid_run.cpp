@@ -21,9 +21,9 @@ void ShowMaskValuesInTenths(DemoState& s)
 
 std::string VariantOf(const DemoState& s)
 {
-    if (s.mask.IsSet() && UsesDiagonals(s.transformType))
+    if (RunsOwnMask(s.transformType, s.mask))
         return ", mask " + MaskText(s.mask);
-    if (s.mendedDiagonals && UsesDiagonals(s.transformType))
+    if (RunsMendedRule(s.transformType, s.mendedDiagonals))
         return ", mended";
     return "";
 }

@@ -1,5 +1,6 @@
 #include "lesson_report.h"
 
+#include "chamfer_mask.h"
 #include "counted_words.h"
 #include "engine.h"
 #include "grid_run.h"
@@ -40,10 +41,9 @@ LessonSettings DemoSettings(std::string inputTitle, long end)
     settings.threshold = theDemo.threshold;
     settings.inputTitle = std::move(inputTitle);
     settings.end = end;
-    const bool diagonals = UsesDiagonals(theDemo.transformType);
-    if (diagonals && !IsEuclidean(theDemo.transformType))
+    if (RunsOwnMask(theDemo.transformType, theDemo.mask))
         settings.mask = theDemo.mask;
-    settings.mended = diagonals && IsEuclidean(theDemo.transformType) && theDemo.mendedDiagonals;
+    settings.mended = RunsMendedRule(theDemo.transformType, theDemo.mendedDiagonals);
     return settings;
 }
 
