@@ -48,6 +48,11 @@ RATIO_BOUNDS = {
     "exact": 1.0,
 }
 CHECKED_CELLS = 100 * 100
+# Ours against ours: a chamfer mask of the user's own against the 10/14
+# chamfer on the picture-sized disc, both timed in the same run, with the
+# goal as the bound (a 5 x 5 mask within twice the 10/14 chamfer's time).
+MASK_RATIO_BOUNDS = {"5-7-11": 2.0}
+MASK_GRID = "disc/4000x3000"
 EXTRA = {
     "cityblock": ["scipy cdt taxicab"],
     "chamfer": ["cv2 L2 mask 3", "scipy cdt chessboard"],
@@ -133,6 +138,38 @@ def run_engine_bench(path, repetitions, only, pattern=None):
             }
         )
     return rows
+
+
+def mask_ratios(path, repetitions):
+    """Each mask of MASK_RATIO_BOUNDS: its median time per cell over the 10/14
+    chamfer's, on MASK_GRID."""
+    names = "|".join(MASK_RATIO_BOUNDS)  # plain names: the benchmark's regular expressions take no escapes
+    command = [
+        path,
+        "--benchmark_format=json",
+        "--benchmark_repetitions=%d" % repetitions,
+        "--benchmark_filter=^(complete/chamfer|mask/(%s))/%s$" % (names, MASK_GRID),
+    ]
+    output = subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout
+    samples = {}
+    for bench in json.loads(output)["benchmarks"]:
+        if bench.get("run_type") == "iteration":
+            samples.setdefault(bench["run_name"], []).append(bench["time_per_cell"])
+    chamfer = statistics.median(samples["complete/chamfer/" + MASK_GRID])
+    return {mask: statistics.median(samples["mask/%s/%s" % (mask, MASK_GRID)]) / chamfer for mask in MASK_RATIO_BOUNDS}
+
+
+def check_mask_ratios(ratios):
+    """Prints each mask's ratio against its bound; 1 if any is past it."""
+    failed = 0
+    for mask, ratio in sorted(ratios.items()):
+        bound = MASK_RATIO_BOUNDS[mask]
+        failed |= ratio > bound
+        print(
+            "check %s mask %s against the 10/14 chamfer: %.2f, bound %.2f: %s"
+            % (MASK_GRID, mask, ratio, bound, "ok" if ratio <= bound else "PAST ITS BOUND")
+        )
+    return 1 if failed else 0
 
 
 def signed_pipelines(cv2, ndimage):
@@ -262,8 +299,11 @@ def main():
     print("and outside) and their difference; OpenCV on one thread.")
     print("Both: median CPU time of %d runs." % args.repetitions)
     print("The first group pairs each transform with its primary reference; the second adds others.")
+    ratios = mask_ratios(args.engine_bench, args.repetitions) if not args.only else {}
+    for mask, ratio in sorted(ratios.items()):
+        print("Mask %s / the 10/14 chamfer, %s: %.2f" % (mask, MASK_GRID, ratio))
     if args.check:
-        sys.exit(check_ratios(table))
+        sys.exit(check_ratios(table) | check_mask_ratios(ratios))
 
 
 def check_ratios(table):

@@ -244,17 +244,15 @@ const TextPair French[] = {
     {"%s: %s + %s = %s; ", "%s\u202f: %s + %s = %s\u202f; "},
     {"the cell held %s, and the value nearest zero on its side is %s, from the %s neighbour.",
      "la cellule valait %s, et la valeur la plus proche de zéro de son côté est %s, celle du %s."},
-    {"The scan is at cell %s, which holds %s. What value does it take at the next step (a squared length, in "
-     "hundredths)?",
-     "Le balayage est à la cellule %s, qui vaut %s. Quelle valeur prend-elle à l’étape suivante (une longueur au "
-     "carré, en centièmes)\u202f?"},
-    {"The scan is at cell %s, which holds %s. What value does it take at the next step?",
-     "Le balayage est à la cellule %s, qui vaut %s. Quelle valeur prend-elle à l’étape suivante\u202f?"},
+    {"The scan is at cell %s, which holds %s. What value does it take at the next step%s?",
+     "Le balayage est à la cellule %s, qui vaut %s. Quelle valeur prend-elle à l’étape suivante%s\u202f?"},
+    {" (a squared length, in hundredths)", " (une longueur au carré, en centièmes)"},
+    {" (in the %s mask's half steps)", " (en demi-pas du masque %s)"},
     {"The scan is at cell %s, which holds %s. Whose offer does it take at the next step?",
      "Le balayage est à la cellule %s, qui vaut %s. De quel voisin prend-elle l’offre à l’étape suivante\u202f?"},
     {"none: it keeps its value", "aucun\u202f: elle garde sa valeur"},
-    {"The grid is seeded. What value does cell %s hold when the transform is finished?",
-     "La grille est amorcée. Quelle valeur la cellule %s a-t-elle quand la transformée est terminée\u202f?"},
+    {"The grid is seeded. What value does cell %s hold when the transform is finished%s?",
+     "La grille est amorcée. Quelle valeur la cellule %s a-t-elle quand la transformée est terminée%s\u202f?"},
     {"Its value came through %s step: %s, a squared length; its root in tenths is %s.",
      "Sa valeur est venue en %s pas\u202f: %s, une longueur au carré\u202f; sa racine en dixièmes est %s."},
     {"Its value came through %s steps: %s, a squared length; its root in tenths is %s.",
@@ -492,6 +490,67 @@ const TextPair French[] = {
      "%s\u202f: la cellule est hors de la grille %s x %s (colonnes de 0 à %s, lignes de 0 à %s)"},
     {"%s: the breakpoint never hits between step %s and the end (step %s)",
      "%s\u202f: le point d’arrêt n’est jamais atteint entre l’étape %s et la fin (étape %s)"},
+    // A chamfer mask of the learner's own, and the mended 8-point rule (lesson/chamfer_mask.cpp,
+    // cell_story.cpp, pseudocode.cpp, worksheet_html.cpp); "%s" of a mask is its weights, "3,4".
+    {"%s, %s and %s", "%s, %s et %s"},
+    {"%s direct step", "%s pas direct"},
+    {"%s direct steps", "%s pas directs"},
+    {"%s diagonal step", "%s pas en diagonale"},
+    {"%s diagonal steps", "%s pas en diagonale"},
+    {"%s knight's move", "%s saut de cavalier"},
+    {"%s knight's moves", "%s sauts de cavalier"},
+    {"one-left-two-up", "voisin cavalier (1 à gauche, 2 en haut)"},
+    {"one-right-two-up", "voisin cavalier (1 à droite, 2 en haut)"},
+    {"two-left-one-up", "voisin cavalier (2 à gauche, 1 en haut)"},
+    {"two-right-one-up", "voisin cavalier (2 à droite, 1 en haut)"},
+    {"two-left-one-down", "voisin cavalier (2 à gauche, 1 en bas)"},
+    {"two-right-one-down", "voisin cavalier (2 à droite, 1 en bas)"},
+    {"one-left-two-down", "voisin cavalier (1 à gauche, 2 en bas)"},
+    {"one-right-two-down", "voisin cavalier (1 à droite, 2 en bas)"},
+    {", mask %s", ", masque %s"},
+    {", mended", ", corrigée"},
+    {"a direct step adds %s, a diagonal one %s and a knight's move %s",
+     "un pas direct ajoute %s, un pas en diagonale %s et un saut de cavalier %s"},
+    {"a direct step adds %s and a diagonal one %s", "un pas direct ajoute %s et un pas en diagonale %s"},
+    {"Values are in the %s mask's half steps: an edge cell holds %s, %s; %s make a pixel.",
+     "Les valeurs sont en demi-pas du masque %s\u202f: une cellule de contour vaut %s, %s\u202f; %s font un pixel."},
+    {"The grid shows the map as the transform starts, just after the seeding: each edge cell holds its distance to "
+     "the edge, half a direct step, positive inside the object (shaded) and negative outside; every other cell "
+     "holds <b>max</b> inside or <b>min</b> outside, no distance yet.",
+     "La grille montre la carte au début de la transformée, juste après l’amorçage\u202f: chaque cellule de contour "
+     "contient sa distance au contour, un demi-pas direct, positive à l’intérieur de l’objet (grisé) et négative à "
+     "l’extérieur\u202f; toute autre cellule contient <b>max</b> à l’intérieur ou <b>min</b> à l’extérieur, pas "
+     "encore de distance."},
+    {"seed: a cell beside the edge \u2190 \u00b1%s, any other \u2190 \u00b1max",
+     "amorçage\u202f: une cellule au bord du contour \u2190 \u00b1%s, toute autre \u2190 \u00b1max"},
+    {"  d \u2190 nearest zero of d, left \u00b1 %s, up \u00b1 %s, up-left \u00b1 %s, up-right \u00b1 %s, the four "
+     "knight's moves above \u00b1 %s",
+     "  d \u2190 le plus proche de zéro parmi d, gauche \u00b1 %s, haut \u00b1 %s, haut-gauche \u00b1 %s, "
+     "haut-droite \u00b1 %s, les quatre sauts de cavalier du dessus \u00b1 %s"},
+    {"  d \u2190 nearest zero of d, left \u00b1 %s, up \u00b1 %s, up-left \u00b1 %s, up-right \u00b1 %s",
+     "  d \u2190 le plus proche de zéro parmi d, gauche \u00b1 %s, haut \u00b1 %s, haut-gauche \u00b1 %s, "
+     "haut-droite \u00b1 %s"},
+    {"  d \u2190 nearest zero of d, right \u00b1 %s, down \u00b1 %s, down-right \u00b1 %s, down-left \u00b1 %s, the "
+     "four knight's moves below \u00b1 %s",
+     "  d \u2190 le plus proche de zéro parmi d, droite \u00b1 %s, bas \u00b1 %s, bas-droite \u00b1 %s, "
+     "bas-gauche \u00b1 %s, les quatre sauts de cavalier du dessous \u00b1 %s"},
+    {"  d \u2190 nearest zero of d, right \u00b1 %s, down \u00b1 %s, down-right \u00b1 %s, down-left \u00b1 %s",
+     "  d \u2190 le plus proche de zéro parmi d, droite \u00b1 %s, bas \u00b1 %s, bas-droite \u00b1 %s, "
+     "bas-gauche \u00b1 %s"},
+    {"border: ring cell \u2190 inner neighbour \u2212 %s, corner \u2212 %s",
+     "bordure\u202f: cellule de l’anneau \u2190 voisin intérieur \u2212 %s, coin \u2212 %s"},
+    {"; a diagonal neighbour across the edge offers its magnitude with the cell's sign",
+     "\u202f; un voisin en diagonale de l’autre côté du contour offre sa valeur absolue avec le signe de la cellule"},
+    {"Seeding: a cell beside the edge takes \u00b1%s, half a direct step in the mask's half steps; every other cell "
+     "takes \u00b1max, not reached yet.",
+     "Amorçage\u202f: une cellule au bord du contour prend \u00b1%s, un demi-pas direct, en demi-pas du "
+     "masque\u202f; toute autre cellule prend \u00b1max, pas encore atteinte."},
+    {"Border: the outer ring takes its inner neighbour's value \u2212 %s.",
+     "Bordure\u202f: l’anneau extérieur prend la valeur de son voisin intérieur \u2212 %s."},
+    {"%s: %s (squared length), vector %s, from the %s neighbour, %s, its magnitude from across the edge",
+     "%s\u202f: %s (longueur au carré), vecteur %s, du %s, %s, sa valeur absolue prise de l’autre côté du contour"},
+    {"%s: %s, from the %s neighbour, %s, its magnitude from across the edge",
+     "%s\u202f: %s, du %s, %s, sa valeur absolue prise de l’autre côté du contour"},
 };
 } // namespace
 

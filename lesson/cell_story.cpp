@@ -1,5 +1,6 @@
 #include "cell_story.h"
 
+#include "chamfer_mask.h"
 #include "demo_state.h"
 #include "timeline.h"
 #include "choices.h"
@@ -11,6 +12,19 @@
 
 namespace
 {
+// A mask's step of `weight` half steps from a neighbour at `offset`: a scan
+// step is the mask's own from that neighbour; a border step is a direct step
+// or, at a corner, a diagonal one or two direct ones, whichever it took.
+void CountMaskStep(CellStory& story, const MaskWeights& m, Neighbour offset, int weight)
+{
+    if (IsKnightMove(offset))
+        ++story.knightMoves;
+    else if (IsDiagonal(offset) && weight == 2 * m.diagonal)
+        ++story.diagonalSteps;
+    else
+        story.directSteps += weight / (2 * m.direct);
+}
+
 // A value some cell took, and the record of the value it came from.
 struct Record
 {
@@ -19,6 +33,7 @@ struct Record
     int value;
     int vx, vy;
     ChangeKind kind;
+    bool fromMagnitude; // the mended rule took the source's magnitude
 };
 
 // Everything the story needs while the steps go by: the cells' latest records
@@ -67,11 +82,11 @@ private:
         return {s.distanceMap[cell], s.offsetMap[2 * cell], s.offsetMap[2 * cell + 1]};
     }
 
-    void Add(int cell, int source, ChangeKind kind)
+    void Add(int cell, int source, ChangeKind kind, bool fromMagnitude = false)
     {
         const Sampled now = Sample(cell);
         m_latest[cell] = static_cast<int>(m_records.size());
-        m_records.push_back({cell, source, now.value, now.vx, now.vy, kind});
+        m_records.push_back({cell, source, now.value, now.vx, now.vy, kind, fromMagnitude});
     }
 
     // The records the step just made wrote, by the kind of work it did.
@@ -96,7 +111,7 @@ private:
                                      m_scanCellBefore.vx, m_scanCellBefore.vy, m_compared);
                 winner = m_compared.candidates[m_compared.winner];
                 from = Index(winner.x, winner.y);
-                Add(cell, m_latest[from], ChangeKind::Scan);
+                Add(cell, m_latest[from], ChangeKind::Scan, winner.fromMagnitude);
             }
         }
         else if (m_stageBefore == CompleteStage(m_demo.transformType) - 1)
@@ -156,9 +171,18 @@ private:
     Sampled m_before{0, 0, 0};
 };
 
+// The weighted family's edge value: the chamfer mask's own, in its half
+// steps, or the program's.
+int WeightedEdge(const DemoState& s)
+{
+    return RunsOwnMask(s.transformType, s.mask) ? s.mask.direct : Weighted::EdgeValue;
+}
+
 void StoryRun::TellChain()
 {
     CellStory& story = m_story;
+    const bool mask = RunsOwnMask(m_demo.transformType, m_demo.mask);
+    story.knightMask = mask && m_demo.mask.knight > 0;
     for (int r = m_latest[m_cell]; r >= 0; r = m_records[r].source)
     {
         const Record& record = m_records[r];
@@ -169,16 +193,20 @@ void StoryRun::TellChain()
         link.vx = record.vx;
         link.vy = record.vy;
         link.kind = record.kind;
+        link.fromMagnitude = record.fromMagnitude;
         if (record.source >= 0)
         {
             const Record& source = m_records[record.source];
-            link.added = record.value - source.value;
-            link.deltaX = PixelStep * (link.x - source.cell % m_width);
-            link.deltaY = PixelStep * (link.y - source.cell / m_width);
+            link.added = record.value - (record.fromMagnitude ? -source.value : source.value);
+            const int dx = link.x - source.cell % m_width, dy = link.y - source.cell / m_width;
+            link.deltaX = PixelStep * dx;
+            link.deltaY = PixelStep * dy;
             if (!story.euclidean && link.added != 0)
             {
                 const int weight = std::abs(link.added);
-                if (weight == Weighted::DiagonalWeight)
+                if (mask)
+                    CountMaskStep(story, m_demo.mask, {dx, dy}, weight);
+                else if (weight == Weighted::DiagonalWeight)
                     ++story.diagonalSteps;
                 else
                     story.directSteps += weight / Weighted::DirectWeight;
@@ -189,7 +217,7 @@ void StoryRun::TellChain()
     if (!story.chain.empty())
     {
         const ChainLink& seed = story.chain.back();
-        const int edge = story.euclidean ? Euclidean::EdgeSquare : Weighted::EdgeValue;
+        const int edge = story.euclidean ? Euclidean::EdgeSquare : WeightedEdge(m_demo);
         story.reachesEdge = seed.value == edge || seed.value == -edge;
     }
 }
@@ -198,7 +226,7 @@ std::vector<int> StoryRun::EdgeCells() const
 {
     // A record's source is always an earlier record, so one walk in order
     // finds every record's seed.
-    const int edge = m_euclidean ? Euclidean::EdgeSquare : Weighted::EdgeValue;
+    const int edge = m_euclidean ? Euclidean::EdgeSquare : WeightedEdge(m_demo);
     std::vector<int> seedOf(m_records.size(), -1);
     for (size_t r = 0; r < m_records.size(); ++r)
     {
@@ -257,8 +285,19 @@ std::string ChainSum(const CellStory& story)
     while (top + 1 < chain.size() && chain[top].kind != ChangeKind::Scan && chain[top].kind != ChangeKind::Seeding &&
            !(chain[top].kind == ChangeKind::Border && !story.euclidean))
         ++top;
-    std::string sum = n(chain[top].value) + " = " + n(chain.back().value);
-    for (size_t i = chain.size() - 1; i-- > top;)
+    // The sum starts at the seed, or at the latest magnitude taken from across
+    // the edge.
+    size_t start = chain.size() - 1;
+    bool magnitude = false;
+    for (size_t i = top; i + 1 < chain.size() && !magnitude; ++i)
+        if (chain[i].fromMagnitude)
+        {
+            start = i + 1;
+            magnitude = true;
+        }
+    std::string sum = n(chain[top].value) + " = " +
+                      (magnitude ? "|" + n(chain[start].value) + "|" : n(chain[start].value));
+    for (size_t i = start; i-- > top;)
         sum += (chain[i].added < 0 ? " - " : " + ") + n(std::labs(chain[i].added));
     return sum;
 }
@@ -266,6 +305,15 @@ std::string ChainSum(const CellStory& story)
 std::string ChainStepCounts(const CellStory& story)
 {
     const int direct = story.directSteps, diagonal = story.diagonalSteps;
+    if (story.knightMask)
+    {
+        const auto count = [](int n, const char* one, const char* many) {
+            return Filled(n == 1 ? one : many, {std::to_string(n)});
+        };
+        return Filled("%s, %s and %s", {count(direct, "%s direct step", "%s direct steps"),
+                                        count(diagonal, "%s diagonal step", "%s diagonal steps"),
+                                        count(story.knightMoves, "%s knight's move", "%s knight's moves")});
+    }
     // Worded whole, each count with its own noun's number.
     const char* const words[2][2] = {
         {"%s direct and %s diagonal steps", "%s direct steps and %s diagonal step"},

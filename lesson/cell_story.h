@@ -40,6 +40,10 @@ struct ChainLink
     ChangeKind kind = ChangeKind::Seeding;
     int added = 0; // value minus the next link's value (weight or increment, signed), 0 for the seed
     int deltaX = 0, deltaY = 0; // the step from the next link's cell, tenths
+    // The mended 8-point rule built it from the next link's magnitude, the
+    // next link lying across the edge: `added` is then value minus that
+    // magnitude with the cell's sign.
+    bool fromMagnitude = false;
 };
 
 struct CellStory
@@ -51,6 +55,8 @@ struct CellStory
     bool reachesEdge = false;     // the chain starts at an edge cell
     int directSteps = 0;   // weighted family: the chain's weights as direct steps
     int diagonalSteps = 0; // ... and as diagonal ones
+    int knightMoves = 0;   // ... and as knight's moves (a 5 x 5 chamfer mask)
+    bool knightMask = false; // the chain ran over a 5 x 5 mask, which has knight's moves
 };
 
 // Replays the timeline's transform from the reset to the end (coming back to
@@ -70,13 +76,17 @@ std::string ChangeLabel(const CellChange& change, int transformType);
 
 // The chain's arithmetic in one line, the sum of its steps from the seed up
 // to the value it reaches (for the Euclidean transforms, the squared length
-// before the square roots): "43 = -5 + 14 + 14 + 10 + 10". The story must have
-// a chain.
+// before the square roots): "43 = -5 + 14 + 14 + 10 + 10"; a chamfer mask's
+// in its half steps. Where the mended rule took a neighbour's magnitude from
+// across the edge, the sum starts from that magnitude: "55 = |-25| + 30".
+// The story must have a chain.
 std::string ChainSum(const CellStory& story);
 
 // The weighted chain's steps in words, each count with its noun in the right
 // number: "2 direct and 1 diagonal step" reads wrong, so the nouns are
 // given apart when the numbers differ: "2 direct steps and 1 diagonal step".
+// A 5 x 5 mask's chain counts its knight's moves too: "2 direct steps,
+// 1 diagonal step and 1 knight's move".
 std::string ChainStepCounts(const CellStory& story);
 
 // True for a value no edge has reached: the large value, or, while the

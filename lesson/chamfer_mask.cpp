@@ -1,5 +1,7 @@
 #include "chamfer_mask.h"
 
+#include "language.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -210,13 +212,34 @@ std::string MaskText(const MaskWeights& mask)
     return text;
 }
 
+bool RunsOwnMask(int transformType, const MaskWeights& mask)
+{
+    return !IsEuclidean(transformType) && UsesDiagonals(transformType) && mask.IsSet();
+}
+
+bool RunsMendedRule(int transformType, bool mended)
+{
+    return IsEuclidean(transformType) && UsesDiagonals(transformType) && mended;
+}
+
 std::vector<int> MapInTenths(const DemoState& s)
 {
     std::vector<int> map(s.distanceMap, s.distanceMap + static_cast<size_t>(s.gridWidth) * s.gridHeight);
     // Only the chamfer transform runs a mask, and only once seeded does its
     // map hold distances: the reset's +1 and -1 say inside and outside.
-    if (s.mask.IsSet() && s.transformType == ChamferTransform && s.stage >= SeededStage)
+    if (RunsOwnMask(s.transformType, s.mask) && s.stage >= SeededStage)
         for (int& value : map)
             value = MaskValueInTenths(s.mask, value);
     return map;
+}
+
+std::string MaskUnitSentence(const MaskWeights& mask)
+{
+    const auto n = [](int value) { return std::to_string(value); };
+    const std::string steps =
+        mask.knight > 0 ? Filled("a direct step adds %s, a diagonal one %s and a knight's move %s",
+                                 {n(2 * mask.direct), n(2 * mask.diagonal), n(2 * mask.knight)})
+                        : Filled("a direct step adds %s and a diagonal one %s", {n(2 * mask.direct), n(2 * mask.diagonal)});
+    return Filled("Values are in the %s mask's half steps: an edge cell holds %s, %s; %s make a pixel.",
+                  {MaskText(mask), n(mask.direct), steps, n(2 * mask.direct)});
 }

@@ -75,6 +75,14 @@ struct BalancedMask
 };
 BalancedMask BalanceMask(int M);
 
+// Whether a demo of `transformType` runs `mask` in place of 10/14: the
+// chamfer's alone does, once a mask is set.
+bool RunsOwnMask(int transformType, const MaskWeights& mask);
+
+// Whether a demo of `transformType` runs the mended 8-point rule when
+// `mended` asks for it: the 8-point transform's alone does.
+bool RunsMendedRule(int transformType, bool mended);
+
 // A demo's distance map as lengths in tenths of a pixel, as the error layer
 // (transform_error.h) and every picture read it: a chamfer mask's half steps
 // divided by its direct step, once seeded; any other map as it is (the
@@ -83,3 +91,8 @@ std::vector<int> MapInTenths(const DemoState& s);
 
 // "3,4" or "5,7,11".
 std::string MaskText(const MaskWeights& mask);
+
+// The unit a mask's lessons count in, said once: "Values are in the 3,4
+// mask's half steps: an edge cell holds 3, a direct step adds 6 and a
+// diagonal one 8; 6 make a pixel."
+std::string MaskUnitSentence(const MaskWeights& mask);

@@ -1,6 +1,7 @@
 #include "exercises.h"
 
 #include "cell_story.h"
+#include "chamfer_mask.h"
 #include "choices.h"
 #include "demo_state.h"
 #include "drawn_shape.h"
@@ -50,8 +51,22 @@ void ShowGrid(const Exercise& e)
     InstallGreyGrid(e.size, e.size, e.levels);
     theDemo.threshold = e.threshold;
     theDemo.transformType = e.transformType;
+    theDemo.mask = e.mask;
+    theDemo.mendedDiagonals = e.mended;
     theDemo.demoMode = SingleStepDemo;
     ResetTransform();
+}
+
+// The value an edge cell holds: half a pixel, or half a mask's direct step.
+int EdgeOf(const Exercise& e) { return e.mask.IsSet() ? e.mask.direct : EdgeDistance; }
+
+// How a question names the unit of its values, where it is not the tenths
+// every other transform's lengths are in.
+std::string UnitOf(const Exercise& e)
+{
+    if (IsEuclidean(e.transformType))
+        return Translated(" (a squared length, in hundredths)");
+    return e.mask.IsSet() ? Filled(" (in the %s mask's half steps)", {MaskText(e.mask)}) : "";
 }
 
 void StepTo(long steps)
@@ -114,10 +129,10 @@ bool PickCell(Random& random, const Exercise& e, int& x, int& y, bool (*wanted)(
     return false;
 }
 
-bool AwayFromEdge(const Exercise&, int x, int y)
+bool AwayFromEdge(const Exercise& e, int x, int y)
 {
     const int v = theDemo.distanceMap[At(theDemo.gridWidth, x, y)];
-    return std::abs(v) > EdgeDistance && std::abs(v) < LargeValue;
+    return std::abs(v) > EdgeOf(e) && std::abs(v) < LargeValue;
 }
 
 bool AnyInterior(const Exercise&, int, int) { return true; }
@@ -133,13 +148,11 @@ bool MakeStepQuestion(Exercise& e, Random& random)
     e.x = c.x;
     e.y = c.y;
     const std::string cell = CellName(c.x, c.y);
+    const std::string unit = UnitOf(e);
     if (e.kind == ExerciseKind::NextValue)
     {
-        e.question = Filled(IsEuclidean(e.transformType)
-                                ? "The scan is at cell %s, which holds %s. What value does it take at the next step "
-                                  "(a squared length, in hundredths)?"
-                                : "The scan is at cell %s, which holds %s. What value does it take at the next step?",
-                            {cell, CourseNumber(c.cellValue)});
+        e.question = Filled("The scan is at cell %s, which holds %s. What value does it take at the next step%s?",
+                            {cell, CourseNumber(c.cellValue), unit});
         e.accepted = {std::to_string(c.result)};
     }
     else
@@ -169,8 +182,8 @@ bool MakeFinalValue(Exercise& e, Random& random)
     const int value = theDemo.distanceMap[At(e.size, e.x, e.y)];
     const CellStory story = TellCellStory(timeline, e.x, e.y);
     e.shownSteps = 1;
-    e.question = Filled("The grid is seeded. What value does cell %s hold when the transform is finished?",
-                        {CellName(e.x, e.y)});
+    e.question = Filled("The grid is seeded. What value does cell %s hold when the transform is finished%s?",
+                        {CellName(e.x, e.y), e.mask.IsSet() ? UnitOf(e) : std::string()});
     e.accepted = {std::to_string(value)};
     const std::size_t steps = story.chain.empty() ? 0 : story.chain.size() - 1;
     const std::string sum = story.chain.empty() ? std::string() : ChainSum(story);
@@ -202,6 +215,9 @@ bool MakeSign(Exercise& e, Random& random)
     return true;
 }
 
+// A finished value as a length in tenths: a mask's half steps divided by its direct step.
+int Length(const Exercise& e, int value) { return e.mask.IsSet() ? MaskValueInTenths(e.mask, value) : value; }
+
 bool MakeExact(Exercise& e, Random& random)
 {
     ShowGrid(e);
@@ -212,7 +228,7 @@ bool MakeExact(Exercise& e, Random& random)
     for (int y = 1; y < e.size - 1; ++y)
         for (int x = 1; x < e.size - 1; ++x)
         {
-            const int v = theDemo.distanceMap[At(e.size, x, y)];
+            const int v = Length(e, theDemo.distanceMap[At(e.size, x, y)]);
             if (std::abs(v) <= EdgeDistance || exact.At(x, y) == NoEdgePoint)
                 continue;
             (v == exact.At(x, y) ? right : wrong).push_back({x, y});
@@ -224,7 +240,7 @@ bool MakeExact(Exercise& e, Random& random)
     const auto cell = pool[static_cast<std::size_t>(random.Between(0, static_cast<int>(pool.size()) - 1))];
     e.x = cell.first;
     e.y = cell.second;
-    const int value = theDemo.distanceMap[At(e.size, e.x, e.y)];
+    const int value = Length(e, theDemo.distanceMap[At(e.size, e.x, e.y)]);
     const int truth = exact.At(e.x, e.y);
     e.shownSteps = -1; // the finished map
     e.question = Filled("The transform is finished. Is %s, the value of cell %s, its exact distance to the edge (in "
@@ -326,9 +342,18 @@ std::vector<int> ExerciseGrid(unsigned seed, int size)
 
 Exercise MakeExercise(ExerciseKind kind, int transformType, unsigned seed, int size)
 {
+    return MakeExercise(kind, transformType, seed, size, {}, false);
+}
+
+Exercise MakeExercise(ExerciseKind kind, int transformType, unsigned seed, int size, const MaskWeights& mask,
+                      bool mended)
+{
     Exercise e;
     e.kind = kind;
     e.transformType = std::clamp(transformType, 0, 3);
+    if (RunsOwnMask(e.transformType, mask) && IsValidMask(mask))
+        e.mask = mask;
+    e.mended = RunsMendedRule(e.transformType, mended);
     e.seed = seed;
     e.size = std::clamp(size, 5, 20);
     e.threshold = Threshold;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "weighted.h"
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@ struct Exercise
 {
     ExerciseKind kind = ExerciseKind::NextValue;
     int transformType = 0;
+    MaskWeights mask;    // a chamfer mask of the user's own (on the chamfer): values in its half steps
+    bool mended = false; // the mended 8-point rule (on the 8-point transform)
     unsigned seed = 0;
     int size = 0;               // the grid is size x size, zero border
     std::vector<int> levels;    // grey levels, row-major
@@ -41,6 +45,11 @@ std::vector<int> ExerciseGrid(unsigned seed, int size);
 // grid (5 to 20), and leaves theDemo showing it: in "Single step demo",
 // shownSteps single steps after its reset.
 Exercise MakeExercise(ExerciseKind kind, int transformType, unsigned seed, int size);
+// The same over a chamfer mask of the user's own (`mask` set, on the chamfer)
+// or the mended 8-point rule (`mended`, on the 8-point transform); the
+// default ones are the transform as it is.
+Exercise MakeExercise(ExerciseKind kind, int transformType, unsigned seed, int size, const MaskWeights& mask,
+                      bool mended);
 
 // Whether `answer`, as a student typed or picked it, is right: a number (a
 // true minus sign or a hyphen), a choice, or a cell as "x, y".

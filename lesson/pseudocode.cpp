@@ -1,5 +1,6 @@
 #include "pseudocode.h"
 
+#include "chamfer_mask.h"
 #include "choices.h"
 #include "euclidean.h"
 #include "language.h"
@@ -28,6 +29,32 @@ std::vector<std::string> WeightedLines(bool chamfer)
     for (std::string& line : lines)
         line = Translated(line);
     return lines;
+}
+
+std::string N(int value) { return std::to_string(value); }
+
+// A chamfer mask's lines, its steps in its half steps: a direct step adds
+// 2 x direct, and an edge cell holds direct.
+std::vector<std::string> MaskLines(const MaskWeights& m)
+{
+    const std::string d = N(2 * m.direct), g = N(2 * m.diagonal), k = N(2 * m.knight);
+    const bool knights = m.knight > 0;
+    return {
+        Filled("seed: a cell beside the edge \u2190 \u00b1%s, any other \u2190 \u00b1max", {N(m.direct)}),
+        Translated("forward: rows top to bottom, cells left to right"),
+        Filled(knights ? "  d \u2190 nearest zero of d, left \u00b1 %s, up \u00b1 %s, up-left \u00b1 %s, up-right "
+                         "\u00b1 %s, the four knight's moves above \u00b1 %s"
+                       : "  d \u2190 nearest zero of d, left \u00b1 %s, up \u00b1 %s, up-left \u00b1 %s, up-right "
+                         "\u00b1 %s",
+               {d, d, g, g, k}),
+        Translated("backward: rows bottom to top, cells right to left"),
+        Filled(knights ? "  d \u2190 nearest zero of d, right \u00b1 %s, down \u00b1 %s, down-right \u00b1 %s, "
+                         "down-left \u00b1 %s, the four knight's moves below \u00b1 %s"
+                       : "  d \u2190 nearest zero of d, right \u00b1 %s, down \u00b1 %s, down-right \u00b1 %s, "
+                         "down-left \u00b1 %s",
+               {d, d, g, g, k}),
+        Filled("border: ring cell \u2190 inner neighbour \u2212 %s, corner \u2212 %s", {d, N(MaskBorderCornerWeight(m))}),
+    };
 }
 
 std::vector<std::string> EuclideanLines(bool diagonals)
@@ -101,6 +128,18 @@ const std::vector<std::string>& PseudocodeLines(int transformType)
     return (*lines)[static_cast<std::size_t>(transformType < 0 || transformType > 3 ? 0 : transformType)];
 }
 
+std::vector<std::string> PseudocodeLines(int transformType, const MaskWeights& mask, bool mended)
+{
+    if (RunsOwnMask(transformType, mask))
+        return MaskLines(mask);
+    std::vector<std::string> lines = PseudocodeLines(transformType);
+    if (RunsMendedRule(transformType, mended))
+        for (const int line : {2, 5})
+            lines[static_cast<std::size_t>(line)] +=
+                Translated("; a diagonal neighbour across the edge offers its magnitude with the cell's sign");
+    return lines;
+}
+
 int PseudocodeLineOfStage(int transformType, int stage)
 {
     if (stage == ResetStage)
@@ -126,9 +165,18 @@ int PseudocodeLineOfStage(int transformType, int stage)
     }
 }
 
-std::string StepSentence(int transformType, const ScanCandidates& c)
+std::string StepSentence(int transformType, const ScanCandidates& c) { return StepSentence(transformType, c, {}); }
+
+std::string StepSentence(int transformType, const ScanCandidates& c, const MaskWeights& mask)
 {
     const bool euclidean = IsEuclidean(transformType);
+    const bool ownMask = RunsOwnMask(transformType, mask);
+    if (!c.scanStep && ownMask && c.stage == ResetStage)
+        return Filled("Seeding: a cell beside the edge takes \u00b1%s, half a direct step in the mask's half steps; "
+                      "every other cell takes \u00b1max, not reached yet.",
+                      {N(mask.direct)});
+    if (!c.scanStep && ownMask && c.stage == Weighted::ScansDone)
+        return Filled("Border: the outer ring takes its inner neighbour's value \u2212 %s.", {N(2 * mask.direct)});
     if (!c.scanStep)
     {
         if (c.stage == ResetStage)
@@ -152,9 +200,15 @@ std::string StepSentence(int transformType, const ScanCandidates& c)
     const Candidate& k = c.candidates[static_cast<std::size_t>(c.winner)];
     const int step = c.addsStep ? k.step : -k.step;
     const std::string neighbour = Translated(NeighbourName(k.x - c.x, k.y - c.y));
-    const std::string offer = CourseNumber(k.neighbourValue) + Signed(step);
+    const std::string offer = k.fromMagnitude ? (c.addsStep ? "|" : Minus + "|") + CourseNumber(k.neighbourValue) +
+                                                    "|" + Signed(step)
+                                              : CourseNumber(k.neighbourValue) + Signed(step);
     if (euclidean)
-        return Filled("%s: %s (squared length), vector %s, from the %s neighbour, %s",
+        return Filled(k.fromMagnitude ? "%s: %s (squared length), vector %s, from the %s neighbour, %s, its magnitude "
+                                        "from across the edge"
+                                      : "%s: %s (squared length), vector %s, from the %s neighbour, %s",
                       {cell, CourseNumber(c.result), Vector(c.resultVx, c.resultVy), neighbour, offer});
-    return Filled("%s: %s, from the %s neighbour, %s", {cell, CourseNumber(c.result), neighbour, offer});
+    return Filled(k.fromMagnitude ? "%s: %s, from the %s neighbour, %s, its magnitude from across the edge"
+                                  : "%s: %s, from the %s neighbour, %s",
+                  {cell, CourseNumber(c.result), neighbour, offer});
 }

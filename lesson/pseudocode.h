@@ -13,6 +13,13 @@
 // The lines of `transformType`'s whole run, from the seeding to the border.
 const std::vector<std::string>& PseudocodeLines(int transformType);
 
+// The same lines for a demo's variant: a chamfer mask of the user's own
+// (`mask` set, on the chamfer) names its weights in its half steps, the
+// mended 8-point rule (`mended`, on the 8-point transform) says that a
+// diagonal neighbour across the edge offers its magnitude. Line for line as
+// the transform's own, so that PseudocodeLineOfStage serves them too.
+std::vector<std::string> PseudocodeLines(int transformType, const MaskWeights& mask, bool mended);
+
 // The line that a step beginning at `stage` runs, or -1 for a stage that runs
 // none (the reset before the first step, a complete transform).
 int PseudocodeLineOfStage(int transformType, int stage);
@@ -21,6 +28,8 @@ int PseudocodeLineOfStage(int transformType, int stage);
 // candidates the step compared (FindScanCandidates just before it), for any
 // stage. "Cell (6, 4): 9, from the upper-left neighbour, −5 + 14".
 std::string StepSentence(int transformType, const ScanCandidates& before);
+// The same for a chamfer mask of the user's own (`mask` set), in its half steps.
+std::string StepSentence(int transformType, const ScanCandidates& before, const MaskWeights& mask);
 
 // A value as the course writes it: "−5" with a true minus sign, and "max" or
 // "−max" for a cell no distance has reached.

@@ -1,5 +1,6 @@
 #include "scan_candidates.h"
 
+#include "chamfer_mask.h"
 #include "choices.h"
 
 #include <cstddef>
@@ -19,8 +20,18 @@ const char* NeighbourName(int dx, int dy)
     static const char* const names[3][3] = {{"upper-left", "upper", "upper-right"},
                                             {"left", "same", "right"},
                                             {"lower-left", "lower", "lower-right"}};
+    // A 5 x 5 mask's knight's moves, by their two legs: (-2, -1) is two left, one up.
+    static const char* const knights[5][5] = {
+        {nullptr, "one-left-two-up", nullptr, "one-right-two-up", nullptr},
+        {"two-left-one-up", nullptr, nullptr, nullptr, "two-right-one-up"},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"two-left-one-down", nullptr, nullptr, nullptr, "two-right-one-down"},
+        {nullptr, "one-left-two-down", nullptr, "one-right-two-down", nullptr}};
     if (dx < -1 || dx > 1 || dy < -1 || dy > 1)
-        return "distant";
+    {
+        const char* knight = dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2 ? knights[dy + 2][dx + 2] : nullptr;
+        return knight ? knight : "distant";
+    }
     return names[dy + 1][dx + 1];
 }
 
@@ -55,8 +66,8 @@ void FindCandidatesOfCell(const DemoState& s, int stage, int x, int y, int value
     out.resultVy = out.cellVy;
     // A chamfer mask of the user's own, in its half steps, and the mended
     // 8-point rule: the variants a demo may carry beside the window's four.
-    const bool mask = !out.euclidean && UsesDiagonals(s.transformType) && s.mask.IsSet();
-    const bool mended = out.euclidean && UsesDiagonals(s.transformType) && s.mendedDiagonals;
+    const bool mask = RunsOwnMask(s.transformType, s.mask);
+    const bool mended = RunsMendedRule(s.transformType, s.mendedDiagonals);
     const int edge = out.euclidean ? Euclidean::EdgeSquare : mask ? s.mask.direct : Weighted::EdgeValue;
     out.edgeCell = out.cellValue == edge || out.cellValue == -edge;
     out.addsStep = out.cellValue > 0;

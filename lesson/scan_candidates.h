@@ -54,7 +54,8 @@ struct ScanCandidates
     int resultVx = 0, resultVy = 0;
 };
 
-// The name of the neighbour at (dx, dy) from the scan cell: "left", "upper-right"...
+// The name of the neighbour at (dx, dy) from the scan cell: "left", "upper-right"...,
+// a knight's move by its legs ("two-left-one-up"), "distant" beyond.
 const char* NeighbourName(int dx, int dy);
 
 // The candidates of the step the engine makes next from `s`, written into

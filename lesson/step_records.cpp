@@ -13,6 +13,7 @@ StepRecords RecordSteps(Timeline& timeline)
     const DemoState& s = theDemo;
     StepRecords r;
     r.transformType = s.transformType;
+    r.mask = s.mask;
     r.width = s.gridWidth;
     r.height = s.gridHeight;
     const std::size_t cells = static_cast<std::size_t>(r.width) * r.height;
@@ -77,5 +78,5 @@ std::string SentenceOfStep(Timeline& timeline, const StepRecords& records, long 
     ScanCandidates before = FindScanCandidates(theDemo);
     before.stage = records.stage[static_cast<std::size_t>(step)];
     timeline.GoTo(from);
-    return StepSentence(records.transformType, before);
+    return StepSentence(records.transformType, before, records.mask);
 }

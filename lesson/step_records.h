@@ -1,5 +1,7 @@
 #pragma once
 
+#include "weighted.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@ class Timeline;
 struct StepRecords
 {
     int transformType = 0;
+    MaskWeights mask; // a chamfer mask of the user's own, its sentences in its half steps
     int width = 0, height = 0;
     // Per step count k from 1 to the end (index k; index 0 is the reset):
     std::vector<int> stage;                      // `stage` when step k began

@@ -1,6 +1,7 @@
 #include "worksheet.h"
 
 #include "cell_story.h"
+#include "chamfer_mask.h"
 #include "choices.h"
 #include "counted_words.h"
 #include "language.h"
@@ -130,6 +131,9 @@ Worksheet MakeWorksheet(const std::string& statusAtStart, std::uint64_t seed, Wo
     sheet.width = s.gridWidth;
     sheet.height = s.gridHeight;
     sheet.transformType = s.transformType;
+    if (RunsOwnMask(s.transformType, s.mask))
+        sheet.mask = s.mask;
+    sheet.mended = RunsMendedRule(s.transformType, s.mendedDiagonals);
     sheet.threshold = s.threshold;
     const bool euclidean = IsEuclidean(s.transformType);
     const std::size_t cells = static_cast<std::size_t>(sheet.width) * sheet.height;
@@ -251,7 +255,9 @@ Worksheet MakeWorksheet(const std::string& statusAtStart, std::uint64_t seed, Wo
     {
         const ExactDistanceMap exact = ExactSignedDistance(
             sheet.width, sheet.height, InsideCells(sheet.width, sheet.height, s.greyImage, s.threshold));
-        const std::vector<int> errors = ErrorMap(sheet.finished.data(), exact);
+        // The error is between lengths: a mask's half steps are turned into tenths first.
+        const std::vector<int> lengths = MapInTenths(s);
+        const std::vector<int> errors = ErrorMap(lengths.data(), exact);
         std::vector<const AskableCell*> off;
         for (const AskableCell& c : chosen)
             if (errors[static_cast<std::size_t>(c.y) * sheet.width + c.x] != 0)
@@ -269,7 +275,7 @@ Worksheet MakeWorksheet(const std::string& statusAtStart, std::uint64_t seed, Wo
         const char* const said = errors[i] > 0   ? "The transform gives %s (%s pixels), so it is off by %s pixel (too far)."
                                 : errors[i] < 0 ? "The transform gives %s (%s pixels), so it is off by %s pixel (too near)."
                                                 : "The transform gives %s (%s pixels), so it is off by %s pixel: exact.";
-        q.answer = Filled(said, {std::to_string(value), Pixels(std::abs(value)),
+        q.answer = Filled(said, {std::to_string(value), Pixels(std::abs(lengths[i])),
                                 (errors[i] > 0 ? "+" : "") + Pixels(errors[i])});
         q.cellsX = {c.x};
         q.cellsY = {c.y};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "weighted.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,6 +61,8 @@ struct Worksheet
 {
     int width = 0, height = 0;
     int transformType = 0;
+    MaskWeights mask; // a chamfer mask of the user's own: every value and sum in its half steps
+    bool mended = false; // the mended 8-point rule
     int threshold = 0;
     long end = 0;               // the steps the transform takes
     std::vector<int> seeded;    // the map after the seeding, as lengths (tenths): what the sheet shows

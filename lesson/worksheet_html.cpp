@@ -1,5 +1,6 @@
 #include "worksheet_html.h"
 
+#include "chamfer_mask.h"
 #include "choices.h"
 #include "demo_state.h"
 #include "language.h"
@@ -100,7 +101,10 @@ bool IsAsked(const Worksheet& sheet, int x, int y)
 std::string WorksheetHtml(const Worksheet& sheet, const std::string& input, const std::string& settings)
 {
     const bool euclidean = IsEuclidean(sheet.transformType);
-    const std::string transform = Escape(Translated(Transforms[sheet.transformType].label));
+    const bool mask = sheet.mask.IsSet();
+    const std::string transform =
+        Escape(Translated(Transforms[sheet.transformType].label) +
+               (mask ? Filled(", mask %s", {MaskText(sheet.mask)}) : sheet.mended ? Translated(", mended") : ""));
     const std::string title = Filled("Worksheet: %s", {transform});
     std::string out = std::string("<!DOCTYPE html>\n<html lang=\"") +
                       (CurrentLanguage() == Language::French ? "fr" : "en") +
@@ -112,12 +116,20 @@ std::string WorksheetHtml(const Worksheet& sheet, const std::string& input, cons
            Filled("Grid %s x %s, threshold %s; %s. Name: ______________________",
                   {N(sheet.width), N(sheet.height), N(sheet.threshold), Escape(input)}) +
            "</p>\n";
-    out += std::string("<p>") +
-           Translated("The grid shows the map as the transform starts, just after the seeding: each edge cell holds "
-                      "its distance to the edge, half a pixel (5 tenths), positive inside the object (shaded) and "
-                      "negative outside; every other cell holds <b>max</b> inside or <b>min</b> outside, no distance "
-                      "yet. Distances are in tenths of a pixel.") +
-           "</p>\n";
+    if (mask)
+        out += std::string("<p>") +
+               Translated("The grid shows the map as the transform starts, just after the seeding: each edge cell "
+                          "holds its distance to the edge, half a direct step, positive inside the object (shaded) "
+                          "and negative outside; every other cell holds <b>max</b> inside or <b>min</b> outside, no "
+                          "distance yet.") +
+               " " + Escape(MaskUnitSentence(sheet.mask)) + "</p>\n";
+    else
+        out += std::string("<p>") +
+               Translated("The grid shows the map as the transform starts, just after the seeding: each edge cell "
+                          "holds its distance to the edge, half a pixel (5 tenths), positive inside the object "
+                          "(shaded) and negative outside; every other cell holds <b>max</b> inside or <b>min</b> "
+                          "outside, no distance yet. Distances are in tenths of a pixel.") +
+               "</p>\n";
     AppendGrid(out, sheet, sheet.seeded, [&sheet](int x, int y) { return IsAsked(sheet, x, y) ? 1 : 0; });
 
     out += std::string("<h2>") + Translated("Questions") + "</h2>\n<ol class=\"questions\">\n";

@@ -56,7 +56,7 @@ std::vector<CaptionLine> CaptionLines(const CaptionFacts& facts)
     if (!facts.sentence.empty())
         lines.push_back({facts.sentence, 3});
     const char* stage = StageName(facts.transformType, facts.stage);
-    lines.push_back({std::string(Transforms[facts.transformType].label) + ": step " + std::to_string(facts.step) +
+    lines.push_back({std::string(Transforms[facts.transformType].label) + facts.variant + ": step " + std::to_string(facts.step) +
                          " of " + std::to_string(facts.end) + (stage ? std::string(", ") + stage : std::string()),
                      1});
     lines.push_back({facts.status, 2});

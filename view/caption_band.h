@@ -23,6 +23,7 @@ struct CaptionLine
 struct CaptionFacts
 {
     int transformType = 0;
+    std::string variant; // after the transform's name: ", mask 3,4", ", mended" or nothing
     long step = 0; // the step count reached
     long end = 0;  // the step count of the complete stage
     int stage = 0;

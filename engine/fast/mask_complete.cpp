@@ -2,14 +2,17 @@
 // (weighted.cpp) would leave, a row at a time. Every neighbour but the one
 // just passed lies in rows the scan has finished, so a row takes two passes:
 // the candidates from those rows over the whole row at once (loops that
-// vectorise), then the one neighbour in the row, cell by cell. Values are
-// turned to the cell's own side first (negated outside), so that one minimum
-// serves both signs. Cells a knight's move could take off the grid go through
-// the single step.
+// vectorise), then the one neighbour in the row, a running minimum four cells
+// at a time as in the 10/14 chamfer (weighted_rows.h). Values are turned to
+// the cell's own side first (negated outside), so that one minimum serves
+// both signs. From the reset, each row is seeded just before its forward
+// scan, while it is in cache. Cells a knight's move could take off the grid
+// go through the single step.
 #include "demo_state.h"
 #include "row_signs.h"
 #include "status_line.h"
 #include "weighted.h"
+#include "weighted_rows.h"
 
 #include <algorithm>
 #include <climits>
@@ -85,25 +88,6 @@ DERVANEL_VECTOR_CLONES void SeedMaskRow(const int* up, const int* row, const int
     }
 }
 
-// The seeding of the whole grid, a row at a time.
-void SeedMaskGrid(DemoState& s)
-{
-    const int W = s.gridWidth;
-    const int H = s.gridHeight;
-    int* map = s.distanceMap;
-    std::fill(map, map + W, -LargeValue);
-    std::vector<int> seeded(W);
-    for (int y = 1; y <= H - 2; ++y)
-    {
-        int* row = map + static_cast<long long>(W) * y;
-        row[0] = -LargeValue;
-        SeedMaskRow(row - W, row, row + W, seeded.data(), W, s.mask.direct);
-        std::copy(seeded.begin() + 1, seeded.end() - 1, row + 1);
-        row[W - 1] = -LargeValue;
-    }
-    std::fill(map + static_cast<long long>(W) * (H - 1), map + static_cast<long long>(W) * H, -LargeValue);
-}
-
 class MaskRowScan
 {
 public:
@@ -164,8 +148,9 @@ private:
         // cell has the sign of the one before it and no value is below -edge
         // (always, in the states the engine makes), its candidate is the
         // previous result plus a step in the same orientation, and the chain
-        // from cell to cell is an add and a minimum; an edge cell then keeps
-        // its seed by itself, as nothing before it is below -edge.
+        // from cell to cell is a running minimum (ChainRowKeys, four cells at
+        // a time); an edge cell then keeps its seed by itself, as nothing
+        // before it is below -edge.
         bool chained = unfit == 0;
         if (chained)
         {
@@ -173,18 +158,7 @@ private:
             chained = passed >= -edge;
             if (chained)
             {
-                if (m_forward)
-                    for (int x = from; x <= to; ++x)
-                    {
-                        passed = std::min(best[x], passed + direct);
-                        row[x] = Oriented(passed, sign[x]);
-                    }
-                else
-                    for (int x = to; x >= from; --x)
-                    {
-                        passed = std::min(best[x], passed + direct);
-                        row[x] = Oriented(passed, sign[x]);
-                    }
+                ChainRowKeys(row, best, sign, start, to - from + 1, direct, m_forward);
                 return;
             }
         }
@@ -208,6 +182,34 @@ private:
     std::vector<int> m_weight;
     mutable std::vector<int> m_best, m_sign;
 };
+
+// Seeding and the forward scan from the reset, a row at a time: each row is
+// seeded and scanned at once, while it is in cache. The forward scan reads
+// only the rows above and the row itself, all seeded by then, as after the
+// whole grid's seeding; seeding reads the row above as seeded (kept in a
+// buffer, as the scan has changed it since) and the row below as it was.
+void SeedAndScanForward(DemoState& s)
+{
+    const int W = s.gridWidth;
+    const int H = s.gridHeight;
+    int* map = s.distanceMap;
+    std::fill(map, map + W, -LargeValue);
+    std::vector<int> above(map, map + W), seeded(W);
+    const MaskRowScan scan(s, true);
+    for (int y = 1; y <= H - 2; ++y)
+    {
+        int* row = map + static_cast<long long>(W) * y;
+        row[0] = -LargeValue;
+        SeedMaskRow(above.data(), row, row + W, seeded.data(), W, s.mask.direct);
+        seeded[0] = -LargeValue;
+        seeded[W - 1] = -LargeValue;
+        std::copy(seeded.begin() + 1, seeded.end() - 1, row + 1);
+        row[W - 1] = -LargeValue;
+        std::swap(above, seeded);
+        scan.Row(s, y, 1, W - 2);
+    }
+    std::fill(map + static_cast<long long>(W) * (H - 1), map + static_cast<long long>(W) * H, -LargeValue);
+}
 } // namespace
 
 void FinishMaskTransform(DemoState& s)
@@ -215,8 +217,13 @@ void FinishMaskTransform(DemoState& s)
     const int W = s.gridWidth;
     const int H = s.gridHeight;
     if (s.stage == Weighted::Reset)
-        SeedMaskGrid(s);
-    if (s.stage <= Weighted::Seeded)
+    {
+        SeedAndScanForward(s);
+        s.scanX = W - 2;
+        s.scanY = H - 2;
+        s.stage = Weighted::BackwardScan;
+    }
+    if (s.stage == Weighted::Seeded)
     {
         s.scanX = 1;
         s.scanY = 1;

@@ -123,9 +123,8 @@ Lanes Later(Lanes v, Lanes far)
 
 template <int Dir>
 DERVANEL_VECTOR_CLONES void Chain(int* __restrict row, const int* __restrict keys, const int* __restrict masks,
-                                  int first, int count)
+                                  int first, int count, int W)
 {
-    constexpr int W = DirectWeight;
     constexpr int Far = INT_MAX / 2;
     const Lanes far = {Far, Far, Far, Far};
     // Steps from the cell before the four to each of them, lane by lane.
@@ -192,6 +191,16 @@ void WeightedRowScan::Scan(int* row, const int* own, const int* other, int first
         ExactScan<Dir>(row, own, other, first, count, m_chamfer);
         return;
     }
-    Chain<Dir>(row, m_key.data(), m_mask.data(), first, count);
+    Chain<Dir>(row, m_key.data(), m_mask.data(), first, count, DirectWeight);
+}
+
+void ChainRowKeys(int* row, const int* keys, const int* masks, int first, int count, int step, bool forward)
+{
+    if (count <= 0)
+        return;
+    if (forward)
+        Chain<1>(row, keys, masks, first, count, step);
+    else
+        Chain<-1>(row, keys, masks, first, count, step);
 }
 

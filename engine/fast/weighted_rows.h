@@ -17,6 +17,14 @@
 // seeded and `up` holds the seeded row above; `row` and `down` are unseeded.
 void SeedWeightedRow(const int* up, const int* row, const int* down, int* out, int width);
 
+// The chain along a scan row in key form: for `count` cells from `first` in
+// the scan's direction, each key becomes the least of `keys[x]` and the key
+// before it plus `step`, starting from the cell before `first` as it stands in
+// `row`, and is written back with the sign `masks[x]` stands for. No key, nor
+// the cell before's, may lie below an edge cell's key less one step (then no
+// chained key beats an edge cell): the callers check.
+void ChainRowKeys(int* row, const int* keys, const int* masks, int first, int count, int step, bool forward);
+
 // The scans of one grid width, with their working rows.
 class WeightedRowScan
 {

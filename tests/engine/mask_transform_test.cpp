@@ -2,11 +2,10 @@
 
 #include "demo.h"
 #include "engine.h"
+#include "mask_paths.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@ namespace
 {
 // A chamfer mask of the user's own runs the chamfer's raster scans with its
 // own steps. What it computes is a shortest path over the mask's steps, which
-// a Dijkstra written here finds without the engine's scans.
+// a Dijkstra (mask_paths.h) finds without the engine's scans.
 
 struct MaskCase
 {
@@ -38,84 +37,6 @@ std::vector<int> Map(const Demo& demo)
 {
     const DemoState& s = demo.State();
     return {s.distanceMap, s.distanceMap + static_cast<size_t>(s.gridWidth) * s.gridHeight};
-}
-
-// The shortest signed path, in the mask's half steps, to every interior cell:
-// from an edge cell of its own side (a cell with a direct neighbour across the
-// threshold, the border being outside) at half a direct step, or in one step
-// from an edge cell across the edge at its signed value, then over cells of
-// its own side by any of the mask's steps, in any direction.
-std::vector<int> ShortestPaths(const std::vector<int>& grey, int W, int H, int threshold, const MaskWeights& m)
-{
-    auto interior = [W, H](int x, int y) { return x >= 1 && y >= 1 && x <= W - 2 && y <= H - 2; };
-    auto inside = [&](int x, int y) { return interior(x, y) && grey[x + W * y] > threshold; };
-    auto edge = [&](int x, int y) {
-        const bool in = inside(x, y);
-        return inside(x - 1, y) != in || inside(x + 1, y) != in || inside(x, y - 1) != in || inside(x, y + 1) != in;
-    };
-    struct Step
-    {
-        int dx, dy, weight;
-    };
-    std::vector<Step> steps;
-    for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx)
-        {
-            const int a = std::abs(dx), b = std::abs(dy);
-            if (a + b == 1)
-                steps.push_back({dx, dy, 2 * m.direct});
-            else if (a == 1 && b == 1)
-                steps.push_back({dx, dy, 2 * m.diagonal});
-            else if (a + b == 3 && m.knight > 0)
-                steps.push_back({dx, dy, 2 * m.knight});
-        }
-
-    std::vector<long long> best(static_cast<size_t>(W) * H, LargeValue);
-    using Item = std::pair<long long, int>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<>> queue;
-    auto offer = [&](int x, int y, long long d) {
-        if (d < best[x + W * y])
-        {
-            best[x + W * y] = d;
-            queue.push({d, x + W * y});
-        }
-    };
-    for (int y = 1; y <= H - 2; ++y)
-        for (int x = 1; x <= W - 2; ++x)
-        {
-            if (edge(x, y))
-                offer(x, y, m.direct);
-            for (const Step& st : steps)
-            {
-                const int qx = x + st.dx, qy = y + st.dy;
-                if (interior(qx, qy) && inside(qx, qy) != inside(x, y) && edge(qx, qy) && !edge(x, y))
-                    offer(x, y, st.weight - m.direct);
-            }
-        }
-    while (!queue.empty())
-    {
-        const auto [d, i] = queue.top();
-        queue.pop();
-        if (d > best[i])
-            continue;
-        const int x = i % W, y = i / W;
-        if (edge(x, y) && d != m.direct)
-            continue; // an edge cell keeps its seed
-        for (const Step& st : steps)
-        {
-            const int qx = x + st.dx, qy = y + st.dy;
-            if (interior(qx, qy) && inside(qx, qy) == inside(x, y) && !edge(qx, qy))
-                offer(qx, qy, d + st.weight);
-        }
-    }
-    std::vector<int> signedPaths(best.size(), 0);
-    for (int y = 1; y <= H - 2; ++y)
-        for (int x = 1; x <= W - 2; ++x)
-        {
-            const int d = static_cast<int>(best[x + W * y]);
-            signedPaths[x + W * y] = inside(x, y) ? d : -d;
-        }
-    return signedPaths;
 }
 
 // Convex objects and their outsides, where the shortest path from the nearest

@@ -1,3 +1,4 @@
+#include "chamfer_mask.h"
 #include "exact_distance.h"
 #include "exercises.h"
 #include "lesson_run.h"
@@ -117,6 +118,8 @@ struct ExerciseCase
 {
     ExerciseKind kind;
     int transformType;
+    MaskWeights mask = {}; // a chamfer mask of the user's own
+    bool mended = false;   // the mended 8-point rule
 };
 
 class ExerciseTest : public ::testing::TestWithParam<ExerciseCase>
@@ -150,7 +153,8 @@ std::string EngineAnswer(const Exercise& e)
     case ExerciseKind::Exact: {
         const ExactDistanceMap exact =
             ExactSignedDistance(e.size, e.size, InsideCells(e.size, e.size, theDemo.greyImage, e.threshold));
-        return Value(e.x, e.y) == exact.At(e.x, e.y) ? "yes" : "no";
+        // A mask's values are its half steps: compared as lengths.
+        return MapInTenths(theDemo)[e.x + theDemo.gridWidth * e.y] == exact.At(e.x, e.y) ? "yes" : "no";
     }
     case ExerciseKind::NextChange:
         for (;;)
@@ -180,7 +184,7 @@ TEST_P(ExerciseTest, TheEnginesAnswerIsRightAndASeedRepeats)
     for (unsigned seed = 1; seed <= 12; ++seed)
     {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const Exercise e = MakeExercise(c.kind, c.transformType, seed, 7 + static_cast<int>(seed % 6));
+        const Exercise e = MakeExercise(c.kind, c.transformType, seed, 7 + static_cast<int>(seed % 6), c.mask, c.mended);
         ASSERT_FALSE(e.question.empty());
         ASSERT_FALSE(e.working.empty());
         ASSERT_FALSE(e.accepted.empty());
@@ -199,7 +203,7 @@ TEST_P(ExerciseTest, TheEnginesAnswerIsRightAndASeedRepeats)
         }
         for (const std::string& choice : e.choices)
             EXPECT_EQ(MarkAnswer(e, choice), std::count(e.accepted.begin(), e.accepted.end(), choice) == 1) << choice;
-        const Exercise again = MakeExercise(c.kind, c.transformType, seed, 7 + static_cast<int>(seed % 6));
+        const Exercise again = MakeExercise(c.kind, c.transformType, seed, 7 + static_cast<int>(seed % 6), c.mask, c.mended);
         EXPECT_EQ(again.question, e.question);
         EXPECT_EQ(again.levels, e.levels);
         EXPECT_EQ(again.accepted, e.accepted);
@@ -214,7 +218,7 @@ TEST_P(ExerciseTest, TheSmallestGridsStillAsk)
     for (unsigned seed = 1; seed <= 30; ++seed)
     {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const Exercise e = MakeExercise(c.kind, c.transformType, seed, 5);
+        const Exercise e = MakeExercise(c.kind, c.transformType, seed, 5, c.mask, c.mended);
         ASSERT_FALSE(e.accepted.empty());
         EXPECT_GE(e.x, 1);
         EXPECT_GE(e.y, 1);
@@ -228,15 +232,25 @@ std::vector<ExerciseCase> ExerciseCases()
 {
     std::vector<ExerciseCase> cases;
     for (int kind = 0; kind < ExerciseKindCount; ++kind)
+    {
         for (int type = CityBlockTransform; type <= EuclideanChamfer; ++type)
             cases.push_back({static_cast<ExerciseKind>(kind), type});
+        for (const MaskWeights mask : {MaskWeights{3, 4, 0}, MaskWeights{5, 7, 11}})
+            cases.push_back({static_cast<ExerciseKind>(kind), ChamferTransform, mask});
+        cases.push_back({static_cast<ExerciseKind>(kind), EuclideanChamfer, {}, true});
+    }
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExerciseTest, ::testing::ValuesIn(ExerciseCases()),
                          [](const ::testing::TestParamInfo<ExerciseCase>& param) {
-                             return "kind" + std::to_string(static_cast<int>(param.param.kind)) + "_type" +
-                                    std::to_string(param.param.transformType);
+                             const ExerciseCase& c = param.param;
+                             std::string name = "kind" + std::to_string(static_cast<int>(c.kind)) + "_type" +
+                                                std::to_string(c.transformType);
+                             if (c.mask.IsSet())
+                                 name += "_mask" + std::to_string(c.mask.direct) + "_" +
+                                         std::to_string(c.mask.diagonal) + "_" + std::to_string(c.mask.knight);
+                             return c.mended ? name + "_mended" : name;
                          });
 
 // Different seeds make different grids.

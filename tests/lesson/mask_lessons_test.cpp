@@ -25,7 +25,7 @@ struct Variant
 };
 
 const Variant Variants[] = {
-    {"3-4", ChamferTransform, {3, 4, 0}, false},       {"5-7-11", ChamferTransform, {5, 7, 11}, false},
+    {"city block 1,2", ChamferTransform, {1, 2, 0}, false}, {"3-4", ChamferTransform, {3, 4, 0}, false},       {"5-7-11", ChamferTransform, {5, 7, 11}, false},
     {"chessboard", ChamferTransform, {1, 1, 0}, false}, {"2,3,5", ChamferTransform, {2, 3, 5}, false},
     {"mended", EuclideanChamfer, {}, true},
 };

@@ -1,11 +1,15 @@
+#include "caption_band.h"
 #include "chamfer_mask.h"
 #include "demo.h"
 #include "engine.h"
 #include "grid_options.h"
+#include "grid_run.h"
 #include "grid_tool.h"
+#include "picture_output.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -42,7 +46,9 @@ TEST(MaskOptionTest, TenFourteenIsTheChamferInEveryOutput)
         {"--error", "--format", "json"},
         {"--exact", "--format", "json"},
         {"--explain", "6,5"},
+        {"--explain", "6,5", "--format", "json"},
         {"--candidates", "--steps", "40"},
+        {"--candidates", "--steps", "40", "--format", "csv"},
         {"--input", "pixel", "--size", "9x11", "--format", "csv"},
     };
     for (const auto& output : outputs)
@@ -178,24 +184,193 @@ TEST(MaskOptionTest, BalancePrintsTheWeightsAndTheDeviation)
     EXPECT_NE(out.find(std::string("mask 3,4: ") + relative), std::string::npos) << out;
 }
 
-TEST(MaskOptionTest, LessonsOfTheProgramsOwnTransformsRefuseAMask)
+// The number after `key` in `text` ("Final value 23", "\"result\": 41").
+long NumberAfter(const std::string& text, const std::string& key)
 {
-    for (const std::vector<std::string>& lesson :
-         {std::vector<std::string>{"--explain", "3,3"}, {"--candidates"}, {"--worksheet", "sheet.html"}})
+    const size_t at = text.find(key);
+    EXPECT_NE(at, std::string::npos) << key << " in\n" << text;
+    return at == std::string::npos ? 0 : std::stol(text.substr(at + key.size()));
+}
+
+// A demo of the tool's start-up grid (15 x 15, circular) with `mask` or the
+// mended rule, `steps` single steps on (-1: to the end).
+Demo ToolDemo(int transform, const MaskWeights& mask, bool mended, long steps)
+{
+    Demo demo;
+    DemoState& s = demo.State();
+    s.transformType = transform;
+    s.mask = mask;
+    s.mendedDiagonals = mended;
+    s.demoMode = SingleStepDemo;
+    demo.MakeInput();
+    demo.Reset();
+    for (long k = 0; (steps < 0 || k < steps) && s.stage < CompleteStage(transform); ++k)
+        demo.Step();
+    return demo;
+}
+
+struct LessonVariant
+{
+    std::vector<std::string> options;
+    int transform;
+    MaskWeights mask;
+    bool mended;
+};
+
+const LessonVariant LessonVariants[] = {
+    {{"--mask", "3,4"}, ChamferTransform, {3, 4, 0}, false},
+    {{"--mask", "5,7,11"}, ChamferTransform, {5, 7, 11}, false},
+    {{"--mask", "1,2"}, ChamferTransform, {1, 2, 0}, false},
+    {{"--transform", "euclidean8-mended"}, EuclideanChamfer, {}, true},
+};
+
+// The lessons that tell of single steps work with any mask and with the
+// mended rule, in its own values: a story ends at the engine's finished value
+// (and says it as the length the tool's map prints), the candidates at the
+// value the engine's next step writes.
+TEST(MaskOptionTest, LessonsTellOfAMaskOrTheMendedRule)
+{
+    for (const LessonVariant& v : LessonVariants)
     {
-        std::string out, err;
-        EXPECT_EQ(RunGridTool(With({"--mask", "3,4"}, lesson), out, err), ExitBadUsage);
-        EXPECT_EQ(err.rfind("dervanel-grid: --mask: ", 0), 0u) << err;
-        EXPECT_TRUE(out.empty());
+        SCOPED_TRACE(v.options.back());
+        const bool mask = v.mask.IsSet();
+        const Demo finished = ToolDemo(v.transform, v.mask, v.mended, -1);
+        std::string grid, err;
+        ASSERT_EQ(RunGridTool(With(v.options, {"--format", "csv"}), grid, err), ExitSuccess) << err;
+        for (const auto& [x, y] : {std::pair{7, 7}, std::pair{4, 6}, std::pair{1, 10}})
+        {
+            SCOPED_TRACE("cell " + std::to_string(x) + "," + std::to_string(y));
+            std::string out;
+            ASSERT_EQ(RunGridTool(With(v.options, {"--explain", std::to_string(x) + "," + std::to_string(y)}), out,
+                                  err),
+                      ExitSuccess)
+                << err;
+            EXPECT_EQ(NumberAfter(out, "Final value "), finished.State().distanceMap[x + 15 * y]);
+            // The map's row y, column x, as the tool prints it.
+            std::istringstream rows(grid);
+            std::string row;
+            for (int r = 0; r <= y; ++r)
+                std::getline(rows, row);
+            std::istringstream cells(row);
+            std::string cell;
+            for (int c = 0; c <= x; ++c)
+                std::getline(cells, cell, ',');
+            if (mask)
+            {
+                EXPECT_EQ(NumberAfter(out, "Final value " + std::to_string(NumberAfter(out, "Final value ")) + " ("),
+                          std::stol(cell));
+            }
+            EXPECT_EQ(out.find("Values are in the ") != std::string::npos, mask) << out;
+            ASSERT_EQ(RunGridTool(With(v.options, {"--explain", std::to_string(x) + "," + std::to_string(y),
+                                                   "--format", "json"}),
+                                  out, err),
+                      ExitSuccess)
+                << err;
+            EXPECT_NE(out.find(mask ? "\"mask\": \"" : "\"mended\": true"), std::string::npos) << out;
+        }
+        for (const long steps : {40L, 90L, 130L})
+        {
+            SCOPED_TRACE("steps " + std::to_string(steps));
+            const Demo at = ToolDemo(v.transform, v.mask, v.mended, steps);
+            const Demo next = ToolDemo(v.transform, v.mask, v.mended, steps + 1);
+            const int cell = at.State().scanX + 15 * at.State().scanY;
+            std::string out;
+            ASSERT_EQ(RunGridTool(With(v.options, {"--candidates", "--steps", std::to_string(steps), "--format",
+                                                   "json"}),
+                                  out, err),
+                      ExitSuccess)
+                << err;
+            if (out.find("\"scanStep\": true") != std::string::npos)
+            {
+                EXPECT_EQ(NumberAfter(out, "\"result\": "), next.State().distanceMap[cell]);
+            }
+            ASSERT_EQ(RunGridTool(With(v.options, {"--candidates", "--steps", std::to_string(steps)}), out, err),
+                      ExitSuccess)
+                << err;
+        }
     }
+}
+
+// A worksheet on a mask counts in its half steps: it says so, and its key
+// holds the engine's finished values.
+TEST(MaskOptionTest, WorksheetOfAMaskKeysTheEnginesValues)
+{
+    const std::string path = "mask_sheet_test.html";
+    std::string out, err;
+    ASSERT_EQ(RunGridTool({"--mask", "5,7,11", "--input", "circular", "--worksheet", path, "--seed", "4"}, out, err),
+              ExitSuccess)
+        << err;
+    const std::string html = ReadBytes(path);
+    std::remove(path.c_str());
+    EXPECT_NE(html.find("mask 5,7,11"), std::string::npos);
+    EXPECT_NE(html.find(MaskUnitSentence({5, 7, 11})), std::string::npos);
+    const Demo finished = ToolDemo(ChamferTransform, {5, 7, 11}, false, -1);
+    int keyed = 0;
+    for (size_t at = html.find("data-value=\""); at != std::string::npos; at = html.find("data-value=\"", at + 1))
+    {
+        const size_t row = html.rfind("data-x=\"", at);
+        const int x = std::stoi(html.substr(row + 8)), y = std::stoi(html.substr(html.find("data-y=\"", row) + 8));
+        EXPECT_EQ(std::stoi(html.substr(at + 12)), finished.State().distanceMap[x + 15 * y]) << x << "," << y;
+        ++keyed;
+    }
+    EXPECT_GT(keyed, 0);
+
+    // The mended rule's sheet is named as such.
+    ASSERT_EQ(RunGridTool({"--transform", "euclidean8-mended", "--worksheet", path, "--seed", "4"}, out, err),
+              ExitSuccess)
+        << err;
+    const std::string mended = ReadBytes(path);
+    std::remove(path.c_str());
+    EXPECT_NE(mended.find(std::string("Worksheet: ") + Transforms[EuclideanChamfer].label + ", mended"),
+              std::string::npos);
+}
+
+// A caption names the variant after the transform, as the printed grid does.
+TEST(MaskOptionTest, CaptionNamesTheVariant)
+{
+    for (const LessonVariant& v : LessonVariants)
+    {
+        GridOptions options;
+        std::string error;
+        ASSERT_TRUE(ParseGridOptions(With(v.options, {"--caption", "--render", "unused.png"}), options, error))
+            << error;
+        const GridReport report = RunGridEngine(options, nullptr);
+        const std::vector<CaptionLine> lines = CaptionLines(*CaptionOf(options, report));
+        const std::string named = std::string(Transforms[v.transform].label) + report.variant + ": step ";
+        EXPECT_FALSE(report.variant.empty());
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&named](const CaptionLine& line) { return line.text.rfind(named, 0) == 0; }))
+            << named;
+    }
+}
+
+// A sequence's states may carry a mask; the sequence as a whole may not, as
+// each state sets its own transform.
+TEST(MaskOptionTest, SequenceStatesCarryTheirOwnMask)
+{
+    const std::string file = "mask_sequence_test.txt", folder = "mask_sequence_slides";
+    {
+        std::ofstream out(file);
+        out << "title: Seeded\ntext: The 3-4 mask.\nstate: --size 9 --mask 3,4 --mode step --steps 1\n\n"
+               "title: Mended\ntext: The mended rule.\nstate: --size 9 --transform euclidean8-mended\n";
+    }
+    std::string out, err;
+    EXPECT_EQ(RunGridTool({"--sequence", file, "--render", folder, "--view", "90"}, out, err), ExitSuccess) << err;
+    EXPECT_FALSE(ReadBytes(folder + "/01-seeded.png").empty());
+    EXPECT_FALSE(ReadBytes(folder + "/02-mended.png").empty());
+    EXPECT_EQ(RunGridTool({"--mask", "3,4", "--sequence", file, "--render", folder}, out, err), ExitBadUsage);
+    EXPECT_EQ(err.rfind("dervanel-grid: --sequence: ", 0), 0u) << err;
+    std::remove((folder + "/01-seeded.png").c_str());
+    std::remove((folder + "/02-mended.png").c_str());
+    std::remove(folder.c_str());
+    std::remove(file.c_str());
 }
 } // namespace
 
 namespace
 {
 // --transform euclidean8-mended runs the engine's mended 8-point rule: its
-// map, named as such, with its own error figures; the program's own lessons
-// refuse it.
+// map, named as such, with its own error figures.
 TEST(MendedTransformOptionTest, PrintsTheMendedRulesMap)
 {
     Demo demo;
@@ -220,8 +395,6 @@ TEST(MendedTransformOptionTest, PrintsTheMendedRulesMap)
     EXPECT_NE(out.find("Transform:  Euclidean chamfer, mended\n"), std::string::npos) << out;
     EXPECT_NE(out, defined);
 
-    EXPECT_EQ(RunGridTool({"--transform", "euclidean8-mended", "--explain", "3,3"}, out, err), ExitBadUsage);
-    EXPECT_EQ(err.rfind("dervanel-grid: --transform euclidean8-mended: ", 0), 0u) << err;
     // A later --transform takes the mending away.
     GridOptions options;
     std::string error;

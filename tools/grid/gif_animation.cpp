@@ -237,6 +237,7 @@ bool AnimateFrames(const GridOptions& options, const GreyMatrix* grey, int width
             return picture(state, nullptr);
         CaptionFacts facts;
         facts.transformType = state.transformType;
+        facts.variant = VariantOf(state);
         facts.end = steps;
         facts.step = std::min(frameIndex * every, steps);
         facts.stage = state.stage;

@@ -571,7 +571,8 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      )" + MendedKeyword + R"( is the 8-point transform with its
                      diagonal candidates from across the edge built from the
                      neighbour's magnitude, so that every value is the length
-                     of its vector.
+                     of its vector; --explain and --candidates say where a
+                     candidate was built so.
                      exact steps the exact signed distance (--exact) pass by
                      pass: one column per step (the distance down the cells'
                      column and the gap to its right to their nearest edge
@@ -586,7 +587,11 @@ Options (--name VALUE or --name=VALUE; a repeated option keeps its last value):
                      chessboard (1,1), 3-4, 10-14, 5-7-11, balanced
                      (1000,1351). The edge is half a direct step away and
                      every output shows the values as lengths (divided by A),
-                     in tenths of a pixel; 10,14 is --transform chamfer
+                     in tenths of a pixel; 10,14 is --transform chamfer.
+                     --explain, --candidates and --worksheet count in the
+                     mask's half steps (an edge cell A, a direct step 2A, a
+                     diagonal 2B, a knight's move 2C) and say so; a
+                     --sequence state may carry its own --mask
   --balance [M]      print the real 3 x 3 weights (direct 1, diagonal b) with
                      the least worst deviation from the Euclidean distance
                      over an M x M grid from its corner (M 2 to 1000, default

@@ -19,6 +19,15 @@ void ShowMaskValuesInTenths(DemoState& s)
 }
 } // namespace
 
+std::string VariantOf(const DemoState& s)
+{
+    if (RunsOwnMask(s.transformType, s.mask))
+        return ", mask " + MaskText(s.mask);
+    if (RunsMendedRule(s.transformType, s.mendedDiagonals))
+        return ", mended";
+    return "";
+}
+
 std::string PrepareGridEngine(const GridOptions& options, const GreyMatrix* grey)
 {
     DemoState& s = theDemo;
@@ -70,10 +79,7 @@ GridReport RunGridEngine(const GridOptions& options, const GreyMatrix* grey)
     report.greyMax = s.greyMax;
     report.transformType = s.transformType;
     report.demoMode = s.demoMode;
-    if (s.mask.IsSet() && UsesDiagonals(s.transformType))
-        report.variant = ", mask " + MaskText(s.mask);
-    else if (s.mendedDiagonals && UsesDiagonals(s.transformType))
-        report.variant = ", mended";
+    report.variant = VariantOf(s);
     report.status = std::move(status);
     report.greyImage = s.greyImage;
     report.distanceMap = s.distanceMap;

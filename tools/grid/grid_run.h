@@ -13,6 +13,11 @@
 // arrays, so it is valid until the engine runs again.
 GridReport RunGridEngine(const GridOptions& options, const GreyMatrix* grey);
 
+// What follows the transform's label for a demo's variant: ", mask 3,4" for a
+// chamfer mask of the user's own, ", mended" for the mended 8-point rule, or
+// nothing.
+std::string VariantOf(const DemoState& s);
+
 // Start-up values, the chosen settings and the input, without the reset;
 // returns where the grey levels came from.
 std::string PrepareGridEngine(const GridOptions& options, const GreyMatrix* grey);

@@ -84,14 +84,11 @@ int RunGridTool(const std::vector<std::string>& args, std::string& out, std::str
         out = FormatBalance(options);
         return ExitSuccess;
     }
-    const bool ownLesson = options.sequenceFile || options.worksheetFile || options.explain || options.candidates;
-    if (ownLesson && options.mask.IsSet())
-        return Refuse("--mask: --sequence, --worksheet, --explain and --candidates tell of the program's own "
-                      "transforms; with a mask use the grid, --exact, --error, --render or --animate", err);
-    if (ownLesson && options.mendedDiagonals)
-        return Refuse("--transform " + std::string(MendedKeyword) + ": --sequence, --worksheet, --explain and "
-                      "--candidates tell of the program's own transforms; use the grid, --exact, --error, --render "
-                      "or --animate", err);
+    // A sequence's states carry their own transform, mask included.
+    if (options.sequenceFile && (options.mask.IsSet() || options.mendedDiagonals))
+        return Refuse("--sequence: each state of the sequence sets its own transform; write --mask or --transform " +
+                          std::string(MendedKeyword) + " in the states that use them",
+                      err);
     if (options.sequenceFile)
         return RenderSequence(options, err);
     return RunGridOptions(options, out, err);

@@ -1,8 +1,10 @@
 #include "lesson_report.h"
 
+#include "chamfer_mask.h"
 #include "choices.h"
 #include "demo_state.h"
 #include "grid_output.h"
+#include "unit_texts.h"
 
 #include <cstdlib>
 
@@ -17,10 +19,35 @@ std::string Vector(int vx, int vy) { return "(" + N(vx) + ", " + N(vy) + ")"; }
 // "+ 10" or "- 10": a step added to or taken from a value.
 std::string Signed(long added) { return (added < 0 ? "- " : "+ ") + N(std::labs(added)); }
 
+// The heading names the variant, and a mask's values are said once to be in
+// its half steps.
 std::string Heading(const std::string& what, const LessonSettings& s)
 {
-    return what + ": " + Transforms[s.transformType].label + ", " + s.inputTitle + ", " + N(s.width) +
-           " x " + N(s.height) + ", threshold " + N(s.threshold) + "\n";
+    const std::string variant = s.mask.IsSet() ? ", mask " + MaskText(s.mask) : s.mended ? ", mended" : "";
+    std::string heading = what + ": " + Transforms[s.transformType].label + variant + ", " + s.inputTitle + ", " +
+                          N(s.width) + " x " + N(s.height) + ", threshold " + N(s.threshold) + "\n";
+    if (s.mask.IsSet())
+        heading += MaskUnitSentence(s.mask) + "\n";
+    return heading;
+}
+
+// A mask's value (in its half steps) as a length too, as the tool's map shows
+// it: " (28 tenths of a pixel)"; nothing for any other transform, whose values
+// are lengths already, or for a far value.
+std::string AsLength(int value, const LessonSettings& s)
+{
+    if (!s.mask.IsSet() || UnitText::IsFar(value))
+        return "";
+    return " (" + N(MaskValueInTenths(s.mask, value)) + " tenths of a pixel)";
+}
+
+// A candidate's base: the neighbour's value, or, where the mended rule took
+// its magnitude from across the edge, that magnitude with the cell's sign.
+std::string BaseText(int neighbourValue, bool fromMagnitude, bool addsStep)
+{
+    if (!fromMagnitude)
+        return N(neighbourValue);
+    return std::string(addsStep ? "" : "-") + "|" + N(neighbourValue) + "|";
 }
 
 const char* VerdictWord(CandidateVerdict verdict)
@@ -104,8 +131,10 @@ std::string CandidatesText(const CandidatesReport& r)
             out += ValueText(k.neighbourValue, c.euclidean, s) + " (no edge has reached it), one step on: " +
                    ValueText(k.value, c.euclidean, s);
         else
-            out += N(k.neighbourValue) + " " + Signed(c.addsStep ? k.step : -static_cast<long>(k.step)) + " = " +
-                   ValueText(k.value, c.euclidean, s);
+            out += BaseText(k.neighbourValue, k.fromMagnitude, c.addsStep) + " " +
+                   Signed(c.addsStep ? k.step : -static_cast<long>(k.step)) + " = " + ValueText(k.value, c.euclidean, s);
+        if (k.fromMagnitude)
+            out += " (the neighbour lies across the edge: its magnitude, with the cell's sign)";
         if (c.euclidean)
             out += ", vector " + Vector(k.neighbourVx, k.neighbourVy) + " + " + Vector(k.deltaX, k.deltaY) + " = " +
                    Vector(k.vx, k.vy);
@@ -118,10 +147,10 @@ std::string CandidatesText(const CandidatesReport& r)
         }
     }
     if (c.winner < 0)
-        return out + "Result: the cell keeps " + ValueText(c.result, c.euclidean, s) + ".\n";
+        return out + "Result: the cell keeps " + ValueText(c.result, c.euclidean, s) + AsLength(c.result, s) + ".\n";
     const Candidate& won = c.candidates[c.winner];
-    return out + "Result: " + ValueText(c.result, c.euclidean, s) + ", from " + NeighbourOf(c.x, c.y, won.x, won.y) +
-           ".\n";
+    return out + "Result: " + ValueText(c.result, c.euclidean, s) + AsLength(c.result, s) + ", from " +
+           NeighbourOf(c.x, c.y, won.x, won.y) + ".\n";
 }
 
 std::string CandidatesCsv(const CandidatesReport& r)
@@ -175,6 +204,10 @@ void SettingsJson(std::string& out, const LessonSettings& s)
     Field(out, "threshold", N(s.threshold));
     Field(out, "step", N(s.step));
     Field(out, "end", N(s.end));
+    if (s.mask.IsSet())
+        Field(out, "mask", JsonText(MaskText(s.mask)));
+    if (s.mended)
+        Field(out, "mended", "true");
 }
 
 std::string CandidatesJson(const CandidatesReport& r)
@@ -204,6 +237,8 @@ std::string CandidatesJson(const CandidatesReport& r)
             if (c.euclidean)
                 out += ", \"neighbourVector\": " + JsonVector(k.neighbourVx, k.neighbourVy) +
                        ", \"delta\": " + JsonVector(k.deltaX, k.deltaY) + ", \"vector\": " + JsonVector(k.vx, k.vy);
+            if (k.fromMagnitude)
+                out += ", \"fromMagnitude\": true";
             out += ", \"bestBefore\": " + N(k.bestBefore) + ", \"verdict\": " + JsonText(VerdictWord(k.verdict)) + "}";
         }
         out += c.candidates.empty() ? "],\n" : "\n  ],\n";
@@ -243,6 +278,10 @@ std::string StoryText(const StoryReport& r)
             out += ", from " + NeighbourOf(story.x, story.y, c.fromX, c.fromY);
             if (IsFar(c.winner.neighbourValue, euclidean, s))
                 out += ", whose far seed's vector it takes one step on (no edge has reached either yet)";
+            else if (c.winner.fromMagnitude)
+                out += ": " + BaseText(c.winner.neighbourValue, true, c.before > 0) + " " +
+                       Signed(c.winner.value + c.winner.neighbourValue) + " = " + N(c.winner.value) +
+                       ", the neighbour's magnitude from across the edge";
             else
                 out += ": " + N(c.winner.neighbourValue) + " " + Signed(c.winner.value - c.winner.neighbourValue) +
                        " = " + N(c.winner.value);
@@ -255,7 +294,7 @@ std::string StoryText(const StoryReport& r)
         return out;
     const ChainLink& last = story.chain.front();
     out += "Final value " + value(last.value, last.kind == ChangeKind::Scan || last.kind == ChangeKind::Seeding) +
-           ". Where it came from, back to " +
+           AsLength(last.value, s) + ". Where it came from, back to " +
            (story.reachesEdge ? "an edge cell:\n" : "a far seed (no edge reached it):\n");
     for (size_t i = 0; i < story.chain.size(); ++i)
     {
@@ -282,7 +321,8 @@ std::string StoryText(const StoryReport& r)
             if (far)
                 out += ", a far seed's vector one step on from the ";
             else
-                out += " = " + N(next.value) + " " + Signed(link.added) + " from the ";
+                out += " = " + BaseText(next.value, link.fromMagnitude, link.value > 0) + " " + Signed(link.added) +
+                       (link.fromMagnitude ? ", its magnitude from across the edge," : "") + " from the ";
             out += NeighbourName(next.x - link.x, next.y - link.y) + std::string(" neighbour ") + Cell(next.x, next.y);
             if (euclidean)
                 out += ", vector " + Vector(next.vx, next.vy) + " + " + Vector(link.deltaX, link.deltaY);
@@ -344,6 +384,8 @@ std::string StoryJson(const StoryReport& r)
         if (c.kind == ChangeKind::Scan)
             out += ", \"neighbourValue\": " + N(c.winner.neighbourValue) +
                    ", \"added\": " + N(c.winner.value - c.winner.neighbourValue);
+        if (c.kind == ChangeKind::Scan && c.winner.fromMagnitude)
+            out += ", \"fromMagnitude\": true";
         out += "}";
     }
     out += story.changes.empty() ? "],\n" : "\n  ],\n";
@@ -357,11 +399,15 @@ std::string StoryJson(const StoryReport& r)
         if (story.euclidean)
             out += ", \"vector\": " + JsonVector(link.vx, link.vy) +
                    ", \"delta\": " + JsonVector(link.deltaX, link.deltaY);
+        if (link.fromMagnitude)
+            out += ", \"fromMagnitude\": true";
         out += "}";
     }
     out += story.chain.empty() ? "],\n" : "\n  ],\n";
     Field(out, "reachesEdge", story.reachesEdge ? "true" : "false");
     Field(out, "directSteps", story.euclidean ? "null" : N(story.directSteps));
+    if (story.knightMask)
+        Field(out, "knightMoves", N(story.knightMoves));
     out += "  \"diagonalSteps\": " + (story.euclidean ? std::string("null") : N(story.diagonalSteps)) + "\n}\n";
     return out;
 }

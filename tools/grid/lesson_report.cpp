@@ -1,5 +1,6 @@
 #include "lesson_report.h"
 
+#include "chamfer_mask.h"
 #include "counted_words.h"
 #include "engine.h"
 #include "grid_run.h"
@@ -41,6 +42,9 @@ LessonSettings DemoSettings(std::string inputTitle, long end)
     settings.threshold = theDemo.threshold;
     settings.inputTitle = std::move(inputTitle);
     settings.end = end;
+    if (RunsOwnMask(theDemo.transformType, theDemo.mask))
+        settings.mask = theDemo.mask;
+    settings.mended = RunsMendedRule(theDemo.transformType, theDemo.mendedDiagonals);
     return settings;
 }
 

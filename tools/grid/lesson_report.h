@@ -21,6 +21,8 @@ struct LessonSettings
     std::string inputTitle;
     long step = 0; // the step count reached
     long end = 0;  // the step count of the complete stage
+    MaskWeights mask;    // a chamfer mask of the user's own, on the chamfer; unset for 10/14
+    bool mended = false; // the mended 8-point rule, on the 8-point transform
 };
 
 struct CandidatesReport

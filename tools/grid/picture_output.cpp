@@ -73,6 +73,7 @@ std::optional<CaptionFacts> CaptionOf(const GridOptions& options, const GridRepo
         return std::nullopt;
     CaptionFacts facts;
     facts.transformType = report.transformType;
+    facts.variant = report.variant;
     facts.end = TimelineEnd(report.transformType, report.width, report.height);
     // The run stops at the complete stage, whatever count was asked for.
     const bool complete = options.allSteps || report.demoMode == CompleteTransform ||

@@ -9,7 +9,7 @@ bool BelongsToAState(const std::string& word)
 {
     static const char* const Allowed[] = {"--size",  "--input", "--threshold", "--transform",      "--mode",
                                           "--steps", "--grey",  "--picture",   "--exact",          "--error",
-                                          "--break-at", "--break-on-change",   "--break-pass"};
+                                          "--break-at", "--break-on-change",   "--break-pass", "--mask"};
     const std::string name = word.substr(0, word.find('='));
     for (const char* allowed : Allowed)
         if (name == allowed)
