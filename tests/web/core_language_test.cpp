@@ -16,6 +16,10 @@
 #include "lesson_sequence.h"
 #include "worksheet.h"
 #include "worksheet_html.h"
+#include "cell_story.h"
+#include "chamfer_mask.h"
+#include "pseudocode.h"
+#include "scan_candidates.h"
 
 #include <gtest/gtest.h>
 
@@ -377,3 +381,50 @@ TEST(CoreLanguageTest, ANumberOutsideTheLanguagesChangesNothing)
     EXPECT_EQ(CurrentLanguage(), Language::English);
 }
 } // namespace
+
+// A chamfer mask's own texts and the mended rule's, by the lesson library's
+// calls that take them: each French text its own.
+std::vector<std::string> MaskTexts()
+{
+    std::vector<std::string> out;
+    for (const MaskWeights mask : {MaskWeights{3, 4, 0}, MaskWeights{5, 7, 11}})
+    {
+        for (const std::string& line : PseudocodeLines(1, mask, false))
+            out.push_back(line);
+        out.push_back(MaskUnitSentence(mask));
+        CellStory story;
+        story.knightMask = mask.knight > 0;
+        story.directSteps = 2;
+        story.diagonalSteps = 1;
+        story.knightMoves = 1;
+        out.push_back(ChainStepCounts(story));
+    }
+    for (const std::string& line : PseudocodeLines(3, {}, true))
+        out.push_back(line);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (std::abs(dx) + std::abs(dy) == 3)
+                out.push_back(Translated(NeighbourName(dx, dy)));
+    return out;
+}
+
+TEST(CoreLanguageTest, AMasksAndTheMendedRulesTextsAreFrenchToo)
+{
+    std::vector<std::string> english, french;
+    {
+        LanguageScope scope(Language::English);
+        english = MaskTexts();
+    }
+    {
+        LanguageScope scope(Language::French);
+        french = MaskTexts();
+    }
+    ASSERT_EQ(english.size(), french.size());
+    for (std::size_t i = 0; i < english.size(); ++i)
+    {
+        if (!SameInFrench(english[i]))
+        {
+            EXPECT_NE(english[i], french[i]) << english[i];
+        }
+    }
+}
