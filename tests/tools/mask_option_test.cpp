@@ -104,6 +104,22 @@ TEST(MaskOptionTest, PrintsTheMasksValuesAsLengths)
     }
 }
 
+// Before its seeding a grid's cells say only inside (+1) or outside (-1),
+// with any mask as with the chamfer's own.
+TEST(MaskOptionTest, TheResetsSignsStayAsTheyAre)
+{
+    const std::vector<std::string> reset = {"--size", "11", "--mode", "step", "--steps", "0", "--format", "csv"};
+    std::string chamferOut, err;
+    ASSERT_EQ(RunGridTool(With({"--transform", "chamfer"}, reset), chamferOut, err), ExitSuccess) << err;
+    for (const char* mask : {"3,4", "5,7,11", "1000,1351"})
+    {
+        SCOPED_TRACE(mask);
+        std::string out;
+        ASSERT_EQ(RunGridTool(With({"--mask", mask}, reset), out, err), ExitSuccess) << err;
+        EXPECT_EQ(out, chamferOut);
+    }
+}
+
 struct MaskArgs
 {
     std::vector<std::string> args;

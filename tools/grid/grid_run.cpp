@@ -5,17 +5,18 @@
 #include "engine.h"
 #include "int_text.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 // A chamfer mask keeps its values in half steps of its own; every output
-// shows them as lengths in tenths of a pixel, as the other transforms' are.
+// shows them as lengths in tenths of a pixel, as the other transforms' are
+// (the reset's +1 and -1, which only say inside and outside, stay as they are).
 void ShowMaskValuesInTenths(DemoState& s)
 {
-    if (!s.mask.IsSet())
-        return;
-    const long long count = static_cast<long long>(s.gridWidth) * s.gridHeight;
-    for (long long i = 0; i < count; ++i)
-        s.distanceMap[i] = MaskValueInTenths(s.mask, s.distanceMap[i]);
+    const std::vector<int> tenths = MapInTenths(s);
+    std::copy(tenths.begin(), tenths.end(), s.distanceMap);
 }
 } // namespace
 
