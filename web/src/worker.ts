@@ -13,6 +13,7 @@ import type { ErrorRequest } from './error_messages';
 import coreUrl from 'dervanel-core-wasm?url';
 import { FramePool, isRecycled, type Recycled } from './frame_pool';
 import { loadPnm } from './pnm';
+import { isLanguageMessage, languageFromPage, t, tellCore } from './i18n/language';
 
 let core: Core;
 // The page's box for the view; the core fits the grid's view in it.
@@ -128,9 +129,9 @@ function answer(refused: string | null = null, painted = false): Answer {
 // checked its size from the header already.
 async function loadPicture(file: Blob, name: string): Promise<Answer> {
     const decoded = await decodePixels(file, { gridSide: core.limit(Limit.MaxGridSide), gridCells: core.limit(Limit.MaxGridCells) });
-    if ('error' in decoded) return answer(`Could not load "${name}": ${decoded.error}.`);
+    if ('error' in decoded) return answer(t('explore.couldNotLoad', { name, why: decoded.error }));
     if (!core.loadPixels(decoded.rgba, decoded.width, decoded.height))
-        return answer(`Could not load "${name}": a grid of ${decoded.width} x ${decoded.height} cells does not fit in memory.`);
+        return answer(t('explore.couldNotLoad', { name, why: t('explore.noMemory', { width: decoded.width, height: decoded.height }) }));
     lesson.forget();
     steps = 0;
     return { ...answer(), loaded: true };
@@ -202,19 +203,19 @@ function handle(request: Exclude<Request, ErrorRequest | { op: 'picture' }>): An
         case 'pixels':
             if (!core.loadPixels(request.rgba, request.width, request.height))
                 return answer(
-                    `Could not load "${request.name}": a grid of ${request.width} x ${request.height} cells does not fit in memory.`,
+                    t('explore.couldNotLoad', { name: request.name, why: t('explore.noMemory', { width: request.width, height: request.height }) }),
                 );
             steps = 0;
             return answer();
         case 'pnm': {
             const refused = loadPnm(core, request.file);
-            if (refused) return answer(`Could not load "${request.name}": ${refused}.`);
+            if (refused) return answer(t('explore.couldNotLoad', { name: request.name, why: refused }));
             steps = 0;
             return { ...answer(), loaded: true };
         }
         case 'grey':
             if (!core.loadGrey(request.levels, request.width, request.height, request.threshold))
-                return answer('the grid does not fit in memory');
+                return answer(t('worker.gridNoMemory'));
             steps = 0;
             return answer();
         case 'timeline':
@@ -243,7 +244,8 @@ function changesDemo(request: Request): boolean {
 // One instance: the transforms shown side by side are demos of their own in it.
 const coreModule = WebAssembly.compileStreaming(fetch(coreUrl));
 const errorSide = new ErrorSide();
-const ready = loadCore(coreModule).then((loaded) => {
+const ready = Promise.all([loadCore(coreModule), languageFromPage()]).then(([loaded, language]) => {
+    tellCore(loaded, language);
     core = loaded;
     errorSide.attach(core);
     lesson = new LessonWorker(core, () => ({ width: viewWidth, height: viewHeight }));
@@ -257,6 +259,7 @@ function isErrorRequest(request: Request): request is ErrorRequest {
 self.onmessage = async (event: MessageEvent<Request | Recycled>) => {
     const request = event.data;
     if (isRecycled(request)) return frames.give(request.buffer);
+    if (isLanguageMessage(request)) return;
     await ready;
     if (isErrorRequest(request) && changesDemo(request)) {
         lesson.forget();
