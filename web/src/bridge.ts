@@ -4,7 +4,6 @@
 // strokes of the pen paint in one go.
 import type { Recycled } from './frame_pool';
 import type { Answer, Request } from './messages';
-import { languageMessage } from './i18n/language';
 
 export type AnswerHandler = (answer: Answer, epoch: number) => void;
 
@@ -30,7 +29,6 @@ export class CoreBridge {
 
     constructor(private onAnswer: AnswerHandler) {
         this.worker = new Worker(new URL('./worker.ts', import.meta.url), { type: 'module' });
-        this.worker.postMessage(languageMessage());
         this.worker.onmessage = (event: MessageEvent<Answer>) => {
             const done = this.inFlight;
             this.inFlight = null;

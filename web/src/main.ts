@@ -16,7 +16,7 @@ import { exploreShown, stateOfLink } from './site/explore_hook';
 import { DistanceKey } from './distance_key';
 import { projectorPart, readProjector } from './projector_link';
 import { inputEntry, modeChangedBy, modeNote, sizeText, type GridSource } from './page_state';
-import { t } from './i18n/language';
+import { pageLanguage, t } from './i18n/language';
 import('./sequence/explore_buttons').then((m) => m.attachTeacherButtons());
 
 const CompleteTransform = 0;
@@ -455,7 +455,7 @@ function start(): void {
     wireControls();
     viewBox = boxForView();
     view = { width: viewBox, height: viewBox };
-    send({ op: 'start', box: viewBox });
+    send({ op: 'start', box: viewBox, language: pageLanguage() });
     // The link is read once the core has said what its ranges hold.
     const first = new Promise<void>((resolve) => {
         const wait = () => (labels ? resolve() : setTimeout(wait, 5));

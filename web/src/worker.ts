@@ -13,7 +13,7 @@ import type { ErrorRequest } from './error_messages';
 import coreUrl from 'dervanel-core-wasm?url';
 import { FramePool, isRecycled, type Recycled } from './frame_pool';
 import { loadPnm } from './pnm';
-import { isLanguageMessage, languageFromPage, t, tellCore } from './i18n/language';
+import { t, tellCore, useLanguage, type LanguageCode } from './i18n/language';
 
 let core: Core;
 // The page's box for the view; the core fits the grid's view in it.
@@ -244,7 +244,11 @@ function changesDemo(request: Request): boolean {
 // One instance: the transforms shown side by side are demos of their own in it.
 const coreModule = WebAssembly.compileStreaming(fetch(coreUrl));
 const errorSide = new ErrorSide();
-const ready = Promise.all([loadCore(coreModule), languageFromPage()]).then(([loaded, language]) => {
+// The page's language comes with its first request; the core hears it before anything else.
+let toldLanguage: ((code: LanguageCode) => void) | null = null;
+const language = new Promise<LanguageCode>((resolve) => (toldLanguage = resolve));
+const ready = Promise.all([loadCore(coreModule), language]).then(([loaded, language]) => {
+    useLanguage(language);
     tellCore(loaded, language);
     core = loaded;
     errorSide.attach(core);
@@ -259,7 +263,10 @@ function isErrorRequest(request: Request): request is ErrorRequest {
 self.onmessage = async (event: MessageEvent<Request | Recycled>) => {
     const request = event.data;
     if (isRecycled(request)) return frames.give(request.buffer);
-    if (isLanguageMessage(request)) return;
+    if (toldLanguage) {
+        toldLanguage(request.op === 'start' ? request.language ?? 'en' : 'en');
+        toldLanguage = null;
+    }
     await ready;
     if (isErrorRequest(request) && changesDemo(request)) {
         lesson.forget();

@@ -1,6 +1,6 @@
 // The course's screens: the list of chapters with the student's progress,
 // and one chapter (its text beside its live figure, then its exercises).
-import { chapters } from 'virtual:course';
+import { chapters as compiled } from 'virtual:course';
 import { chapterLink } from '../site/router';
 import type { CompiledChapter } from './chapter_types';
 import { ExerciseView, randomSeed } from './exercise';
@@ -8,7 +8,10 @@ import { Figure } from './figure';
 import type { NumberAsk } from './course_messages';
 import { presetNamed } from './presets';
 import { clearProgress, markSeen, readProgress } from './progress';
-import { t } from '../i18n/language';
+import { pageLanguage, t } from '../i18n/language';
+
+// The chapters in the page's language, each in English until it is translated.
+const chapters = compiled.map((c) => (pageLanguage() === 'fr' && c.fr ? { ...c, ...c.fr } : c));
 
 interface Shown {
     dispose(): void;

@@ -179,7 +179,7 @@ export const fr: Record<TextKey, string> = {
     'figure.loading': 'La figure se charge.',
     'figure.slider': 'Étape de la figure',
     'figure.reset': 'Réinitialiser',
-    'figure.resetTitle': 'Retour à la réinitialisation, étape 0',
+    'figure.resetTitle': 'Réinitialiser : retour à l’étape 0',
     'figure.stepBack': '◀ Étape précédente',
     'figure.step': 'Étape ▶',
     'figure.end': 'Fin',

@@ -1,5 +1,10 @@
-// The guide (docs/guide.md), compiled into the page at build time.
-import html from 'virtual:guide';
+// The guide (docs/guide.md, or docs/guide.fr.md in French where it has been
+// written), compiled into the page at build time.
+import english from 'virtual:guide';
+import french from 'virtual:guide-fr';
+import { pageLanguage } from '../i18n/language';
+
+const html = pageLanguage() === 'fr' && french !== null ? french : english;
 
 export function showGuide(container: HTMLElement): void {
     if (container.childElementCount > 0) return;
