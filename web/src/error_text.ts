@@ -1,6 +1,7 @@
 // The error figures as the page words them: the same names and units as the
 // companion tool's text report.
 import type { Figures } from './error_core.js';
+import { t } from './i18n/language';
 
 export function pixels(tenths: number): string {
     return (tenths / 10).toFixed(1);
@@ -17,12 +18,12 @@ function percent(fraction: number): string {
 
 export function figureRows(f: Figures): [string, string][] {
     return [
-        ['Cells with an edge point', String(f.Cells)],
-        ['Largest over-estimate', `${pixels(f.MaxOverTenths)} pixels (${percent(f.MaxOverRelative)})`],
-        ['Largest under-estimate', `${pixels(f.MaxUnderTenths)} pixels (${percent(f.MaxUnderRelative)})`],
-        ['Mean error', `${f.MeanPixels.toFixed(3)} pixels`],
-        ['RMS error', `${f.RmsPixels.toFixed(3)} pixels`],
-        ['Off by 0.1 pixel or more', `${percent(f.ShareOff)} of the cells`],
-        ['Worst cell', `(${f.WorstX}, ${f.WorstY}), ${signedTenths(f.WorstTenths)} tenths`],
+        [t('error.cells'), String(f.Cells)],
+        [t('error.over'), t('error.pixelsShare', { pixels: pixels(f.MaxOverTenths), percent: percent(f.MaxOverRelative) })],
+        [t('error.under'), t('error.pixelsShare', { pixels: pixels(f.MaxUnderTenths), percent: percent(f.MaxUnderRelative) })],
+        [t('error.mean'), t('error.pixels', { pixels: f.MeanPixels.toFixed(3) })],
+        [t('error.rms'), t('error.pixels', { pixels: f.RmsPixels.toFixed(3) })],
+        [t('error.off'), t('error.shareOfCells', { percent: percent(f.ShareOff) })],
+        [t('error.worst'), t('error.worstValue', { x: f.WorstX, y: f.WorstY, tenths: signedTenths(f.WorstTenths) })],
     ];
 }

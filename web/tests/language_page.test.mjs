@@ -62,6 +62,12 @@ const screens = [
         await page.selectOption('#layer', 'error');
         await viewReady(page);
     }],
+    ['Explore finished, with its error figures', '#t=1&i=1&w=15&h=15&th=70&m=0&sp=1', async (page) => {
+        await viewReady(page);
+        await page.selectOption('#layer', 'error');
+        await page.waitForSelector('#error-figures:not([hidden])');
+        await viewReady(page);
+    }],
     ['the guide', '#guide', (page) => page.waitForSelector('#guide article')],
     ['the lesson screen', '#lesson', (page) => page.waitForSelector('#lesson-file')],
     ['the worksheet screen', '#worksheet', (page) => page.waitForFunction(() =>
@@ -95,13 +101,13 @@ async function shownTexts(page, withProse = true) {
 }
 
 // An English text as a test: the whole text, or a text made from a template
-// whose own words ({name} left out) say enough to be recognised, each value
-// a phrase (no comma or semicolon), so a longer sentence of the core's is not taken for it.
+// whose own words ({name} left out) are at least two, enough to tell it from
+// a sentence of the core's.
 function englishMatchers() {
     const same = new Set(SameInEveryLanguage);
     const whole = new Set(englishTexts.filter((e) => !e.includes('{')).map((e) => e.trim()).filter((e) => !same.has(e)));
-    const templates = englishTexts.filter((e) => e.includes('{') && (e.replace(/\{\w+\}/g, '').match(/[A-Za-z]{3,}/g) ?? []).length >= 2)
-        .map((e) => new RegExp(`^${e.trim().replace(/[.*+?^$()|[\]\\]/g, '\\$&').replace(/\{\w+\}/g, '[^,;]+?')}$`));
+    const templates = englishTexts.filter((e) => e.includes('{') && (e.replace(/\{\w+\}/g, '').match(/[A-Za-z]{2,}/g) ?? []).length >= 2)
+        .map((e) => new RegExp(`^${e.trim().replace(/[.*+?^$()|[\]\\]/g, '\\$&').replace(/\{\w+\}/g, '.+?')}$`));
     return (text) => whole.has(text) || templates.some((r) => r.test(text));
 }
 
