@@ -193,6 +193,26 @@ test('in French no screen shows a text of the English table', async () => {
     }
 });
 
+test('in French a chapter or the guide with no French text yet is marked as English, its exercises as French', async () => {
+    for (const [fragment, ready, english] of [
+        ['#learn/1?seed=5', chapterReady, !frenchChapters.some((f) => f.startsWith('01-'))],
+        ['#guide', (page) => page.waitForSelector('#guide article'), !frenchGuide],
+    ]) {
+        const page = await openScreen('fr', fragment, ready);
+        const langs = await page.evaluate(() => ({
+            text: (document.querySelector('.chapter-text') ?? document.querySelector('#guide article')).lang,
+            title: document.querySelector('#learn h1, #guide h1')?.closest('[lang]')?.lang,
+            exercise: document.querySelector('.exercise')?.closest('[lang]')?.lang,
+        }));
+        assert.equal(langs.text, english ? 'en' : '', fragment);
+        if (fragment.startsWith('#learn')) {
+            assert.equal(langs.title, english ? 'en' : 'fr', `${fragment}: its title`);
+            assert.equal(langs.exercise, 'fr', `${fragment}: its exercise`);
+        }
+        await page.close();
+    }
+});
+
 // What a screen shows cut off or on top of each other, and how far it scrolls sideways.
 async function layoutFaults(page) {
     return page.evaluate(() => {

@@ -11,7 +11,13 @@ import { clearProgress, markSeen, readProgress } from './progress';
 import { pageLanguage, t } from '../i18n/language';
 
 // The chapters in the page's language, each in English until it is translated.
-const chapters = compiled.map((c) => (pageLanguage() === 'fr' && c.fr ? { ...c, ...c.fr } : c));
+const chapters = compiled.map((c) => (pageLanguage() === 'fr' && c.fr ? { ...c, ...c.fr, lang: 'fr' } : { ...c, lang: 'en' }));
+
+// Marks a chapter's words in a language other than the page's, for screen readers.
+function inLanguage<E extends HTMLElement>(element: E, lang: string): E {
+    if (lang !== document.documentElement.lang) element.lang = lang;
+    return element;
+}
 
 interface Shown {
     dispose(): void;
@@ -39,8 +45,8 @@ export function showChapterList(container: HTMLElement): void {
             : t('learn.notOpened');
         return make('li', {}, make('a', { href: chapterLink(c.number) },
             make('span', { className: 'number' }, t('learn.chapter', { number: c.number })),
-            make('span', { className: 'title' }, c.title),
-            make('span', { className: 'summary' }, c.summary),
+            inLanguage(make('span', { className: 'title' }, c.title), c.lang),
+            inLanguage(make('span', { className: 'summary' }, c.summary), c.lang),
             make('span', { className: 'progress' }, state)));
     }));
     const clear = make('button', { type: 'button', textContent: t('learn.clear') });
@@ -87,23 +93,25 @@ export async function showChapter(container: HTMLElement, number: number, seed: 
     document.title = t('title.chapter', { chapter: chapter.title });
     markSeen(number);
     const figure = new Figure(chapter.figure);
-    const text = make('div', { className: 'chapter-text' });
+    const text = inLanguage(make('div', { className: 'chapter-text' }), entry.lang);
     text.innerHTML = chapter.html;
     const base = seed ?? randomSeed();
     const exercises = chapter.exercises.map((plan, i) => new ExerciseView(plan, number, i, base));
     text.querySelectorAll<HTMLElement>('.exercise-slot').forEach((slot) => slot.replaceWith(exercises[Number(slot.dataset.index)].root));
+    if (text.lang) for (const e of exercises) e.root.lang = document.documentElement.lang;
     const previous = chapters.find((c) => c.number === number - 1);
     const next = chapters.find((c) => c.number === number + 1);
     const nav = make('nav', { className: 'chapter-nav' },
-        previous ? make('a', { href: chapterLink(previous.number), textContent: `\u2190 ${previous.number}. ${previous.title}` }) : make('span'),
+        previous ? inLanguage(make('a', { href: chapterLink(previous.number), textContent: `\u2190 ${previous.number}. ${previous.title}` }), previous.lang) : make('span'),
         make('a', { href: '#learn', textContent: t('learn.allChapters') }),
-        next ? make('a', { href: chapterLink(next.number), textContent: `${next.number}. ${next.title} \u2192` }) : make('span'));
+        next ? inLanguage(make('a', { href: chapterLink(next.number), textContent: `${next.number}. ${next.title} \u2192` }), next.lang) : make('span'));
     nav.setAttribute('aria-label', t('learn.chapters'));
+    if (text.lang) nav.lang = document.documentElement.lang;
     text.append(nav);
     container.replaceChildren(
         make('div', { className: 'chapter-head' },
             make('span', { className: 'kicker', textContent: t('learn.chapterOf', { number, count: chapters.length }) }),
-            make('h1', { textContent: chapter.title })),
+            inLanguage(make('h1', { textContent: chapter.title }), entry.lang)),
         make('div', { className: 'chapter-body' }, figure.root, text));
     container.dataset.chapter = String(number);
     figure.start();
