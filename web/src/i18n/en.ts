@@ -183,6 +183,7 @@ export const en = {
     'error.rms': 'RMS error',
     'error.off': 'Off by 0.1 pixel or more',
     'error.worst': 'Worst cell',
+    'error.percent': '{value} %',
     'error.pixelsShare': '{pixels} pixels ({percent})',
     'error.pixels': '{pixels} pixels',
     'error.shareOfCells': '{percent} of the cells',

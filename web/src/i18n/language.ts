@@ -111,3 +111,9 @@ export function languageFromPage(): Promise<LanguageCode> {
 export function tellCore(core: object, code: LanguageCode = current): void {
     (core as { setLanguage?: (language: number) => void }).setLanguage?.(coreLanguage(code));
 }
+
+// A number with `digits` decimals, written with the language's decimal mark.
+export function decimal(value: number, digits: number): string {
+    const text = value.toFixed(digits);
+    return current === 'fr' ? text.replace('.', ',') : text;
+}
