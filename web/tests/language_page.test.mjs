@@ -9,6 +9,7 @@ import { openBrowser } from './chromium.mjs';
 import { pageFolder, assertAccessible, inspect } from './page_support.mjs';
 import { loadModule } from './ts_module.mjs';
 import { existsSync, readdirSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 
 const frenchFolder = new URL('../course/fr/', import.meta.url);
 const frenchChapters = existsSync(frenchFolder) ? readdirSync(frenchFolder) : [];
@@ -70,6 +71,11 @@ const screens = [
     }],
     ['the guide', '#guide', (page) => page.waitForSelector('#guide article')],
     ['the lesson screen', '#lesson', (page) => page.waitForSelector('#lesson-file')],
+    ['the lesson screen playing a sequence', '#lesson', async (page) => {
+        await page.waitForSelector('#lesson-file');
+        await page.setInputFiles('#lesson-file', fileURLToPath(new URL('../../docs/lesson-chamfer.txt', import.meta.url)));
+        await page.waitForFunction(() => document.getElementById('lesson-view')?.dataset.entry === '0');
+    }],
     ['the worksheet screen', '#worksheet', (page) => page.waitForFunction(() =>
         document.getElementById('worksheet-preview')?.dataset.made)],
 ];
