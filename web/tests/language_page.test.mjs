@@ -69,6 +69,12 @@ const screens = [
         await page.waitForSelector('#error-figures:not([hidden])');
         await viewReady(page);
     }],
+    ['Explore in projector mode', '#explore', async (page) => {
+        await viewReady(page);
+        await page.click('#projector');
+        await page.waitForFunction(() => document.getElementById('projector').getAttribute('aria-pressed') === 'true');
+        await viewReady(page);
+    }],
     ['the guide', '#guide', (page) => page.waitForSelector('#guide article')],
     ['the lesson screen', '#lesson', (page) => page.waitForSelector('#lesson-file')],
     ['the lesson screen playing a sequence', '#lesson', async (page) => {
