@@ -21,11 +21,11 @@ function write(name) {
         compilerOptions: { module: ts.ModuleKind.ESNext, target: ts.ScriptTarget.ES2022 },
     });
     // A relative import of another of the page's TypeScript modules names its .mjs here.
-    const output = outputText.replace(/(from\s*|import\s*\(\s*)(['"])(\.{1,2}\/[^'"]+)\2/g, (whole, lead, quote, spec) => {
-        const target = posix.normalize(posix.join(posix.dirname(name), spec));
+    const output = outputText.replace(/(from\s*|import\s*\(\s*)(['"])(\.{1,2}\/[^'"]+)\2/g, (whole, lead, quote, relative) => {
+        const target = posix.normalize(posix.join(posix.dirname(name), relative));
         if (!existsSync(new URL(`${target}.ts`, src))) return whole;
         write(target);
-        return `${lead}${quote}${spec}.mjs${quote}`;
+        return `${lead}${quote}${relative}.mjs${quote}`;
     });
     const file = join(scratch, `${name}.mjs`);
     mkdirSync(dirname(file), { recursive: true });
