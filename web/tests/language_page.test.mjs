@@ -2,7 +2,7 @@
 // (?lang=, the header's menu, the choice kept, the browser's languages), that
 // in French no screen shows a text of the English table, that with every
 // text doubled nothing is clipped, overlaps or scrolls sideways, and axe-core
-// in French.
+// in both languages.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser } from './chromium.mjs';
@@ -279,10 +279,12 @@ for (const size of [{ width: 1366, height: 768 }, { width: 390, height: 844 }]) 
     });
 }
 
-test('axe-core finds no serious or critical fault on any screen in French', async () => {
-    for (const [name, fragment, ready] of screens) {
-        const page = await openScreen('fr', fragment, ready);
-        await assertAccessible(page, `${name} in French`);
-        await page.close();
+test('axe-core finds no serious or critical fault on any screen, in French and in English', async () => {
+    for (const lang of ['fr', 'en']) {
+        for (const [name, fragment, ready] of screens) {
+            const page = await openScreen(lang, fragment, ready);
+            await assertAccessible(page, `${name} in ${lang}`);
+            await page.close();
+        }
     }
 });
