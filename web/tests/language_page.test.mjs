@@ -9,13 +9,15 @@ import { openBrowser } from './chromium.mjs';
 import { pageFolder, assertAccessible, inspect } from './page_support.mjs';
 import { loadModule } from './ts_module.mjs';
 import { existsSync, readdirSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const frenchFolder = new URL('../course/fr/', import.meta.url);
 const frenchChapters = existsSync(frenchFolder) ? readdirSync(frenchFolder) : [];
 const frenchGuide = existsSync(new URL('../../docs/guide.fr.md', import.meta.url));
 
 const { en, SameInEveryLanguage } = await loadModule('i18n/en');
+const { fr } = await loadModule('i18n/fr');
 // Every English text the page can show. The core's own texts join this list
 // when the core speaks French.
 const englishTexts = [...Object.values(en)];
@@ -190,6 +192,26 @@ test('the address Explore writes for its state keeps the language asked for', as
     const url = new URL(page.url());
     assert.equal(url.searchParams.get('lang'), 'fr');
     await page.close();
+});
+
+test('the workers\' texts are in the page\'s language, served and in the one-file page opened from disk', async () => {
+    const single = pathToFileURL(join(pageFolder, '..', 'web-single', 'dervanel.html')).href;
+    for (const top of [session.address, single]) {
+        const chapter = await session.context.newPage();
+        await chapter.goto(`${top}?lang=fr#learn/1?seed=5`);
+        await chapterReady(chapter);
+        await chapter.click('.figure-controls button:first-child');
+        await chapter.waitForFunction(() => document.querySelector('.course-figure input[type=range]').value === '0');
+        await chapter.waitForFunction((said) => document.querySelector('.figure-sentence').textContent === said, fr['figure.resetSentence']);
+        await chapter.close();
+        const explore = await session.context.newPage();
+        await explore.goto(`${top}?lang=fr#t=3&i=1&w=15&h=15&th=70&m=1&sp=1&n=40`);
+        await viewReady(explore);
+        await explore.selectOption('#layer', 'error');
+        await explore.waitForFunction(() => document.getElementById('message').textContent !== '');
+        assert.equal(await explore.locator('#message').textContent(), fr['worker.layerNeedsEnd'], `${top}: Explore's worker`);
+        await explore.close();
+    }
 });
 
 test('in French no screen shows a text of the English table', async () => {
