@@ -492,6 +492,9 @@ const TextPair French[] = {
      "%s\u202f: le point d’arrêt n’est jamais atteint entre l’étape %s et la fin (étape %s)"},
     // A chamfer mask of the learner's own, and the mended 8-point rule (lesson/chamfer_mask.cpp,
     // cell_story.cpp, pseudocode.cpp, worksheet_html.cpp); "%s" of a mask is its weights, "3,4".
+    {"City block", "Manhattan (city block)"},
+    {"Chessboard", "Échiquier"},
+    {"Balanced real 3 x 3 (1, 1.351)", "3 x 3 réel équilibré (1\u202f; 1,351)"},
     {"%s, %s and %s", "%s, %s et %s"},
     {"%s direct step", "%s pas direct"},
     {"%s direct steps", "%s pas directs"},

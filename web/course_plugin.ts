@@ -1,4 +1,5 @@
-// Compiles the course's chapters (course/NN-name.md) and the guide into the
+// Compiles the course's chapters (course/NN-name.md, and in French
+// course/fr/NN-name.md beside them) and the guide (and guide.fr.md) into the
 // page at build time: each chapter becomes a module of its own, loaded when
 // it is opened, holding its title, its figure's preset, its exercises and its
 // text as HTML. Markdown is read here with `marked`; nothing of it reaches the
@@ -11,7 +12,7 @@
 //   {{value X,Y}} {{vector X,Y}} {{length X,Y}} {{sum X,Y}} {{exact X,Y}} {{steps}}
 //   (each may end with preset=NAME: the finished figure of another preset)
 //   {{claim LAYOUT}}                   the failure lab's claim for a layout
-import { readdirSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { marked } from 'marked';
 import type { Plugin } from 'vite';
@@ -19,11 +20,14 @@ import type { Plugin } from 'vite';
 const ListId = 'virtual:course';
 const ChapterId = 'virtual:course-chapter/';
 const GuideId = 'virtual:guide';
+const FrenchGuideId = 'virtual:guide-fr';
 const Kinds = ['next-value', 'neighbour', 'final-value', 'sign', 'exact', 'next-change'];
 const Transforms = ['cityblock', 'chamfer', 'euclidean4', 'euclidean8'];
 const NumberKinds = ['value', 'vector', 'length', 'sum', 'exact', 'steps', 'claim'];
-// Words a chapter's text holds, directives and numbers left out.
+// Words a chapter's text holds, directives and numbers left out; French runs
+// about 15 % longer than English.
 export const WordRange = [100, 300];
+export const FrenchWordRange = [100, 345];
 
 interface Chapter {
     file: string;
@@ -97,14 +101,36 @@ export function readChapter(file: string, source: string): Chapter {
     return { file, number, title, figure, exercises, html, words, summary };
 }
 
-function chapters(folder: string): Chapter[] {
+function chapters(folder: string, range = WordRange): Chapter[] {
     const found = readdirSync(folder).filter((f) => /^\d+-.*\.md$/.test(f)).sort()
         .map((f) => readChapter(f, readFileSync(join(folder, f), 'utf8')));
     found.forEach((c, i) => {
         if (c.number !== i + 1) throw new Error(`${c.file}: chapters are numbered 1, 2, 3... in order`);
-        if (c.words < WordRange[0] || c.words > WordRange[1])
-            throw new Error(`${c.file}: ${c.words} words; a chapter's text holds ${WordRange[0]} to ${WordRange[1]}`);
+        if (c.words < range[0] || c.words > range[1])
+            throw new Error(`${c.file}: ${c.words} words; a chapter's text holds ${range[0]} to ${range[1]}`);
     });
+    return found;
+}
+
+// What a translation must keep of its chapter: the figure, the exercises and
+// the numbers read from the core, in order.
+function directives(c: Chapter): string {
+    return JSON.stringify({ figure: c.figure, exercises: c.exercises, numbers: c.html.match(/<span class="core-number"[^>]*>/g) ?? [] });
+}
+
+// The French chapters, each the translation of the English one of its file name.
+export function frenchChapters(folder: string, english: Chapter[]): Chapter[] {
+    if (!existsSync(folder)) return [];
+    const found = readdirSync(folder).filter((f) => /^\d+-.*\.md$/.test(f)).sort()
+        .map((f) => readChapter(f, readFileSync(join(folder, f), 'utf8')));
+    for (const c of found) {
+        const original = english.find((e) => e.file === c.file);
+        if (!original) throw new Error(`fr/${c.file}: no English chapter of that name`);
+        if (directives(c) !== directives(original))
+            throw new Error(`fr/${c.file}: its figure, exercises or numbers differ from the English chapter's`);
+        if (c.words < FrenchWordRange[0] || c.words > FrenchWordRange[1])
+            throw new Error(`fr/${c.file}: ${c.words} words; a French chapter's text holds ${FrenchWordRange[0]} to ${FrenchWordRange[1]}`);
+    }
     return found;
 }
 
@@ -117,10 +143,12 @@ function guideHtml(file: string): string {
 }
 
 export function course(folder: string, guide: string): Plugin {
+    const frenchFolder = join(folder, 'fr');
+    const frenchGuide = guide.replace(/\.md$/, '.fr.md');
     return {
         name: 'dervanel-course',
         resolveId(id) {
-            return id === ListId || id === GuideId || id.startsWith(ChapterId) ? '\0' + id : null;
+            return id === ListId || id === GuideId || id === FrenchGuideId || id.startsWith(ChapterId) ? '\0' + id : null;
         },
         load(id) {
             if (!id.startsWith('\0')) return null;
@@ -129,13 +157,26 @@ export function course(folder: string, guide: string): Plugin {
                 this.addWatchFile(guide);
                 return `export default ${JSON.stringify(guideHtml(guide))};`;
             }
+            if (name === FrenchGuideId) {
+                if (!existsSync(frenchGuide)) return 'export default null;';
+                this.addWatchFile(frenchGuide);
+                return `export default ${JSON.stringify(guideHtml(frenchGuide))};`;
+            }
             const all = chapters(folder);
+            const french = frenchChapters(frenchFolder, all);
             for (const c of all) this.addWatchFile(join(folder, c.file));
+            for (const c of french) this.addWatchFile(join(frenchFolder, c.file));
+            const entry = (c: Chapter, id: string) =>
+                `title: ${JSON.stringify(c.title)}, summary: ${JSON.stringify(c.summary)}, load: () => import(${JSON.stringify(id)})`;
             if (name === ListId)
-                return `export const chapters = [${all.map((c) =>
-                    `{ number: ${c.number}, title: ${JSON.stringify(c.title)}, summary: ${JSON.stringify(c.summary)}, load: () => import(${JSON.stringify(ChapterId + c.number)}) }`).join(',\n')}];`;
+                return `export const chapters = [${all.map((c) => {
+                    const f = french.find((k) => k.number === c.number);
+                    return `{ number: ${c.number}, ${entry(c, ChapterId + c.number)}` +
+                        (f ? `, fr: { ${entry(f, ChapterId + 'fr/' + c.number)} }` : '') + ' }';
+                }).join(',\n')}];`;
             if (name.startsWith(ChapterId)) {
-                const c = all.find((k) => k.number === Number(name.slice(ChapterId.length)));
+                const wanted = name.slice(ChapterId.length);
+                const c = (wanted.startsWith('fr/') ? french : all).find((k) => k.number === Number(wanted.replace(/^fr\//, '')));
                 if (!c) return null;
                 return `export default ${JSON.stringify({ number: c.number, title: c.title, figure: c.figure, exercises: c.exercises, html: c.html })};`;
             }

@@ -1,8 +1,11 @@
 #include "mask_api.h"
 
+#include "language.h"
+
 #include "chamfer_mask.h"
 #include "demo_handles.h"
 #include "engine.h"
+#include "language.h"
 #include "grid_options.h" // the tool's grid sides for --balance
 
 #include <cmath>
@@ -88,7 +91,7 @@ int dervanel_mask_preset_count(void) { return MaskPresetCount; }
 
 const char* dervanel_mask_preset_name(int index)
 {
-    return index >= 0 && index < MaskPresetCount ? MaskPresets[index].name : nullptr;
+    return index >= 0 && index < MaskPresetCount ? Shown(Translated(MaskPresets[index].name)) : nullptr;
 }
 
 const char* dervanel_mask_preset_keyword(int index)

@@ -9,6 +9,7 @@ import type { ErrorAnswer, ErrorRequest, LabEntry, Picture, WorstCell } from './
 import type { Answer } from './messages';
 import { figureRows, pixels, signedTenths } from './error_text';
 import type { Views } from './link_views';
+import { t } from './i18n/language';
 
 const CompleteTransform = 0;
 
@@ -143,9 +144,7 @@ export class ErrorPage {
         this.gridWidth = answer.state.gridWidth;
         this.gridHeight = answer.state.gridHeight;
         this.layer.value = e.layer;
-        element('view').setAttribute('aria-label', e.layer === 'error'
-            ? 'The grid, coloured by each cell\'s error against the exact distance'
-            : 'The grid, coloured by signed distance');
+        element('view').setAttribute('aria-label', t(e.layer === 'error' ? 'explore.viewError' : 'explore.view'));
         this.showFigures(e.figures, e.ringFigures, e.ringWhy);
         this.worstButton.disabled = e.worst === null;
         if (!e.worst || e.layer !== 'error' || this.worstText.textContent !== this.worstName(e.worst)) this.hideWorst();
@@ -180,7 +179,7 @@ export class ErrorPage {
             });
             return tr;
         };
-        this.figuresHead.replaceChildren(row(['Figure', 'Interior (the scans\' cells)', 'Border ring'], 'th', false));
+        this.figuresHead.replaceChildren(row([t('error.figure'), t('error.interior'), t('error.ring')], 'th', false));
         this.figures.replaceChildren(
             ...figureRows(figures).map(([name, value], i) => row([name, value, ringRows[i]?.[1] ?? ''], 'td', true)),
         );
@@ -210,9 +209,10 @@ export class ErrorPage {
     }
 
     private worstName(w: WorstCell): string {
-        return `Worst cell (${w.x}, ${w.y}): ${this.transforms[this.mainTransform]} ${signedTenths(w.transformTenths)}, ` +
-            `exact ${signedTenths(w.exactTenths)}, error ${signedTenths(w.errorTenths)} ` +
-            `(${pixels(w.errorTenths)} pixel${Math.abs(w.errorTenths) === 10 ? '' : 's'}).`;
+        return t(Math.abs(w.errorTenths) === 10 ? 'error.worstCellOne' : 'error.worstCell', {
+            x: w.x, y: w.y, transform: this.transforms[this.mainTransform], value: signedTenths(w.transformTenths),
+            exact: signedTenths(w.exactTenths), error: signedTenths(w.errorTenths), pixels: pixels(w.errorTenths),
+        });
     }
 
     private hideWorst(): void {
@@ -237,7 +237,7 @@ export class ErrorPage {
         const figure = document.createElement('figure');
         const canvas = document.createElement('canvas');
         canvas.id = `panel-${transform}`;
-        canvas.setAttribute('aria-label', `${this.transforms[transform]}, side by side`);
+        canvas.setAttribute('aria-label', t('error.sideBySide', { transform: this.transforms[transform] }));
         // The view's own colour key under each panel: the same ramp, the same scale.
         const key = document.createElement('div');
         key.className = 'panel-key';
@@ -275,9 +275,10 @@ export class ErrorPage {
                 key.style.backgroundImage = `url(${element<HTMLCanvasElement>('key-ramp').toDataURL()})`;
             }
             const caption = key.nextElementSibling as HTMLElement;
-            caption.textContent = `${this.transforms[panel.transform]}: ` +
-                (mode === CompleteTransform ? 'complete' : `${panel.steps} steps since the reset`) +
-                `; colours as the view's key (${element('key-low').textContent} to ${element('key-high').textContent})`;
+            caption.textContent = t(mode === CompleteTransform ? 'error.panelComplete' : 'error.panelSteps', {
+                transform: this.transforms[panel.transform], steps: panel.steps,
+                low: element('key-low').textContent ?? '', high: element('key-high').textContent ?? '',
+            });
             caption.dataset.steps = String(panel.steps);
         }
         const d = e.difference;
@@ -286,9 +287,7 @@ export class ErrorPage {
             this.differenceA.value = String(d.pair[0]);
             this.differenceB.value = String(d.pair[1]);
             this.drawLater(this.differenceView, d.frame);
-            this.differenceCaption.textContent = `A: ${this.transforms[d.pair[0]]}, B: ${this.transforms[d.pair[1]]}. ` +
-                'Per cell, the length A gives minus the length B gives, in tenths of a pixel: orange where A is ' +
-                'farther, purple where A is nearer, light grey where they agree; full colour at 1 pixel.';
+            this.differenceCaption.textContent = t('error.difference', { a: this.transforms[d.pair[0]], b: this.transforms[d.pair[1]] });
         }
     }
 }

@@ -1,9 +1,10 @@
 // The error figures as the page words them: the same names and units as the
 // companion tool's text report.
 import type { Figures } from './error_core.js';
+import { decimal, t } from './i18n/language';
 
 export function pixels(tenths: number): string {
-    return (tenths / 10).toFixed(1);
+    return decimal(tenths / 10, 1);
 }
 
 // A value in tenths with its sign, as the error layer labels cells.
@@ -12,17 +13,17 @@ export function signedTenths(tenths: number): string {
 }
 
 function percent(fraction: number): string {
-    return `${(100 * fraction).toFixed(1)} %`;
+    return t('error.percent', { value: decimal(100 * fraction, 1) });
 }
 
 export function figureRows(f: Figures): [string, string][] {
     return [
-        ['Cells with an edge point', String(f.Cells)],
-        ['Largest over-estimate', `${pixels(f.MaxOverTenths)} pixels (${percent(f.MaxOverRelative)})`],
-        ['Largest under-estimate', `${pixels(f.MaxUnderTenths)} pixels (${percent(f.MaxUnderRelative)})`],
-        ['Mean error', `${f.MeanPixels.toFixed(3)} pixels`],
-        ['RMS error', `${f.RmsPixels.toFixed(3)} pixels`],
-        ['Off by 0.1 pixel or more', `${percent(f.ShareOff)} of the cells`],
-        ['Worst cell', `(${f.WorstX}, ${f.WorstY}), ${signedTenths(f.WorstTenths)} tenths`],
+        [t('error.cells'), String(f.Cells)],
+        [t('error.over'), t('error.pixelsShare', { pixels: pixels(f.MaxOverTenths), percent: percent(f.MaxOverRelative) })],
+        [t('error.under'), t('error.pixelsShare', { pixels: pixels(f.MaxUnderTenths), percent: percent(f.MaxUnderRelative) })],
+        [t('error.mean'), t('error.pixels', { pixels: decimal(f.MeanPixels, 3) })],
+        [t('error.rms'), t('error.pixels', { pixels: decimal(f.RmsPixels, 3) })],
+        [t('error.off'), t('error.shareOfCells', { percent: percent(f.ShareOff) })],
+        [t('error.worst'), t('error.worstValue', { x: f.WorstX, y: f.WorstY, tenths: signedTenths(f.WorstTenths) })],
     ];
 }

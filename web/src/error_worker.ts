@@ -6,8 +6,9 @@ import { Field, type Core, type Demo } from './dervanel_core.js';
 import { demoErrors, errorCore, Measured, NoValue, type DemoErrors, type ErrorCore } from './error_core.js';
 import { MaxCompared, type ErrorAnswer, type ErrorRequest, type Layer, type Panel, type Picture } from './error_messages';
 import labText from '../../lesson/failure_lab_layouts.txt?raw';
+import { t } from './i18n/language';
 
-const TooBigToCompare = 'This grid is too big to show more transforms of it side by side: they do not fit in memory.';
+
 
 interface Follower {
     transform: number;
@@ -57,11 +58,11 @@ export class ErrorSide {
                 return this.compare(request.transforms);
             case 'difference':
                 if (request.pair && !request.pair.every((t) => this.shown().includes(t)))
-                    return 'The difference map needs two of the transforms shown side by side.';
+                    return t('worker.differenceNeedsTwo');
                 this.pair = request.pair && request.pair[0] !== request.pair[1] ? request.pair : null;
                 return null;
             case 'lab':
-                if (!this.mainError.loadLab(request.index)) return 'That preset could not be loaded.';
+                if (!this.mainError.loadLab(request.index)) return t('worker.presetNotLoaded');
                 this.labShown = request.index;
                 this.labRevision = this.main.get(Field.GridRevision);
                 this.layer = 'error';
@@ -74,9 +75,9 @@ export class ErrorSide {
             case Measured.Done:
                 return null;
             case Measured.TooBig:
-                return 'The error layer cannot be shown: the exact distance of a grid this big does not fit in memory.';
+                return t('worker.layerTooBig');
             default:
-                return 'The error layer needs the finished transform: run it to the end first.';
+                return t('worker.layerNeedsEnd');
         }
     }
 
@@ -87,7 +88,7 @@ export class ErrorSide {
     private async compare(transforms: number[]): Promise<string | null> {
         const mainTransform = this.main.get(Field.Transform);
         const wanted = [...new Set(transforms)].filter((t) => t !== mainTransform);
-        if (wanted.length > MaxCompared) return `At most ${MaxCompared + 1} transforms can be shown side by side.`;
+        if (wanted.length > MaxCompared) return t('worker.atMost', { count: MaxCompared + 1 });
         const added: Follower[] = [];
         for (const transform of wanted) {
             if (this.followers.some((f) => f.transform === transform)) continue;
@@ -97,7 +98,7 @@ export class ErrorSide {
             added.push(follower);
             if (!this.takeGrid(follower)) {
                 for (const f of added) f.demo.free();
-                return TooBigToCompare;
+                return t('worker.tooBigToCompare');
             }
         }
         const all = [...this.followers, ...added];
@@ -168,7 +169,7 @@ export class ErrorSide {
             this.followers = this.followers.filter((f) => !dropped.includes(f));
             for (const f of dropped) f.demo.free();
             if (this.pair && !this.pair.every((t) => this.shown().includes(t))) this.pair = null;
-            error.notice = TooBigToCompare;
+            error.notice = t('worker.tooBigToCompare');
         }
         for (const f of this.followers) {
             this.follow(f);

@@ -5,6 +5,7 @@
 // inspected, or the keyboard's cell, to the step that last set it.
 import type { LessonRequest, PseudocodeView } from './lesson_messages';
 import { PseudocodeList } from './pseudocode_list';
+import { t } from './i18n/language';
 
 type Cell = { x: number; y: number };
 
@@ -14,10 +15,10 @@ export class ExplorePseudocode {
     private cell: Cell | null = null;
 
     constructor(private send: (request: LessonRequest) => void, private cellNow: () => Cell | null) {
-        this.list = new PseudocodeList('The pass as pseudocode', (line) => send({ op: 'line', line }));
+        this.list = new PseudocodeList(t('explore.pseudocode'), (line) => send({ op: 'line', line }));
         document.getElementById('pseudocode-lines')!.replaceWith(this.list.element);
         this.list.element.id = 'pseudocode-lines';
-        this.list.element.title = 'A press on a line marks the cells it changed in this pass';
+        this.list.element.title = t('explore.pseudocodeTitle');
         this.toStep.addEventListener('click', () => this.goToCell());
         document.addEventListener('keydown', (event) => {
             if (event.key !== 'g' && event.key !== 'G') return;
@@ -37,7 +38,7 @@ export class ExplorePseudocode {
         this.cell = inspected;
         this.toStep.disabled = !this.cell && !this.cellNow();
         const c = this.cell ?? this.cellNow();
-        this.toStep.textContent = c ? `G: the step that set cell (${c.x}, ${c.y})` : 'G: the step that set the cell inspected';
+        this.toStep.textContent = c ? t('explore.toLastStepCell', { x: c.x, y: c.y }) : t('explore.toLastStep');
     }
 
     private goToCell(): boolean {

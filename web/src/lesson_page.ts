@@ -11,6 +11,7 @@ import { timelineKey } from './timeline_keys';
 import { cursorKey, keepOnGrid, moveCursor, type Cell } from './cell_cursor';
 import type { Views } from './link_views';
 import { ExplorePseudocode } from './explore_pseudocode';
+import { t } from './i18n/language';
 
 
 export interface LessonHooks {
@@ -168,7 +169,7 @@ export class LessonPage {
 
     private placeCursor(cell: Cell, said: string): void {
         this.cursor = cell;
-        this.cursorText.textContent = `Cell (${cell.x}, ${cell.y})${said}`;
+        this.cursorText.textContent = t('lesson.cell', { x: cell.x, y: cell.y }) + said;
         this.paintOverlay();
     }
 
@@ -241,13 +242,12 @@ export class LessonPage {
         }
         const scan = v.next?.scanStep ? v.next : null;
         this.position.textContent = positionText(v.position, v.end, v.next?.stageName ?? '', scan ? scan.y : null);
-        this.slider.setAttribute('aria-valuetext', this.position.textContent || 'the complete transform');
+        this.slider.setAttribute('aria-valuetext', this.position.textContent || t('lesson.completeTransform'));
         this.showInspector(v, scan);
         this.showPrediction(v);
         this.overlay.dataset.marked = v.mismatches === null ? '' : String(v.mismatches.length);
         element('mismatch-count').textContent = v.mismatches === null ? ''
-            : `${v.mismatches.length} interior cell${v.mismatches.length === 1 ? '' : 's'} marked: a scan added its ` +
-              'increment to a neighbour\'s value as it stood, and the value left is not the length of the vector.';
+            : t(v.mismatches.length === 1 ? 'lesson.mismatchOne' : 'lesson.mismatchMany', { count: v.mismatches.length });
         this.code.show(v.code, v.inspected);
         this.drawOverlay(answer, v, scan);
     }
@@ -257,7 +257,7 @@ export class LessonPage {
         this.inspector.hidden = !cell;
         if (!cell) return;
         element('inspector-title').textContent =
-            `Cell (${cell.x}, ${cell.y}): ${cell.valueText}` + (cell.vectorText ? `, vector ${cell.vectorText}` : '');
+            t('lesson.cellValue', { x: cell.x, y: cell.y, value: cell.valueText }) + (cell.vectorText ? t('lesson.cellVector', { vector: cell.vectorText }) : '');
         element('inspector-flag').textContent = cell.mismatch;
         // The border pass fills a ring cell from its inner neighbour: its rule, not a chain through the scans.
         element('inspector-sum').textContent = cell.borderRule || this.chainText(cell.story);
@@ -269,11 +269,11 @@ export class LessonPage {
 
     private chainText(story: CellStory): string {
         if (!story.sum) return '';
-        let text = `Sum: ${story.sum}`;
+        let text = t('lesson.sum', { sum: story.sum });
         if (!story.euclidean && story.reachesEdge)
-            text += ` (${story.directSteps} direct and ${story.diagonalSteps} diagonal steps)`;
+            text += t('lesson.chainSteps', { direct: story.directSteps, diagonal: story.diagonalSteps });
         // The Euclidean chain adds up squared lengths, before the square roots.
-        if (story.euclidean) text += ' (squared lengths, in hundredths of a square pixel)';
+        if (story.euclidean) text += t('lesson.chainSquared');
         return text;
     }
 
@@ -282,7 +282,7 @@ export class LessonPage {
             const jump = document.createElement('button');
             jump.type = 'button';
             jump.textContent = String(c.step);
-            jump.title = `Go to step ${c.step}`;
+            jump.title = t('lesson.goToStep', { step: c.step });
             jump.addEventListener('click', () => this.move({ to: 'step', step: c.step }));
             // The roots work on the cell itself.
             const from = c.from && c.kind !== 'roots' ? `${c.neighbour} (${c.from[0]}, ${c.from[1]})` : '';
@@ -291,26 +291,26 @@ export class LessonPage {
                 change += `, ${c.texts.vectorBefore} -> ${c.texts.vectorAfter}`;
             return [jump, c.label, from, changeArithmetic(c), change];
         });
-        fillTable(element('story'), 'Steps that changed it', ['Step', 'Stage', 'From', 'Arithmetic', 'Before -> after'], rows);
+        fillTable(element('story'), t('lesson.storyCaption'), [t('lesson.storyStep'), t('lesson.storyStage'), t('lesson.storyFrom'), t('lesson.storyArithmetic'), t('lesson.storyChange')], rows);
     }
 
     private showCandidates(table: HTMLTableElement, c: Candidates, step: number): void {
         if (c.edgeCell) {
-            fillTable(table, `Step ${step}: cell (${c.x}, ${c.y}) is an edge cell and keeps ${c.texts.cellValue}`, [], []);
+            fillTable(table, t('lesson.edgeCell', { step, x: c.x, y: c.y, value: c.texts.cellValue }), [], []);
             return;
         }
-        const head = ['Neighbour', valueHeading(c.squared), stepHeading(c.euclidean, c.squared), 'Sum'];
-        if (c.euclidean) head.push('Vectors');
-        head.push('Verdict');
+        const head = [t('lesson.neighbour'), valueHeading(c.squared), stepHeading(c.euclidean, c.squared), t('lesson.sumHeading')];
+        if (c.euclidean) head.push(t('lesson.vectors'));
+        head.push(t('lesson.verdict'));
         const rows = c.candidates.map((k, i) => {
             const row = [`${k.neighbour} (${k.x}, ${k.y})`, k.texts.neighbourValue, String(Math.abs(k.step)),
                 sumText(k.texts.neighbourPlain, k.step, k.texts.value)];
             if (c.euclidean) row.push(candidateVectorText(k));
-            row.push(verdictText(k) + (i === c.winner ? ': taken' : ''));
+            row.push(verdictText(k) + (i === c.winner ? t('lesson.taken') : ''));
             return row;
         });
-        const result = c.winner === null ? `keeps ${c.texts.result}` : `takes ${c.texts.result}`;
-        fillTable(table, `Step ${step} at cell (${c.x}, ${c.y}), holding ${c.texts.cellValue}: it ${result}`, head, rows);
+        const result = t(c.winner === null ? 'lesson.keeps' : 'lesson.takes', { value: c.texts.result });
+        fillTable(table, t('lesson.candidates', { step, x: c.x, y: c.y, value: c.texts.cellValue, result }), head, rows);
         if (c.winner !== null) table.tBodies[0].rows[c.winner].classList.add('winner');
     }
 
@@ -329,10 +329,9 @@ export class LessonPage {
         }
         const p = v.prediction;
         question.textContent = v.end === null
-            ? 'Step back first: "Complete transform" shows the finished transform.'
-            : p ? `Step ${p.step} changes cell (${p.x}, ${p.y}). What ${p.squared
-                ? 'squared length will it hold, in hundredths of a square pixel' : 'value will it hold, in tenths of a pixel'}?`
-                : 'No cell changes by a scan before the end.';
+            ? t('lesson.stepBackFirst')
+            : p ? t(p.squared ? 'lesson.questionSquared' : 'lesson.questionValue', { step: p.step, x: p.x, y: p.y })
+                : t('lesson.noChange');
         if (v.revealed && this.pendingGuess !== null) {
             const judged = judgePrediction(this.pendingGuess, v.revealed, v.revealed.result, v.revealed.texts.result);
             if (!('error' in judged)) {

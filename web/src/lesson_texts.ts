@@ -1,14 +1,15 @@
 // The lessons' texts in the page: where the timeline stands, and the
 // arithmetic of a candidate or a change as the core reported it.
 import type { Candidate, CellChange } from './lesson_core.js';
+import { t } from './i18n/language';
 
 // "Step 37 of 341 · forward raster scan, row 3": the step count reached, the
 // pass and, during a scan, the row of the next step.
 export function positionText(position: number, end: number | null, stageName: string, row: number | null): string {
     if (end === null) return '';
-    let text = `Step ${position} of ${end}`;
+    let text = t('lesson.position', { position, end });
     if (stageName) text += ` · ${stageName}`;
-    if (row !== null) text += `, row ${row}`;
+    if (row !== null) text += t('lesson.row', { row });
     return text;
 }
 
@@ -25,11 +26,11 @@ export function candidateVectorText(c: Candidate): string {
 export function verdictText(c: Candidate): string {
     switch (c.verdict) {
         case 'better':
-            return `better than ${c.texts.bestBefore}`;
+            return t('lesson.better', { best: c.texts.bestBefore });
         case 'tie':
-            return `equal to ${c.texts.bestBefore}: the earlier stays`;
+            return t('lesson.tie', { best: c.texts.bestBefore });
         case 'worse':
-            return `not better than ${c.texts.bestBefore}`;
+            return t('lesson.worse', { best: c.texts.bestBefore });
     }
 }
 
@@ -40,10 +41,10 @@ export function changeArithmetic(change: CellChange): string {
 
 // The headings of the candidates' columns of values and of what they add, with their unit.
 export function valueHeading(squared: boolean): string {
-    return squared ? 'Squared length (hundredths of a square pixel)' : 'Value (tenths of a pixel)';
+    return t(squared ? 'lesson.squaredHeading' : 'lesson.valueHeading');
 }
 
 export function stepHeading(euclidean: boolean, squared: boolean): string {
-    if (!euclidean) return 'Weight (tenths of a pixel)';
-    return squared ? 'Increment (hundredths of a square pixel)' : 'Increment';
+    if (!euclidean) return t('lesson.weightHeading');
+    return t(squared ? 'lesson.squaredIncrementHeading' : 'lesson.incrementHeading');
 }

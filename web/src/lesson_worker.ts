@@ -5,6 +5,7 @@ import { Field, type Core } from './dervanel_core.js';
 import { BreakKind, Lessons, type Candidates } from './lesson_core.js';
 import { Course } from './course_core.js';
 import type { LessonRequest, LessonView, TimelineMove } from './lesson_messages';
+import { t } from './i18n/language';
 
 const SingleStepDemo = 1;
 
@@ -116,8 +117,8 @@ export class LessonWorker {
     private lastStep(cell: { x: number; y: number }, steps: number): string | null {
         if (this.ensureOpen(steps) === null) this.enterSteps();
         const step = this.lessons.lastStepOf(cell.x, cell.y);
-        if (step < 0) return `Cell (${cell.x}, ${cell.y}) is outside the grid.`;
-        if (step === 0) return `Cell (${cell.x}, ${cell.y}) has not changed since the reset.`;
+        if (step < 0) return t('worker.cellOutside', { x: cell.x, y: cell.y });
+        if (step === 0) return t('worker.cellUnchanged', { x: cell.x, y: cell.y });
         this.moved = true;
         this.lessons.go(step);
         return null;
@@ -154,7 +155,7 @@ export class LessonWorker {
         const position = l.position();
         switch (move.to) {
             case 'step':
-                return l.go(move.step) ? null : `Step ${move.step} is outside the timeline: it runs from 0 to ${end}.`;
+                return l.go(move.step) ? null : t('worker.stepOutside', { step: move.step, end });
             case 'back':
                 l.go(Math.max(0, position - 1));
                 return null;
@@ -168,15 +169,15 @@ export class LessonWorker {
                 l.go(end);
                 return null;
             case 'span':
-                return l.run(move.span) || position === end ? null : 'The transform ends before that stop.';
+                return l.run(move.span) || position === end ? null : t('worker.endsBefore');
             case 'break': {
                 const w = this.core.get(Field.GridWidth);
                 const h = this.core.get(Field.GridHeight);
                 if (move.kind !== BreakKind.PassBoundary && (move.x < 0 || move.y < 0 || move.x >= w || move.y >= h))
-                    return `Cell (${move.x}, ${move.y}) is outside the ${w} x ${h} grid.`;
+                    return t('worker.cellOutsideGrid', { x: move.x, y: move.y, width: w, height: h });
                 return l.breakAt(move.kind, move.x, move.y)
                     ? null
-                    : `The breakpoint never hits before the end; the demo stays at step ${position}.`;
+                    : t('worker.neverHits', { step: position });
             }
         }
     }
@@ -201,7 +202,7 @@ export class LessonWorker {
             cell = { x, y };
         }
         if (cell && (cell.x < 0 || cell.y < 0 || cell.x >= w || cell.y >= h))
-            return `Cell (${cell.x}, ${cell.y}) is outside the ${w} x ${h} grid.`;
+            return t('worker.cellOutsideGrid', { x: cell.x, y: cell.y, width: w, height: h });
         // A cell's story is told over the steps: "Complete transform" gives way to them.
         if (cell && this.ensureOpen(steps) === null) this.enterSteps();
         this.inspected = cell;
@@ -211,9 +212,9 @@ export class LessonWorker {
     // Makes the steps up to and including the predicted change, keeping the
     // arithmetic of that last step.
     private reveal(steps: number): string | null {
-        if (this.ensureOpen(steps) === null) return 'There is nothing to predict in "Complete transform" mode.';
+        if (this.ensureOpen(steps) === null) return t('worker.nothingToPredict');
         const change = this.lessons.nextChange();
-        if (!change) return 'No cell changes by a scan before the end.';
+        if (!change) return t('lesson.noChange');
         this.lessons.go(change.step - 1);
         const made = this.lessons.candidates();
         this.lessons.go(change.step);

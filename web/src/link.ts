@@ -13,7 +13,8 @@
 // characters; a grey picture of 200 x 200 a few kilobytes to some tens.
 // Links the page wrote before hold a drawn grid as `g=`, six interior cells
 // to a character, drawn at 100: they open as before.
-// This module imports nothing, so the Node tests and the fuzzer load it alone.
+// It imports only the string tables, so the Node tests and the fuzzer load it alone.
+import { t } from './i18n/language';
 
 export interface Lesson {
     transform: number;
@@ -58,8 +59,7 @@ export function gridFitsLink(width: number, height: number): boolean {
 }
 
 export function tooBigForLink(width: number, height: number): string {
-    return `This state cannot go in a link: its grid is ${width} x ${height} cells, and a link holds at most ` +
-        `${LinkGridLimit} x ${LinkGridLimit}. Nothing was copied.`;
+    return t('link.tooBig', { width, height, limit: LinkGridLimit });
 }
 
 // The fragment of a lesson; `grid` is the text of encodeGrid for its levels,
@@ -221,7 +221,7 @@ export async function readLink(fragment: string, ranges: Ranges): Promise<LinkRe
     for (const part of text.split('&')) {
         const [key, value, extra] = part.split('=');
         if (value === undefined || extra !== undefined || values.has(key))
-            return { kind: 'unreadable', reason: 'the link is garbled' };
+            return { kind: 'unreadable', reason: t('link.garbled') };
         values.set(key, value);
     }
     const damaged: string[] = [];
@@ -230,33 +230,33 @@ export async function readLink(fragment: string, ranges: Ranges): Promise<LinkRe
     const whole = (key: string, name: string, low: number, high: number, fallback: number): number => {
         const value = values.get(key);
         if (value === undefined) {
-            damaged.push(`${name}, which is missing`);
+            damaged.push(t('link.missing', { name }));
             return fallback;
         }
         const n = /^\d{1,9}$/.test(value) ? Number(value) : NaN;
         if (!(n >= low && n <= high)) {
-            damaged.push(`${name} ${shown(value)}, which must be a whole number from ${low} to ${high}`);
+            damaged.push(t('link.notWhole', { name, value: shown(value), low, high }));
             return fallback;
         }
         return n;
     };
-    const transform = whole('t', 'the transform', 0, ranges.transforms - 1, d.transform);
-    let input = whole('i', 'the input', 0, ranges.inputs - 1, d.input);
-    const mode = whole('m', 'the demo mode', 0, ranges.modes - 1, d.mode);
-    const speed = whole('sp', 'the demo speed', ranges.speed[0], ranges.speed[1], d.speed);
-    const steps = whole('n', 'the steps taken', 0, MaxSteps, d.steps);
+    const transform = whole('t', t('link.transform'), 0, ranges.transforms - 1, d.transform);
+    let input = whole('i', t('link.input'), 0, ranges.inputs - 1, d.input);
+    const mode = whole('m', t('link.mode'), 0, ranges.modes - 1, d.mode);
+    const speed = whole('sp', t('link.speed'), ranges.speed[0], ranges.speed[1], d.speed);
+    const steps = whole('n', t('link.steps'), 0, MaxSteps, d.steps);
     const w = values.get('w');
     const h = values.get('h');
-    const sizeDamage = (rule: string) => w === undefined || h === undefined ? 'the grid\'s size, which is missing'
-        : `the grid's size ${shown(w)} x ${shown(h)}, which ${rule}`;
+    const sizeDamage = (rule: string) => w === undefined || h === undefined ? t('link.sizeMissing')
+        : t('link.sizeRule', { width: shown(w), height: shown(h), rule });
     const width = w !== undefined && /^\d{1,9}$/.test(w) ? Number(w) : NaN;
     const height = h !== undefined && /^\d{1,9}$/.test(h) ? Number(h) : NaN;
 
     // The grid, when the link holds one.
     let levels: Int32Array | null = null;
     const gridKey = values.has('gl') ? 'gl' : values.has('g') ? 'g' : null;
-    if (values.has('gl') && values.has('g')) damaged.push('the old drawn grid beside the grid, which was left out');
-    const gridRule = `must be from ${LinkGridLeast} to ${LinkGridLimit} each way for a grid`;
+    if (values.has('gl') && values.has('g')) damaged.push(t('link.oldGrid'));
+    const gridRule = t('link.gridRule', { low: LinkGridLeast, high: LinkGridLimit });
     let sizeNamed = false;
     if (gridKey) {
         if (!gridFitsLink(width, height)) {
@@ -265,11 +265,11 @@ export async function readLink(fragment: string, ranges: Ranges): Promise<LinkRe
         } else {
             const g = values.get(gridKey)!;
             levels = gridKey === 'gl' ? await decodeGrid(g, width, height) : oldDrawnLevels(g, width, height);
-            if (!levels) damaged.push('the grid, which is damaged');
+            if (!levels) damaged.push(t('link.gridDamaged'));
         }
         // A grid is the blank input drawn on, or a picture, which is loaded there too.
         if (levels && input !== BlankInput) {
-            if (values.get('i') === String(input)) damaged.push(`the input ${input}, which must be blank (0) with a grid`);
+            if (values.get('i') === String(input)) damaged.push(t('link.inputWithGrid', { input }));
             input = BlankInput;
         }
     }
@@ -280,11 +280,12 @@ export async function readLink(fragment: string, ranges: Ranges): Promise<LinkRe
     let size = { width, height };
     if (!levels) {
         const [low, high] = ranges.size;
+        const squareRule = t('link.square');
         const rule = fromPreset ? (gridFitsLink(width, height) ? null : gridRule)
-            : !(width >= low && width <= high && height >= low && height <= high) ? `must be from ${low} to ${high}`
-            : width !== height ? 'must be square for a pattern' : null;
+            : !(width >= low && width <= high && height >= low && height <= high) ? t('link.sizeRange', { low, high })
+            : width !== height ? squareRule : null;
         if (rule) {
-            if (!sizeNamed || rule === 'must be square for a pattern') damaged.push(sizeDamage(rule));
+            if (!sizeNamed || rule === squareRule) damaged.push(sizeDamage(rule));
             size = { width: d.width, height: d.height };
         }
     }
@@ -301,9 +302,9 @@ export async function readLink(fragment: string, ranges: Ranges): Promise<LinkRe
     }
     const th = values.get('th');
     let threshold: number | null = th !== undefined && /^-?\d{1,10}$/.test(th) ? Number(th) : NaN;
-    if (th === undefined) damaged.push('the threshold, which is missing');
+    if (th === undefined) damaged.push(t('link.missing', { name: t('link.threshold') }));
     else if (!(threshold >= low && threshold <= high))
-        damaged.push(`the threshold ${shown(th)}, which must be a whole number from ${low} to ${high}`);
+        damaged.push(t('link.notWhole', { name: t('link.threshold'), value: shown(th), low, high }));
     if (!(threshold >= low && threshold <= high)) threshold = levels ? null : d.threshold;
     return {
         kind: 'lesson',

@@ -8,6 +8,7 @@ import { BlankInput, gridFitsLink, readLink, tooBigForLink, writeLesson, type Le
 import { ExploreLink, routeOf } from './site/router';
 import { damagedText, readViews, writeViews, type ViewLimits, type Views } from './link_views';
 import type { CoreState } from './messages';
+import { t } from './i18n/language';
 
 export interface LinkHooks {
     ranges(): Ranges;
@@ -54,7 +55,7 @@ export class PageLink {
         this.copyStatus.textContent = '';
         this.loaded = null;
         if (read.kind === 'unreadable') {
-            this.say(`This link could not be read (${read.reason}); the page shows the defaults.`);
+            this.say(t('link.unreadable', { reason: read.reason }));
         } else if (read.kind === 'lesson') {
             const { views, damaged } = readViews(fragment, this.hooks.viewLimits(read.lesson));
             this.say(damagedText([...read.damaged, ...damaged]));
@@ -109,9 +110,9 @@ export class PageLink {
         }
         try {
             await navigator.clipboard.writeText(location.origin + location.pathname + location.search + this.current);
-            this.copyStatus.textContent = 'Link copied to the clipboard.';
+            this.copyStatus.textContent = t('link.copied');
         } catch {
-            this.copyStatus.textContent = 'The browser did not let the page copy: copy the address bar instead.';
+            this.copyStatus.textContent = t('link.notCopied');
         }
         this.copied = this.current;
     }

@@ -3,6 +3,7 @@
 // the cell inspected (with predict-then-reveal on or off). Each part that is
 // missing takes its default; each part that cannot be read takes its default
 // too and is named, so the page can say so while the rest of the link holds.
+import { t } from './i18n/language';
 
 export interface Views {
     layer: 'distances' | 'error';
@@ -65,32 +66,32 @@ export function readViews(fragment: string, limits: ViewLimits): { views: Views;
         const value = values.get(key);
         if (value !== undefined && !take(value)) damaged.push(name);
     };
-    read('v', 'the view layer', (value) => {
+    read('v', t('views.layer'), (value) => {
         if (value !== 'e' && value !== 'd') return false;
         views.layer = value === 'e' ? 'error' : 'distances';
         return true;
     });
-    read('c', 'the transforms side by side', (value) => {
+    read('c', t('views.compared'), (value) => {
         const compared = numbers(value, limits.transforms);
         if (!compared || compared.length > limits.maxCompared || new Set(compared).size !== compared.length ||
             compared.includes(limits.mainTransform)) return false;
         views.compared = compared;
         return true;
     });
-    read('d', 'the difference map', (value) => {
+    read('d', t('views.difference'), (value) => {
         const pair = numbers(value, limits.transforms);
         const shown = [limits.mainTransform, ...views.compared];
         if (!pair || pair.length !== 2 || pair[0] === pair[1] || !pair.every((t) => shown.includes(t))) return false;
         views.difference = [pair[0], pair[1]];
         return true;
     });
-    read('p', 'the failure lab preset', (value) => {
+    read('p', t('views.preset'), (value) => {
         const preset = numbers(value, limits.presets);
         if (!preset || preset.length !== 1) return false;
         views.preset = preset[0];
         return true;
     });
-    read('x', 'the inspected cell', (value) => {
+    read('x', t('views.inspected'), (value) => {
         const cell = numbers(value, Math.max(limits.width, limits.height));
         if (!cell || cell.length !== 2 || cell[0] >= limits.width || cell[1] >= limits.height) return false;
         views.inspected = { x: cell[0], y: cell[1] };
@@ -116,6 +117,5 @@ export function readViews(fragment: string, limits: ViewLimits): { views: Views;
 
 // What the page says of the parts a link lost.
 export function damagedText(damaged: string[]): string {
-    return damaged.length === 0 ? '' : `Part of this link could not be read (${damaged.join('; ')}); ` +
-        `the page shows ${damaged.length === 1 ? 'its default' : 'their defaults'}.`;
+    return damaged.length === 0 ? '' : t(damaged.length === 1 ? 'views.damagedOne' : 'views.damagedMany', { parts: damaged.join('; ') });
 }

@@ -18,6 +18,7 @@ import { projectorPart, readProjector } from './projector_link';
 import { ExactPage } from './exact_page';
 import { inputEntry, modeChangedBy, modeNote, sizeText, type GridSource } from './page_state';
 import { MaskPage } from './mask_page';
+import { pageLanguage, t } from './i18n/language';
 import('./sequence/explore_buttons').then((m) => m.attachTeacherButtons());
 
 const CompleteTransform = 0;
@@ -151,7 +152,7 @@ function showLabels(l: Labels): void {
     element('demo-group').textContent = demoGroup;
     element('size-caption').textContent = size;
     element('threshold-caption').textContent = threshold;
-    element('speed-caption').textContent = `${speed.replace(/:$/, '')} (faster to the right):`;
+    element('speed-caption').textContent = t('explore.speedCaption', { speed: speed.replace(/:$/, '') });
 }
 
 function showButton(): void {
@@ -169,7 +170,7 @@ function showSlider(input: HTMLInputElement, low: number, high: number, value: n
 // The speed is the window's: milliseconds a step, so the page names the unit
 // and shows its slider fastest on the right.
 function showSliderValue(input: HTMLInputElement): void {
-    element(`${input.id}-value`).textContent = input === controls.speed ? `${input.value} ms a step` : input.value;
+    element(`${input.id}-value`).textContent = input === controls.speed ? t('explore.speedValue', { ms: input.value }) : input.value;
 }
 
 // The controls follow the core once no change is on its way, so a slider being
@@ -421,7 +422,7 @@ async function loadPicture(file: File): Promise<void> {
     // The worker reads a PNM picture and says whether it took it.
     if (await isPnm(file)) {
         const request = await pnmRequest(file, labels.limits);
-        if ('error' in request) message.textContent = `Could not load "${file.name}": ${request.error}.`;
+        if ('error' in request) message.textContent = t('explore.couldNotLoad', { name: file.name, why: request.error });
         else {
             pendingPicture = file.name;
             send(request);
@@ -430,7 +431,7 @@ async function loadPicture(file: File): Promise<void> {
     }
     const refused = await pictureRefusal(file, labels.limits);
     if (refused) {
-        message.textContent = `Could not load "${file.name}": ${refused}.`;
+        message.textContent = t('explore.couldNotLoad', { name: file.name, why: refused });
         return;
     }
     restart();
@@ -451,7 +452,7 @@ function applyLesson(l: Lesson, views: Views): void {
     if (views.preset !== null) send({ op: 'set', field: Field.Threshold, value: l.threshold });
     else if (l.levels) {
         // A grid of more than two levels was a picture; one drawn on the blank input has two.
-        if (new Set(Array.from(l.levels)).size > 2) source = { kind: 'picture', name: 'from the link' };
+        if (new Set(Array.from(l.levels)).size > 2) source = { kind: 'picture', name: t('explore.fromLink') };
         send({ op: 'grey', levels: l.levels, width: l.width, height: l.height, threshold: l.threshold });
     }
     else {
@@ -473,7 +474,7 @@ function start(): void {
     wireControls();
     viewBox = boxForView();
     view = { width: viewBox, height: viewBox };
-    send({ op: 'start', box: viewBox });
+    send({ op: 'start', box: viewBox, language: pageLanguage() });
     // The link is read once the core has said what its ranges hold.
     const first = new Promise<void>((resolve) => {
         const wait = () => (labels ? resolve() : setTimeout(wait, 5));

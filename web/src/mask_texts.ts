@@ -1,37 +1,32 @@
-// The words of the chamfer mask's chooser in Explore, in one place. Numbers
-// come in as the core gives them; only their rounding for the eye is here.
-
-const percent = (fraction: number) => (100 * fraction).toFixed(1);
+// The words of the chamfer mask's chooser in Explore, in the page's language
+// (i18n/). Numbers come in as the core gives them; only their rounding for
+// the eye is here.
+import { decimal, t } from './i18n/language';
 
 export const MaskTexts = {
-    legend: 'Chamfer mask',
-    preset: 'Preset',
-    ownWeights: 'Weights of your own',
-    direct: 'Direct',
-    diagonal: 'Diagonal',
-    knight: 'Knight',
-    knightHint: "Knight: the 5 x 5 mask's step (2, 1); empty for a 3 x 3 mask.",
-    useWeights: 'Use these weights',
-    side: 'Grid side M',
-    balance: 'Balance',
+    get legend() { return t('mask.legend'); },
+    get preset() { return t('mask.preset'); },
+    get ownWeights() { return t('mask.ownWeights'); },
+    get direct() { return t('mask.direct'); },
+    get diagonal() { return t('mask.diagonal'); },
+    get knight() { return t('mask.knight'); },
+    get knightHint() { return t('mask.knightHint'); },
+    get useWeights() { return t('mask.useWeights'); },
+    get side() { return t('mask.side'); },
+    get balance() { return t('mask.balance'); },
     // The weights as a learner writes them.
-    weights: (w: readonly number[]) => (w[2] > 0 ? `${w[0]}, ${w[1]}, ${w[2]}` : `${w[0]}, ${w[1]}`),
-    figure: (w: readonly number[]) =>
-        `The iso-distance polygon of the mask ${MaskTexts.weights(w)} (blue) over the true unit circle (grey)`,
-    relativeError: (fraction: number) => `relative error ${percent(fraction)} %`,
+    weights: (w: readonly number[]) =>
+        w[2] > 0 ? t('mask.weights3', { direct: w[0], diagonal: w[1], knight: w[2] })
+            : t('mask.weights2', { direct: w[0], diagonal: w[1] }),
+    figure: (w: readonly number[]) => t('mask.figure', { weights: MaskTexts.weights(w) }),
+    relativeError: (fraction: number) => t('mask.relativeError', { percent: decimal(100 * fraction, 1) }),
     worstDeviation: (overM: number, pixels: number, M: number) =>
-        `worst deviation ${overM.toFixed(3)} M (${pixels.toFixed(2)} pixels) on a ${M} x ${M} grid`,
-    lengths: (direct: number) =>
-        direct === 1 ? 'Values are shown as lengths: the mask distance itself, in pixels.'
-            : `Values are shown as lengths: the mask distance divided by the direct weight ${direct}.`,
+        t('mask.worstDeviation', { overM: decimal(overM, 3), pixels: decimal(pixels, 2), M }),
+    lengths: (direct: number) => (direct === 1 ? t('mask.lengthsUnit') : t('mask.lengths', { direct })),
     balanced: (diagonal: number, overM: number, M: number) =>
-        `Balanced for M = ${M}: direct 1, diagonal ${diagonal.toFixed(4)}, worst deviation ${overM.toFixed(4)} M.`,
+        t('mask.balanced', { M, diagonal: decimal(diagonal, 4), overM: decimal(overM, 4) }),
     refused: (asked: string, maxWeight: number, kept: readonly number[]) =>
-        `The mask ${asked} was not taken: its weights must be whole numbers with 1 ≤ direct ≤ diagonal ≤ knight ≤ ` +
-        `${maxWeight} (the knight's move left empty for a 3 x 3 mask). The mask stays ${MaskTexts.weights(kept)}.`,
-    linkDamaged: (text: string) =>
-        `The link's chamfer mask "${text.slice(0, 20)}" could not be read: it must be two or three whole numbers ` +
-        'between dots; the chamfer transform runs 10, 14.',
-    badSide: (asked: string, least: number, most: number) =>
-        `The grid side M ${asked} was not taken: it must be a whole number from ${least} to ${most}.`,
+        t('mask.refused', { asked, max: maxWeight, kept: MaskTexts.weights(kept) }),
+    linkDamaged: (text: string) => t('mask.linkDamaged', { text: text.slice(0, 20) }),
+    badSide: (asked: string, least: number, most: number) => t('mask.badSide', { asked, least, most }),
 };

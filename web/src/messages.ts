@@ -5,9 +5,10 @@ import type { ErrorAnswer, ErrorRequest } from './error_messages';
 import type { LessonRequest, LessonView } from './lesson_messages';
 import type { MaskAnswer, MaskRequest } from './mask_messages';
 import type { ExactAnswer, ExactRequest } from './exact_messages';
+import type { LanguageCode } from './i18n/language';
 
 export type Request =
-    | { op: 'start'; box: number }
+    | { op: 'start'; box: number; language?: LanguageCode } // the page's language, for the core's texts
     | { op: 'set'; field: FieldId; value: number }
     | { op: 'reset' }
     | { op: 'step'; count: number } // the animation's steps due by its clock

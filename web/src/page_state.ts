@@ -1,6 +1,7 @@
 // What the page says about its own state when something other than a control
 // changed it: where the grid came from, when the slider and the input choice
 // cannot say it, and which request changed the mode behind its control.
+import { t } from './i18n/language';
 
 // Where the grid on screen came from.
 export type GridSource = { kind: 'pattern' } | { kind: 'picture'; name: string } | { kind: 'preset'; name: string };
@@ -10,8 +11,8 @@ export type GridSource = { kind: 'pattern' } | { kind: 'picture'; name: string }
 export function sizeText(source: GridSource, width: number, height: number, range: [number, number]): string {
     const square = width === height && width >= range[0] && width <= range[1];
     if (source.kind === 'pattern' && square) return String(width);
-    const what = source.kind === 'pattern' ? 'grid' : source.kind;
-    return `${what}, ${width} x ${height}`;
+    const what = t(source.kind === 'pattern' ? 'state.grid' : source.kind === 'picture' ? 'state.picture' : 'state.preset');
+    return t('state.size', { what, width, height });
 }
 
 // The input choice's extra entry for a grid no pattern made, or null.
@@ -20,9 +21,9 @@ export function inputEntry(source: GridSource): string | null {
         case 'pattern':
             return null;
         case 'picture':
-            return `Picture: ${source.name}`;
+            return t('state.pictureEntry', { name: source.name });
         case 'preset':
-            return `Failure-lab preset: ${source.name}`;
+            return t('state.presetEntry', { name: source.name });
     }
 }
 
@@ -31,17 +32,17 @@ export function inputEntry(source: GridSource): string | null {
 export function modeChangedBy(op: string): string | null {
     switch (op) {
         case 'lab':
-            return 'a failure-lab preset is shown finished, with its error layer';
+            return t('state.byLab');
         case 'inspect':
-            return 'a cell\'s story is told over the steps';
+            return t('state.byInspect');
         case 'timeline':
         case 'reveal':
-            return 'moves along the timeline go one step at a time';
+            return t('state.byTimeline');
         default:
             return null;
     }
 }
 
 export function modeNote(mode: string, why: string): string {
-    return `The mode is now "${mode}": ${why}.`;
+    return t('state.modeNote', { mode, why });
 }

@@ -3,6 +3,7 @@
 // a big picture never holds the page up; the core turns its pixels into grey
 // levels as "Load data" does. The page reads only the picture's size first.
 // The saved view is the canvas's own pixels as PNG.
+import { t } from './i18n/language';
 
 // The largest grid the core takes (its limits, engine/grid_limits.h): a
 // picture beyond them is refused before it is drawn out.
@@ -14,10 +15,10 @@ export interface GridLimits {
 // Why a picture of width x height pixels cannot be a grid, worded to follow
 // 'Could not load "NAME": ', or null when it can.
 export function sizeRefusal(width: number, height: number, limits: GridLimits): string | null {
-    if (width < 3 || height < 3) return `the picture is ${width} x ${height} pixels; it must be at least 3 x 3`;
-    if (width * height > limits.gridCells) return `a grid of ${width} x ${height} cells does not fit in memory`;
+    if (width < 3 || height < 3) return t('picture.tooSmall', { width, height });
+    if (width * height > limits.gridCells) return t('explore.noMemory', { width, height });
     if (width > limits.gridSide || height > limits.gridSide)
-        return `the picture is ${width} x ${height} pixels; the page takes at most ${limits.gridSide} a side`;
+        return t('picture.tooLarge', { width, height, side: limits.gridSide });
     return null;
 }
 
@@ -27,14 +28,13 @@ export interface Decoded {
     height: number;
 }
 
-const Unreadable = 'it is not a picture the browser can read';
 
 // Why a picture file cannot be used, from its header alone (a huge picture
 // must be refused before it is decoded), or null; worded to follow
 // 'Could not load "NAME": '. On the page's thread.
 export async function pictureRefusal(file: Blob, limits: GridLimits): Promise<string | null> {
     const size = await pictureSize(file);
-    if (!size) return Unreadable;
+    if (!size) return t('picture.unreadable');
     return sizeRefusal(size.width, size.height, limits);
 }
 
@@ -45,7 +45,7 @@ export async function decodePixels(file: Blob, limits: GridLimits): Promise<Deco
     try {
         bitmap = await createImageBitmap(file, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
     } catch {
-        return { error: Unreadable };
+        return { error: t('picture.unreadable') };
     }
     const { width, height } = bitmap;
     const refused = sizeRefusal(width, height, limits);
@@ -56,11 +56,11 @@ export async function decodePixels(file: Blob, limits: GridLimits): Promise<Deco
     try {
         const canvas = new OffscreenCanvas(width, height);
         const context = canvas.getContext('2d');
-        if (!context) return { error: 'the browser has no memory to draw it' };
+        if (!context) return { error: t('picture.noMemory') };
         context.drawImage(bitmap, 0, 0);
         return { rgba: context.getImageData(0, 0, width, height).data, width, height };
     } catch {
-        return { error: 'the browser has no memory to draw it' };
+        return { error: t('picture.noMemory') };
     } finally {
         bitmap.close();
     }

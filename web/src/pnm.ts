@@ -4,6 +4,7 @@
 import { Limit, PnmResult, type Core } from './dervanel_core.js';
 import type { Request } from './messages';
 import { sizeRefusal, type GridLimits } from './pictures';
+import { t } from './i18n/language';
 
 // The largest PNM file the page hands to the core: a plain colour picture of
 // the largest grid's cells, every sample "65535 ". The core holds the file, its
@@ -20,7 +21,7 @@ export async function isPnm(file: Blob): Promise<boolean> {
 // What the page asks of the worker for a PNM file, or why it cannot; reasons
 // are worded to follow 'Could not load "NAME": '.
 export async function pnmRequest(file: File, limits: GridLimits): Promise<Request | { error: string }> {
-    if (file.size > maxPnmFileBytes(limits)) return { error: 'the file is too large for a picture the page can load' };
+    if (file.size > maxPnmFileBytes(limits)) return { error: t('picture.fileTooLarge') };
     return { op: 'pnm', file: new Uint8Array(await file.arrayBuffer()), name: file.name };
 }
 
@@ -33,10 +34,10 @@ export function loadPnm(core: Core, file: Uint8Array): string | null {
             return null;
         case PnmResult.TooSmall:
         case PnmResult.TooLong:
-            return sizeRefusal(width, height, limits) ?? 'it is not a readable PNM picture';
+            return sizeRefusal(width, height, limits) ?? t('picture.notPnm');
         case PnmResult.TooLarge:
-            return `a grid of ${width} x ${height} cells does not fit in memory`;
+            return t('explore.noMemory', { width, height });
         default:
-            return 'it is not a readable PNM picture';
+            return t('picture.notPnm');
     }
 }

@@ -16,6 +16,7 @@ import { loadPnm } from './pnm';
 import { MaskSide } from './mask_worker';
 import { ExactSide } from './exact_worker';
 import { exactTexts } from './exact_texts';
+import { t, tellCore, useLanguage, type LanguageCode } from './i18n/language';
 
 let core: Core;
 // The page's box for the view; the core fits the grid's view in it.
@@ -137,9 +138,9 @@ function answer(refused: string | null = null, painted = false): Answer {
 // checked its size from the header already.
 async function loadPicture(file: Blob, name: string): Promise<Answer> {
     const decoded = await decodePixels(file, { gridSide: core.limit(Limit.MaxGridSide), gridCells: core.limit(Limit.MaxGridCells) });
-    if ('error' in decoded) return answer(`Could not load "${name}": ${decoded.error}.`);
+    if ('error' in decoded) return answer(t('explore.couldNotLoad', { name, why: decoded.error }));
     if (!core.loadPixels(decoded.rgba, decoded.width, decoded.height))
-        return answer(`Could not load "${name}": a grid of ${decoded.width} x ${decoded.height} cells does not fit in memory.`);
+        return answer(t('explore.couldNotLoad', { name, why: t('explore.noMemory', { width: decoded.width, height: decoded.height }) }));
     lesson.forget();
     steps = 0;
     return { ...answer(), loaded: true };
@@ -221,19 +222,19 @@ function handle(request: Exclude<Request, ErrorRequest | { op: 'picture' }>): An
         case 'pixels':
             if (!core.loadPixels(request.rgba, request.width, request.height))
                 return answer(
-                    `Could not load "${request.name}": a grid of ${request.width} x ${request.height} cells does not fit in memory.`,
+                    t('explore.couldNotLoad', { name: request.name, why: t('explore.noMemory', { width: request.width, height: request.height }) }),
                 );
             steps = 0;
             return answer();
         case 'pnm': {
             const refused = loadPnm(core, request.file);
-            if (refused) return answer(`Could not load "${request.name}": ${refused}.`);
+            if (refused) return answer(t('explore.couldNotLoad', { name: request.name, why: refused }));
             steps = 0;
             return { ...answer(), loaded: true };
         }
         case 'grey':
             if (!core.loadGrey(request.levels, request.width, request.height, request.threshold))
-                return answer('the grid does not fit in memory');
+                return answer(t('worker.gridNoMemory'));
             steps = 0;
             return answer();
         case 'mask': {
@@ -283,7 +284,12 @@ const errorSide = new ErrorSide();
 const maskSide = new MaskSide();
 errorSide.followMask = (handle) => maskSide.follow(handle);
 const exactSide = new ExactSide();
-const ready = loadCore(coreModule).then((loaded) => {
+// The page's language comes with its first request; the core hears it before anything else.
+let toldLanguage: ((code: LanguageCode) => void) | null = null;
+const language = new Promise<LanguageCode>((resolve) => (toldLanguage = resolve));
+const ready = Promise.all([loadCore(coreModule), language]).then(([loaded, language]) => {
+    useLanguage(language);
+    tellCore(loaded, language);
     core = loaded;
     errorSide.attach(core);
     maskSide.attach(core);
@@ -299,6 +305,10 @@ function isErrorRequest(request: Request): request is ErrorRequest {
 self.onmessage = async (event: MessageEvent<Request | Recycled>) => {
     const request = event.data;
     if (isRecycled(request)) return frames.give(request.buffer);
+    if (toldLanguage) {
+        toldLanguage(request.op === 'start' ? request.language ?? 'en' : 'en');
+        toldLanguage = null;
+    }
     await ready;
     if (isErrorRequest(request) && changesDemo(request)) {
         lesson.forget();

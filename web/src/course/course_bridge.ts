@@ -2,6 +2,7 @@
 // step or a scrub asked for meanwhile merged into the latest, so a dragged
 // slider costs one move for its latest place.
 import type { CourseAnswer, CourseRequest } from './course_messages';
+import { languageMessage } from '../i18n/language';
 
 export class CourseBridge {
     private worker: Worker;
@@ -10,6 +11,7 @@ export class CourseBridge {
 
     constructor(private onAnswer: (answer: CourseAnswer, request: CourseRequest) => void) {
         this.worker = new Worker(new URL('./course_worker.ts', import.meta.url), { type: 'module' });
+        this.worker.postMessage(languageMessage());
         this.worker.onmessage = (event: MessageEvent<CourseAnswer>) => {
             const done = this.inFlight!;
             this.inFlight = null;

@@ -10,6 +10,7 @@ import labText from '../../../lesson/failure_lab_layouts.txt?raw';
 import type { CourseAnswer, CourseRequest, DistanceKeyParts, NumberAsk } from './course_messages';
 import { KeyWidth } from '../messages';
 import type { Preset } from './presets';
+import { isLanguageMessage, languageFromPage, t, tellCore } from '../i18n/language';
 
 let core: Core;
 let errors: ErrorCore;
@@ -19,7 +20,8 @@ let view = { width: 480, height: 480 };
 let preset: Preset | null = null;
 let labNames: string[] = [];
 
-const ready = loadCore(WebAssembly.compileStreaming(fetch(coreUrl))).then((loaded) => {
+const ready = Promise.all([loadCore(WebAssembly.compileStreaming(fetch(coreUrl))), languageFromPage()]).then(([loaded, language]) => {
+    tellCore(loaded, language);
     core = loaded;
     course = new Course(core);
     lessons = new Lessons(core);
@@ -72,7 +74,7 @@ function answer(extra: Partial<CourseAnswer> = {}): CourseAnswer {
             position,
             end: course.end(),
             line: course.lineOfStep(position),
-            sentence: position > 0 ? course.sentenceOfStep(position) : 'Reset: every cell holds only its sign.',
+            sentence: position > 0 ? course.sentenceOfStep(position) : t('figure.resetSentence'),
             status: core.status() ?? '',
         },
         ...extra,
@@ -165,6 +167,7 @@ function handle(request: CourseRequest): CourseAnswer {
 }
 
 self.onmessage = async (event: MessageEvent<CourseRequest>) => {
+    if (isLanguageMessage(event.data)) return;
     await ready;
     let reply: CourseAnswer;
     try {

@@ -9,6 +9,7 @@ import { markAnswer } from './progress';
 import { chapterLink } from '../site/router';
 
 import { shownSide } from './view_size';
+import { t } from '../i18n/language';
 
 let exercises = 0;
 
@@ -32,7 +33,7 @@ export class ExerciseView {
         this.bridge = new CourseBridge((answer) => this.show(answer));
         this.canvas = Object.assign(document.createElement('canvas'), { width: 200, height: 200 });
         this.canvas.setAttribute('role', 'img');
-        this.canvas.setAttribute('aria-label', 'The question\u2019s grid is loading.');
+        this.canvas.setAttribute('aria-label', t('exercise.loading'));
         this.marks = Object.assign(document.createElement('canvas'), { className: 'marks', width: 200, height: 200 });
         this.marks.setAttribute('aria-hidden', 'true');
         this.form = document.createElement('form');
@@ -45,7 +46,7 @@ export class ExerciseView {
         this.copied.setAttribute('aria-live', 'polite');
         const heading = document.createElement('h2');
         heading.id = `${this.id}-heading`;
-        heading.textContent = `Exercise ${index + 1}`;
+        heading.textContent = t('exercise.heading', { number: index + 1 });
         const grid = document.createElement('div');
         grid.className = 'exercise-grid';
         const side = document.createElement('div');
@@ -88,7 +89,7 @@ export class ExerciseView {
     private check(): void {
         const answer = this.answerGiven();
         if (answer === '') {
-            this.verdict.replaceChildren(Object.assign(document.createElement('p'), { textContent: 'Give an answer first.' }));
+            this.verdict.replaceChildren(Object.assign(document.createElement('p'), { textContent: t('exercise.giveAnswer') }));
             return;
         }
         this.bridge.send({ op: 'mark', answer });
@@ -112,7 +113,7 @@ export class ExerciseView {
             markAnswer(this.chapter, answer.verdict.right);
             const word = document.createElement('strong');
             word.dataset.right = String(answer.verdict.right);
-            word.textContent = answer.verdict.right ? 'Right.' : 'Not quite.';
+            word.textContent = t(answer.verdict.right ? 'exercise.right' : 'exercise.notQuite');
             const working = document.createElement('p');
             working.className = 'working';
             working.textContent = answer.verdict.working;
@@ -161,9 +162,9 @@ export class ExerciseView {
         }
         const actions = document.createElement('div');
         actions.className = 'actions';
-        const check = Object.assign(document.createElement('button'), { type: 'submit', textContent: 'Check', className: 'primary' });
-        const again = Object.assign(document.createElement('button'), { type: 'button', textContent: 'New question' });
-        const copy = Object.assign(document.createElement('button'), { type: 'button', textContent: 'Copy link to this question' });
+        const check = Object.assign(document.createElement('button'), { type: 'submit', textContent: t('exercise.check'), className: 'primary' });
+        const again = Object.assign(document.createElement('button'), { type: 'button', textContent: t('exercise.again') });
+        const copy = Object.assign(document.createElement('button'), { type: 'button', textContent: t('exercise.copy') });
         again.addEventListener('click', () => {
             this.seed = randomSeed();
             history.replaceState(null, '', this.link());
@@ -172,16 +173,16 @@ export class ExerciseView {
         copy.addEventListener('click', () => {
             const address = location.href.replace(/#.*$/, '') + this.link();
             navigator.clipboard?.writeText(address).then(
-                () => (this.copied.textContent = 'Link copied: the same question for everyone who opens it.'),
-                () => (this.copied.textContent = `Copy this link: ${address}`),
-            ) ?? (this.copied.textContent = `Copy this link: ${address}`);
+                () => (this.copied.textContent = t('exercise.copied')),
+                () => (this.copied.textContent = t('exercise.copyThis', { link: address })),
+            ) ?? (this.copied.textContent = t('exercise.copyThis', { link: address }));
         });
         actions.append(check, again, copy, this.copied);
         this.form.replaceChildren(...parts, actions);
         this.form.dataset.seed = String(this.seed);
         this.canvas.setAttribute('aria-label', /next to change/.test(q.question)
-            ? `The question's grid: ${transformName} on ${q.gridWidth} x ${q.gridHeight} cells, part way through its scans, each cell labelled with its value.`
-            : `The question's grid: ${transformName} on ${q.gridWidth} x ${q.gridHeight} cells, with cell (${q.x}, ${q.y}) framed, each cell labelled with its value.`);
+            ? t('exercise.gridScan', { transform: transformName, width: q.gridWidth, height: q.gridHeight })
+            : t('exercise.gridCell', { transform: transformName, width: q.gridWidth, height: q.gridHeight, x: q.x, y: q.y }));
     }
 
     // The chapter's link whose seed gives this exercise its question.

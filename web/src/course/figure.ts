@@ -11,6 +11,7 @@ import { DistanceKey, makeKeyElements } from '../distance_key';
 import { PseudocodeList } from '../pseudocode_list';
 
 import { shownSide } from './view_size';
+import { t } from '../i18n/language';
 
 let figures = 0;
 
@@ -52,36 +53,35 @@ export class Figure {
         this.bridge = new CourseBridge((answer) => this.show(answer));
         this.view = make('canvas', { className: 'view', width: 300, height: 300, tabIndex: 0 });
         this.view.setAttribute('role', 'img');
-        this.view.setAttribute('aria-label', 'The figure is loading.');
+        this.view.setAttribute('aria-label', t('figure.loading'));
         this.view.setAttribute('aria-describedby', `${id}-hint`);
         this.marks = make('canvas', { className: 'marks', width: 300, height: 300 });
         this.marks.setAttribute('aria-hidden', 'true');
         this.slider = make('input', { type: 'range', min: '0', max: '1', value: '0', id: `${id}-step` });
-        this.slider.setAttribute('aria-label', 'Step of the figure');
-        const start = button('Reset', 'Back to the reset, step 0');
-        const back = button('\u25c0 Step back');
-        const forward = button('Step \u25b6');
-        const end = button('End', 'To the end');
-        this.drawButton = button('Draw');
+        this.slider.setAttribute('aria-label', t('figure.slider'));
+        const start = button(t('figure.reset'), t('figure.resetTitle'));
+        const back = button(t('figure.stepBack'));
+        const forward = button(t('figure.step'));
+        const end = button(t('figure.end'), t('figure.endTitle'));
+        this.drawButton = button(t('figure.draw'));
         this.drawButton.setAttribute('aria-pressed', 'false');
-        this.drawButton.title = 'While on, a press on the grid draws (right button: erases) and the figure starts again';
+        this.drawButton.title = t('figure.drawTitle');
         this.position = make('p', { className: 'figure-position' });
         this.sentence = make('p', { className: 'figure-sentence' });
         this.sentence.setAttribute('aria-live', 'polite');
-        this.code = new PseudocodeList('The pass as pseudocode', (line) => {
+        this.code = new PseudocodeList(t('explore.pseudocode'), (line) => {
             if (line >= 0) return this.send({ op: 'line', line });
             this.marked = [];
             this.drawMarks();
         });
         const hint = make('p', { className: 'figure-hint', id: `${id}-hint` },
-            'Press a cell (or move to it with the arrow keys and press Enter) to go to the step that last set it; ' +
-            'press a line of the pseudocode to mark the cells it changed in this pass.');
+            t('figure.hint'));
         this.box = make('div', { className: 'figure-view' }, this.view, this.marks);
         this.root = make('figure', { className: 'course-figure' },
             make('div', { className: 'figure-left' }, this.box,
                 make('div', { className: 'figure-controls' }, start, back, forward, end, this.drawButton, this.slider)),
             make('div', { className: 'figure-right' }, this.position, this.sentence, this.code.element, hint));
-        this.root.setAttribute('aria-label', 'Live figure');
+        this.root.setAttribute('aria-label', t('figure.label'));
         start.addEventListener('click', () => this.go(0));
         back.addEventListener('click', () => this.go(this.at() - 1));
         forward.addEventListener('click', () => this.go(this.at() + 1));
@@ -179,7 +179,7 @@ export class Figure {
                     Math.max(0, Math.min(this.state.gridHeight - 1, y + (this.cursor ? move[1] : 0))),
                 ];
                 this.drawMarks();
-                this.sentence.textContent = `Cell (${this.cursor[0]}, ${this.cursor[1]}). Enter ${this.drawing ? 'draws it' : 'goes to the step that last set it'}.`;
+                this.sentence.textContent = t(this.drawing ? 'figure.cursorDraws' : 'figure.cursorGoes', { x: this.cursor[0], y: this.cursor[1] });
             } else if (event.key === 'Enter' && this.cursor) {
                 if (this.drawing) this.send({ op: 'paint', ...this.centre(this.cursor), set: true });
                 else this.send({ op: 'cell', cell: { x: this.cursor[0], y: this.cursor[1] } });
@@ -228,7 +228,7 @@ export class Figure {
             const elements = makeKeyElements();
             elements.box.classList.add('figure-key');
             elements.box.setAttribute('role', 'group');
-            elements.box.setAttribute('aria-label', 'Colour key of the distances');
+            elements.box.setAttribute('aria-label', t('figure.key'));
             this.box.after(elements.box);
             this.key = new DistanceKey(elements);
         }
@@ -258,9 +258,9 @@ export class Figure {
             this.state = s;
             this.slider.max = String(s.end);
             if (!this.bridge.busy) this.slider.value = String(s.position);
-            this.position.textContent = `Step ${s.position} of ${s.end} \u00b7 ${s.transformName}`;
+            this.position.textContent = t('figure.position', { position: s.position, end: s.end, transform: s.transformName });
             if (moved) this.sentence.textContent = s.sentence;
-            if (answer.cell === null) this.sentence.textContent = 'That is not a cell of the grid.';
+            if (answer.cell === null) this.sentence.textContent = t('figure.notACell');
             if (answer.marked) this.marked = answer.marked;
             else if (this.code.markedLine >= 0 && moved) {
                 // The marks follow the figure: the pass shown has changed.
@@ -269,8 +269,7 @@ export class Figure {
             if (answer.cell) this.cursor = answer.cell;
             this.code.setCurrent(s.line);
             this.view.setAttribute('aria-label',
-                `${s.transformName} on a ${s.gridWidth} x ${s.gridHeight} grid, step ${s.position} of ${s.end}, ` +
-                `each cell coloured by its signed distance and labelled in tenths of a pixel. ${s.sentence}`);
+                t('figure.view', { transform: s.transformName, width: s.gridWidth, height: s.gridHeight, position: s.position, end: s.end, sentence: s.sentence }));
             this.drawMarks();
         }
         if (!this.bridge.busy) this.view.dataset.ready = 'true';

@@ -1,6 +1,6 @@
 // The course's screens: the list of chapters with the student's progress,
 // and one chapter (its text beside its live figure, then its exercises).
-import { chapters } from 'virtual:course';
+import { chapters as compiled } from 'virtual:course';
 import { chapterLink } from '../site/router';
 import type { CompiledChapter } from './chapter_types';
 import { ExerciseView, randomSeed } from './exercise';
@@ -8,6 +8,16 @@ import { Figure } from './figure';
 import type { NumberAsk } from './course_messages';
 import { presetNamed } from './presets';
 import { clearProgress, markSeen, readProgress } from './progress';
+import { pageLanguage, t } from '../i18n/language';
+
+// The chapters in the page's language, each in English until it is translated.
+const chapters = compiled.map((c) => (pageLanguage() === 'fr' && c.fr ? { ...c, ...c.fr, lang: 'fr' } : { ...c, lang: 'en' }));
+
+// Marks a chapter's words in a language other than the page's, for screen readers.
+function inLanguage<E extends HTMLElement>(element: E, lang: string): E {
+    if (lang !== document.documentElement.lang) element.lang = lang;
+    return element;
+}
 
 interface Shown {
     dispose(): void;
@@ -31,26 +41,26 @@ export function showChapterList(container: HTMLElement): void {
     const list = make('ol', { className: 'chapter-list' }, ...chapters.map((c) => {
         const tried = progress.tried[c.number] ?? 0;
         const state = progress.seen.includes(c.number)
-            ? `Seen${tried ? ` \u00b7 ${progress.right[c.number] ?? 0} of ${tried} answers right` : ''}`
-            : 'Not opened yet';
+            ? (tried ? t('learn.seenRight', { right: progress.right[c.number] ?? 0, tried }) : t('learn.seen'))
+            : t('learn.notOpened');
         return make('li', {}, make('a', { href: chapterLink(c.number) },
-            make('span', { className: 'number' }, `Chapter ${c.number}`),
-            make('span', { className: 'title' }, c.title),
-            make('span', { className: 'summary' }, c.summary),
+            make('span', { className: 'number' }, t('learn.chapter', { number: c.number })),
+            inLanguage(make('span', { className: 'title' }, c.title), c.lang),
+            inLanguage(make('span', { className: 'summary' }, c.summary), c.lang),
             make('span', { className: 'progress' }, state)));
     }));
-    const clear = make('button', { type: 'button', textContent: 'Clear my progress' });
+    const clear = make('button', { type: 'button', textContent: t('learn.clear') });
     const note = make('p', { className: 'progress-note' },
-        'Your progress (the chapters seen and the answers right) is kept in this browser only and never leaves this machine. ', clear);
+        t('learn.privacy'), clear);
     clear.addEventListener('click', () => {
         clearProgress();
         showChapterList(container);
         (container.querySelector('.progress-note button') as HTMLButtonElement | null)?.focus();
     });
     container.replaceChildren(
-        make('h1', { textContent: 'Learn' }),
+        make('h1', { textContent: t('learn.heading') }),
         make('p', { className: 'learn-intro', textContent:
-            `A course in ${chapters.length} short chapters, from what a distance map shows to where each transform goes wrong. Each has a live figure to step through, its rule as pseudocode beside it, and questions made afresh and marked by the engine.` }),
+            t('learn.intro', { count: chapters.length }) }),
         list, note);
 }
 
@@ -75,31 +85,33 @@ export async function showChapter(container: HTMLElement, number: number, seed: 
     leave();
     const entry = chapters.find((c) => c.number === number);
     if (!entry) {
-        container.replaceChildren(make('h1', { textContent: `There is no chapter ${number}` }),
-            make('p', {}, 'The course has chapters 1 to ', String(chapters.length), '. ', make('a', { href: '#learn', textContent: 'All chapters' })));
+        container.replaceChildren(make('h1', { textContent: t('learn.noChapter', { number }) }),
+            make('p', {}, t('learn.chaptersAre', { count: chapters.length }), make('a', { href: '#learn', textContent: t('learn.allChapters') })));
         return;
     }
     const chapter: CompiledChapter = (await entry.load()).default;
-    document.title = `${chapter.title} \u00b7 Learn \u00b7 Dervanel`;
+    document.title = t('title.chapter', { chapter: chapter.title });
     markSeen(number);
     const figure = new Figure(chapter.figure);
-    const text = make('div', { className: 'chapter-text' });
+    const text = inLanguage(make('div', { className: 'chapter-text' }), entry.lang);
     text.innerHTML = chapter.html;
     const base = seed ?? randomSeed();
     const exercises = chapter.exercises.map((plan, i) => new ExerciseView(plan, number, i, base));
     text.querySelectorAll<HTMLElement>('.exercise-slot').forEach((slot) => slot.replaceWith(exercises[Number(slot.dataset.index)].root));
+    if (text.lang) for (const e of exercises) e.root.lang = document.documentElement.lang;
     const previous = chapters.find((c) => c.number === number - 1);
     const next = chapters.find((c) => c.number === number + 1);
     const nav = make('nav', { className: 'chapter-nav' },
-        previous ? make('a', { href: chapterLink(previous.number), textContent: `\u2190 ${previous.number}. ${previous.title}` }) : make('span'),
-        make('a', { href: '#learn', textContent: 'All chapters' }),
-        next ? make('a', { href: chapterLink(next.number), textContent: `${next.number}. ${next.title} \u2192` }) : make('span'));
-    nav.setAttribute('aria-label', 'Chapters');
+        previous ? inLanguage(make('a', { href: chapterLink(previous.number), textContent: `\u2190 ${previous.number}. ${previous.title}` }), previous.lang) : make('span'),
+        make('a', { href: '#learn', textContent: t('learn.allChapters') }),
+        next ? inLanguage(make('a', { href: chapterLink(next.number), textContent: `${next.number}. ${next.title} \u2192` }), next.lang) : make('span'));
+    nav.setAttribute('aria-label', t('learn.chapters'));
+    if (text.lang) nav.lang = document.documentElement.lang;
     text.append(nav);
     container.replaceChildren(
         make('div', { className: 'chapter-head' },
-            make('span', { className: 'kicker', textContent: `Chapter ${number} of ${chapters.length}` }),
-            make('h1', { textContent: chapter.title })),
+            make('span', { className: 'kicker', textContent: t('learn.chapterOf', { number, count: chapters.length }) }),
+            inLanguage(make('h1', { textContent: chapter.title }), entry.lang)),
         make('div', { className: 'chapter-body' }, figure.root, text));
     container.dataset.chapter = String(number);
     figure.start();

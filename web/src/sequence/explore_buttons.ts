@@ -4,6 +4,7 @@
 import { appendEntry } from './draft';
 import { exploreLesson, rememberForWorksheet } from './explore_state';
 import { teacherCore, LabelList } from './teacher';
+import { t } from '../i18n/language';
 
 // A line beside the buttons, with a link to the lesson screen after an entry is added.
 function note(text: string, toLesson = false): void {
@@ -11,23 +12,23 @@ function note(text: string, toLesson = false): void {
     if (!out) return;
     out.textContent = text;
     if (toLesson) {
-        const link = Object.assign(document.createElement('a'), { href: '#lesson', textContent: 'Open the lesson screen' });
+        const link = Object.assign(document.createElement('a'), { href: '#lesson', textContent: t('sequence.openScreen') });
         out.append(' ', link);
     }
 }
 
 async function addState(): Promise<void> {
     const lesson = await exploreLesson();
-    if ('error' in lesson) return note(`This state cannot be added: ${lesson.error}.`);
-    if (lesson.levels !== null) return note('A drawn or loaded grid cannot be written as a state; choose a built-in input to add it.');
+    if ('error' in lesson) return note(t('sequence.cannotAdd', { why: lesson.error }));
+    if (lesson.levels !== null) return note(t('sequence.drawnGrid'));
     const { teacher, labels } = await teacherCore();
     const options = teacher.stateOptions(lesson);
-    if (options === null) return note('This state cannot be added: a setting is out of range.');
+    if (options === null) return note(t('sequence.outOfRange'));
     const transform = labels(LabelList.Transforms)[lesson.transform];
-    const title = lesson.mode === 0 ? `${transform}, finished` : `${transform}, step ${lesson.steps}`;
-    const text = appendEntry(title, 'Write what this state shows.', options);
+    const title = t(lesson.mode === 0 ? 'sequence.titleFinished' : 'sequence.titleStep', { transform, steps: lesson.steps });
+    const text = appendEntry(title, t('sequence.writeHere'), options);
     const count = text.split(/\n\s*\n/).filter((part) => /^\s*title:/m.test(part)).length;
-    note(`Added as entry ${count} of the sequence being built.`, true);
+    note(t('sequence.added', { count }), true);
 }
 
 async function printWorksheet(): Promise<void> {

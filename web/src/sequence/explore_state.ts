@@ -3,13 +3,14 @@
 // screen when Explore's "Print a worksheet" opens it.
 import { readLink, type Lesson } from '../link';
 import { teacherCore } from './teacher';
+import { t } from '../i18n/language';
 
 const Key = 'dervanel-worksheet-grid';
 
 export async function exploreLesson(): Promise<Lesson | { error: string }> {
     const { ranges } = await teacherCore();
     const read = await readLink(location.hash, ranges);
-    if (read.kind === 'none') return { error: 'Explore has not set a state yet' };
+    if (read.kind === 'none') return { error: t('sequence.noState') };
     if (read.kind === 'unreadable') return { error: read.reason };
     return read.lesson;
 }

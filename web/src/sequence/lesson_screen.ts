@@ -8,6 +8,7 @@ import { sequenceLink, sequenceOfLink } from './sequence_link';
 import { readDraft, writeDraft } from './draft';
 import type { SequenceEntryTexts } from '../teacher_core.js';
 import './sequence.css';
+import { t } from '../i18n/language';
 
 // The size the tool's --render draws at unless told otherwise.
 const ViewSide = 600;
@@ -37,24 +38,22 @@ function build(container: HTMLElement): void {
     const file = el('input', { type: 'file', id: 'lesson-file', accept: '.txt,text/plain' });
     const canvas = el('canvas', { id: 'lesson-view', width: ViewSide, height: ViewSide });
     canvas.setAttribute('role', 'img');
-    canvas.setAttribute('aria-label', 'The view of the entry shown');
-    const previous = el('button', { type: 'button', id: 'lesson-previous', textContent: 'Previous' });
+    canvas.setAttribute('aria-label', t('sequence.view'));
+    const previous = el('button', { type: 'button', id: 'lesson-previous', textContent: t('sequence.previous') });
     previous.setAttribute('aria-keyshortcuts', 'ArrowLeft');
-    const next = el('button', { type: 'button', id: 'lesson-next', textContent: 'Next', className: 'primary' });
+    const next = el('button', { type: 'button', id: 'lesson-next', textContent: t('sequence.next'), className: 'primary' });
     next.setAttribute('aria-keyshortcuts', 'ArrowRight');
-    const present = el('button', { type: 'button', id: 'lesson-present', textContent: 'Presentation mode' });
+    const present = el('button', { type: 'button', id: 'lesson-present', textContent: t('sequence.present') });
     present.setAttribute('aria-pressed', 'false');
     const draft = el('textarea', { id: 'lesson-draft', rows: 10, spellcheck: false });
     container.replaceChildren(
-        el('h1', {}, 'Lesson'),
-        el('p', { className: 'lesson-intro' }, 'A lesson as a sequence of states, each with a title and a sentence: ',
-            'open a sequence file (dervanel-grid --sequence reads the same), follow a lesson link, or build one ',
-            'with "Add this state" in ', el('a', { href: '#explore' }, 'Explore'), '. For a handout, ',
-            el('a', { href: '#worksheet' }, 'print a worksheet'), '.'),
+        el('h1', {}, t('sequence.heading')),
+        el('p', { className: 'lesson-intro' }, t('sequence.intro1'), el('a', { href: '#explore' }, t('site.explore')), t('sequence.intro2'),
+            el('a', { href: '#worksheet' }, t('sequence.introWorksheet')), '.'),
         el('div', { className: 'lesson-open' },
-            el('label', { htmlFor: 'lesson-file' }, 'Open a sequence file'), file),
+            el('label', { htmlFor: 'lesson-file' }, t('sequence.open')), file),
         el('p', { id: 'lesson-message', className: 'lesson-message', role: 'alert' }),
-        el('section', { id: 'lesson-player', className: 'lesson-player', hidden: true, ariaLabel: 'The lesson' },
+        el('section', { id: 'lesson-player', className: 'lesson-player', hidden: true, ariaLabel: t('sequence.player') },
             el('figure', { className: 'lesson-figure' }, canvas),
             el('div', { className: 'lesson-words' },
                 el('p', { id: 'lesson-position', className: 'lesson-position', ariaLive: 'polite' }),
@@ -62,21 +61,19 @@ function build(container: HTMLElement): void {
                 el('p', { id: 'lesson-sentence', className: 'lesson-sentence' }),
                 el('p', { id: 'lesson-status', className: 'lesson-status' }),
                 el('div', { className: 'lesson-nav' }, previous, next, present),
-                el('p', { className: 'lesson-keys' }, 'Keys: left and right arrows move between entries; ',
-                    'Escape leaves presentation mode.'),
+                el('p', { className: 'lesson-keys' }, t('sequence.keys')),
                 el('div', { className: 'lesson-share' },
-                    el('button', { type: 'button', id: 'lesson-copy-link', textContent: 'Copy link' }),
-                    el('button', { type: 'button', id: 'lesson-save', textContent: 'Save the sequence' }),
+                    el('button', { type: 'button', id: 'lesson-copy-link', textContent: t('sequence.copyLink') }),
+                    el('button', { type: 'button', id: 'lesson-save', textContent: t('sequence.save') }),
                     el('span', { id: 'lesson-share-note', className: 'lesson-note', ariaLive: 'polite' })))),
         el('section', { className: 'lesson-builder' },
-            el('h2', { id: 'lesson-builder-title' }, 'The sequence being built'),
-            el('p', {}, 'Explore\'s "Add this state" adds an entry here; write each entry\'s title and sentence, then ',
-                'play it, save it or copy its link.'),
-            el('label', { htmlFor: 'lesson-draft' }, 'Sequence text'), draft,
+            el('h2', { id: 'lesson-builder-title' }, t('sequence.builder')),
+            el('p', {}, t('sequence.builderText')),
+            el('label', { htmlFor: 'lesson-draft' }, t('sequence.draft')), draft,
             el('div', { className: 'lesson-nav' },
-                el('button', { type: 'button', id: 'lesson-play-draft', textContent: 'Play it' }),
-                el('button', { type: 'button', id: 'lesson-save-draft', textContent: 'Save the sequence' }),
-                el('button', { type: 'button', id: 'lesson-link-draft', textContent: 'Copy link' }),
+                el('button', { type: 'button', id: 'lesson-play-draft', textContent: t('sequence.play') }),
+                el('button', { type: 'button', id: 'lesson-save-draft', textContent: t('sequence.save') }),
+                el('button', { type: 'button', id: 'lesson-link-draft', textContent: t('sequence.copyLink') }),
                 el('span', { id: 'lesson-draft-note', className: 'lesson-note', ariaLive: 'polite' }))));
 
     file.addEventListener('change', async () => {
@@ -109,7 +106,7 @@ function build(container: HTMLElement): void {
     byId('lesson-save').addEventListener('click', () => save(player?.text ?? ''));
     draft.value = readDraft();
     draft.addEventListener('input', () => writeDraft(draft.value));
-    byId('lesson-play-draft').addEventListener('click', () => void play(draft.value, 'The sequence being built'));
+    byId('lesson-play-draft').addEventListener('click', () => void play(draft.value, t('sequence.builder')));
     byId('lesson-save-draft').addEventListener('click', () => save(draft.value));
     byId('lesson-link-draft').addEventListener('click', () => void copyLink(draft.value, 'lesson-draft-note'));
 }
@@ -159,8 +156,8 @@ function draw(): void {
         canvas.height = shown.height;
         canvas.getContext('2d')!.putImageData(new ImageData(shown.rgba, shown.width, shown.height), 0, 0);
     }
-    canvas.setAttribute('aria-label', `The view of entry ${at + 1}: ${entry.title}. ${shown?.status ?? ''}`);
-    byId('lesson-position').textContent = `Entry ${at + 1} of ${entries.length}: ${entry.title}`;
+    canvas.setAttribute('aria-label', t('sequence.entryView', { number: at + 1, title: entry.title, status: shown?.status ?? '' }));
+    byId('lesson-position').textContent = t('sequence.position', { number: at + 1, count: entries.length, title: entry.title });
     byId('lesson-title').textContent = entry.title;
     byId('lesson-sentence').textContent = entry.text;
     byId('lesson-status').textContent = shown?.status ?? '';
@@ -173,7 +170,7 @@ function presenting(on: boolean): void {
     const box = byId('lesson-player');
     box.classList.toggle('presenting', on);
     byId('lesson-present').setAttribute('aria-pressed', String(on));
-    byId('lesson-present').textContent = on ? 'Leave presentation mode' : 'Presentation mode';
+    byId('lesson-present').textContent = t(on ? 'sequence.leave' : 'sequence.present');
     if (on && !document.fullscreenElement) box.requestFullscreen?.().catch(() => {});
     if (!on && document.fullscreenElement) void document.exitFullscreen().catch(() => {});
     byId(on ? 'lesson-next' : 'lesson-present').focus();
@@ -191,9 +188,9 @@ async function copyLink(text: string, note: string): Promise<void> {
     const link = location.href.replace(/#.*$/, '') + (await sequenceLink(text));
     try {
         await navigator.clipboard.writeText(link);
-        byId(note).textContent = 'The link is copied.';
+        byId(note).textContent = t('sequence.copied');
     } catch {
-        byId(note).textContent = `Copy this link: ${link}`;
+        byId(note).textContent = t('exercise.copyThis', { link });
     }
 }
 
@@ -206,7 +203,7 @@ export async function showLesson(container: HTMLElement, packed: string | null):
     }
     if (packed !== null) {
         const text = await sequenceOfLink(packed);
-        if (text === null) say('This lesson link is damaged; nothing was changed.');
-        else await play(text, 'The lesson of this link');
+        if (text === null) say(t('sequence.damaged'));
+        else await play(text, t('sequence.ofLink'));
     }
 }

@@ -6,6 +6,7 @@ import { loadCore, Field, LabelList, type Core, type LabelListId } from '../derv
 import { Teacher } from '../teacher_core.js';
 import type { Lesson, Ranges } from '../link';
 import coreUrl from 'dervanel-teacher-wasm?url';
+import { tellCore } from '../i18n/language';
 
 export interface TeacherCore {
     teacher: Teacher;
@@ -27,6 +28,7 @@ function startupLesson(core: Core): Omit<Lesson, 'levels'> {
 
 export function teacherCore(): Promise<TeacherCore> {
     loaded ??= loadCore(WebAssembly.compileStreaming(fetch(coreUrl))).then((core) => {
+        tellCore(core);
         const labels = (list: LabelListId) => {
             const texts: string[] = [];
             for (let text; (text = core.label(list, texts.length)) !== null;) texts.push(text);

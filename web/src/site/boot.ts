@@ -2,6 +2,8 @@
 // screen. Explore, the course and the guide load when they are first shown,
 // so home paints without them.
 import { routeOf, ExploreLink, type Route } from './router';
+import { fillTexts, t } from '../i18n/language';
+import { setUpLanguageMenu } from '../i18n/menu';
 
 const screens = ['home', 'learn', 'guide', 'sequence', 'worksheet', 'explore'] as const;
 type Screen = (typeof screens)[number];
@@ -38,11 +40,11 @@ async function show(route: Route): Promise<void> {
     showScreen(screen);
     switch (route.screen) {
         case 'home':
-            document.title = 'Dervanel: how distance transforms work';
+            document.title = t('title.home');
             import('./home_picture').then((m) => m.drawHomePicture());
             break;
         case 'explore':
-            document.title = 'Explore · Dervanel';
+            document.title = t('title.explore');
             exploreLoaded ??= import('../main');
             await exploreLoaded;
             // "#explore" names Explore's element too, and the browser scrolls
@@ -50,17 +52,17 @@ async function show(route: Route): Promise<void> {
             if (first) requestAnimationFrame(() => window.scrollTo(0, 0));
             break;
         case 'guide': {
-            document.title = 'Guide · Dervanel';
+            document.title = t('title.guide');
             const guide = await import('./guide');
             if (ticket === shown) guide.showGuide(document.getElementById('guide')!);
             break;
         }
         case 'lesson':
-            document.title = 'Lesson · Dervanel';
+            document.title = t('title.lesson');
             await (await import('../sequence/lesson_screen')).showLesson(document.getElementById('sequence')!, route.sequence);
             break;
         case 'worksheet':
-            document.title = 'Print a worksheet · Dervanel';
+            document.title = t('title.worksheet');
             await (await import('../worksheet/worksheet_screen')).showWorksheet(document.getElementById('worksheet')!);
             break;
         case 'learn':
@@ -86,5 +88,7 @@ document.querySelectorAll<HTMLAnchorElement>(`a[href="${ExploreLink}"]`).forEach
 document.body.addEventListener('keydown', (event) => {
     if (document.getElementById('explore')!.hidden) event.stopPropagation();
 });
+fillTexts();
+setUpLanguageMenu(document.getElementById('language') as HTMLSelectElement);
 window.addEventListener('hashchange', () => void show(routeOf(location.hash)));
 void show(routeOf(location.hash));

@@ -6,6 +6,7 @@ import { teacherCore, LabelList } from '../sequence/teacher';
 import { rememberedForWorksheet } from '../sequence/explore_state';
 import { WorksheetLevel } from '../teacher_core.js';
 import '../sequence/sequence.css';
+import { t } from '../i18n/language';
 
 // The largest grid a printed page holds (lesson/worksheet.h).
 const MaxSide = 32;
@@ -23,27 +24,25 @@ function field(label: string, control: string): string {
 async function build(container: HTMLElement): Promise<void> {
     const { labels } = await teacherCore();
     const options = (texts: string[], chosen: number) =>
-        texts.map((t, i) => `<option value="${i}"${i === chosen ? ' selected' : ''}>${t}</option>`).join('');
-    container.innerHTML = `<h1>Print a worksheet</h1>
-<p class="worksheet-intro">A grid as the transform starts, cells left blank to fill, a few questions, and the key on
-pages of its own: every asked value with its chain and the finished map. The same seed gives the same sheet,
-the one <code>dervanel-grid --worksheet</code> writes. For slides, play a <a href="#lesson">lesson</a>.</p>
+        texts.map((text, i) => `<option value="${i}"${i === chosen ? ' selected' : ''}>${text}</option>`).join('');
+    container.innerHTML = `<h1>${t('worksheet.heading')}</h1>
+<p class="worksheet-intro">${t('worksheet.intro1')}<code>dervanel-grid --worksheet</code>${t('worksheet.intro2')}<a href="#lesson">${t('worksheet.introLesson')}</a>.</p>
 <div class="worksheet-layout"><div class="worksheet-controls">
 <form class="worksheet-form" id="worksheet-form">
-${field('Grid', `<select id="worksheet-grid"><option value="seed">Made from the seed</option></select>`)}
-${field('Seed', `<input id="worksheet-seed" type="number" min="0" max="2147483647" value="1" inputmode="numeric">`)}
-${field('Size (cells a side)', `<input id="worksheet-size" type="number" min="3" max="${MaxSide}" value="9">`)}
-${field('Level', `<select id="worksheet-level">${options(['Easy', 'Medium', 'Hard'], WorksheetLevel.Medium)}</select>`)}
-${field('Transform', `<select id="worksheet-transform">${options(labels(LabelList.Transforms), 1)}</select>`)}
+${field(t('worksheet.grid'), `<select id="worksheet-grid"><option value="seed">${t('worksheet.fromSeed')}</option></select>`)}
+${field(t('worksheet.seed'), `<input id="worksheet-seed" type="number" min="0" max="2147483647" value="1" inputmode="numeric">`)}
+${field(t('worksheet.size'), `<input id="worksheet-size" type="number" min="3" max="${MaxSide}" value="9">`)}
+${field(t('worksheet.level'), `<select id="worksheet-level">${options([t('worksheet.easy'), t('worksheet.medium'), t('worksheet.hard')], WorksheetLevel.Medium)}</select>`)}
+${field(t('worksheet.transform'), `<select id="worksheet-transform">${options(labels(LabelList.Transforms), 1)}</select>`)}
 </form>
 <div class="worksheet-actions">
-<button type="button" class="primary" id="worksheet-print">Print</button>
-<button type="button" id="worksheet-open">Open in a new tab</button>
-<button type="button" id="worksheet-save">Save as HTML</button>
+<button type="button" class="primary" id="worksheet-print">${t('worksheet.print')}</button>
+<button type="button" id="worksheet-open">${t('worksheet.open')}</button>
+<button type="button" id="worksheet-save">${t('worksheet.saveHtml')}</button>
 </div>
 <p id="worksheet-message" class="lesson-message" role="alert"></p>
 </div>
-<iframe id="worksheet-preview" class="worksheet-preview" title="The worksheet and its key"></iframe></div>`;
+<iframe id="worksheet-preview" class="worksheet-preview" title="${t('worksheet.preview')}"></iframe></div>`;
     byId('worksheet-form').addEventListener('change', () => void make());
     byId('worksheet-form').addEventListener('submit', (e) => e.preventDefault());
     byId('worksheet-print').addEventListener('click', () => {
@@ -73,7 +72,7 @@ function offerExploreGrid(): void {
     grid.querySelector('option[value="explore"]')?.remove();
     const lesson = rememberedForWorksheet();
     if (!lesson || lesson.levels !== null || lesson.width > MaxSide) return;
-    grid.append(new Option(`Explore's grid (${lesson.width} x ${lesson.height}, threshold ${lesson.threshold})`,
+    grid.append(new Option(t('worksheet.exploreGrid', { width: lesson.width, height: lesson.height, threshold: lesson.threshold }),
         'explore', false, true));
     byId<HTMLInputElement>('worksheet-size').value = String(lesson.width);
     byId<HTMLSelectElement>('worksheet-transform').value = String(lesson.transform);
@@ -88,16 +87,16 @@ async function make(): Promise<void> {
     const seed = number('worksheet-seed');
     const message = byId('worksheet-message');
     if (!Number.isInteger(seed) || seed < 0 || seed > 2147483647)
-        return void (message.textContent = 'The seed is a whole number from 0 to 2147483647.');
+        return void (message.textContent = t('worksheet.badSeed'));
     if (!Number.isInteger(size) || size < 3 || size > MaxSide)
-        return void (message.textContent = `The size is a whole number from 3 to ${MaxSide}.`);
+        return void (message.textContent = t('worksheet.badSize', { max: MaxSide }));
     const made = teacher.worksheet({
         seed, width: size, height: size,
         level: number('worksheet-level') as 0 | 1 | 2, transform: number('worksheet-transform'),
         input: lesson ? lesson.input : -1, threshold: lesson ? lesson.threshold : 0,
     });
     if ('error' in made) {
-        message.textContent = `No worksheet: ${made.error}.`;
+        message.textContent = t('worksheet.none', { why: made.error });
         return;
     }
     message.textContent = '';
