@@ -228,7 +228,7 @@ const char* dervanel_lab_text(int index, int field)
     const LabLayout& layout = layouts[static_cast<size_t>(index)];
     switch (field)
     {
-    case 0: labText = layout.name; break;
+    case 0: return layout.name.c_str(); // a name the page looks the layout up by, not a text it shows
     case 1: labText = Translated(layout.why); break;
     case 2: labText = ClaimSaid(layout); break;
     case 3: labText = LabTitle(layout); break;

@@ -381,4 +381,4 @@ export type TextKey = keyof typeof en;
 
 // Texts that are the same in English and French by nature: names, words
 // both languages share, symbols.
-export const SameInEveryLanguage: readonly string[] = ['Dervanel', 'Guide', 'Guide · Dervanel', 'Mode', 'distances'];
+export const SameInEveryLanguage: readonly string[] = ['Dervanel', 'Guide', 'Guide · Dervanel', 'Mode', 'distances', 'Direct'];
