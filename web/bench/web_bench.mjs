@@ -15,7 +15,7 @@ import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { loadCore, Field } from '../src/dervanel_core.js';
+import { loadCore, Field } from '../src/generated/core.js';
 import { openBrowser, openPage, settled } from '../tests/chromium.mjs';
 import { courseBench } from './course_bench.mjs';
 

@@ -1,6 +1,6 @@
 // The error figures as the page words them: the same names and units as the
 // companion tool's text report.
-import type { Figures } from './error_core.js';
+import type { Figures } from './generated/core.js';
 
 export function pixels(tenths: number): string {
     return (tenths / 10).toFixed(1);

@@ -2,7 +2,7 @@
 // of the core's pixels, and the demo's controller between them.
 import { CoreBridge } from './bridge';
 import { PageController } from './controller';
-import { DemoEffect, DemoEvent, Field, type FieldId } from './dervanel_core.js';
+import { DemoEffect, DemoEvent, Field, type FieldId } from './generated/core.js';
 import { LessonPage } from './lesson_page';
 import { type Lesson } from './link';
 import { PageLink } from './link_page';
