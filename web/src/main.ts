@@ -1,6 +1,7 @@
 // The page: the window's controls as the browser's own, the view as a canvas
 // of the core's pixels, and the demo's controller between them.
 import { CoreBridge } from './bridge';
+import { RequestJournal } from './request_journal';
 import { PageController } from './controller';
 import { DemoEffect, DemoEvent, Field, type FieldId } from './generated/core.js';
 import { LessonPage } from './lesson_page';
@@ -71,7 +72,7 @@ const link = new PageLink({
 });
 let startup: Omit<Lesson, 'levels'> | null = null;
 
-const bridge = new CoreBridge(onAnswer);
+const bridge = new CoreBridge(onAnswer, new RequestJournal({ speed: Field.Speed, gridFields: [Field.Input, Field.Size] }));
 const key = new DistanceKey();
 const errorPage = new ErrorPage({ send, change });
 const lessons = new LessonPage({
