@@ -8,11 +8,15 @@
 // page has no shared memory to raise a flag in, and stopping the run between
 // rows would need the engine's complete runs to return midway. So a second
 // worker stands by, holding the state as it was before the request in flight
-// (each request goes to it once the first has answered it). When a newer
-// value of the same setting comes while a run is in flight, the running
-// worker is stopped, its answer never comes, and the one standing by takes the
-// newest value at once; a new one to stand by is made from the journal of
-// requests (request_journal.ts).
+// (each request goes to it once the first has answered it, and its answers
+// must say what the first's did, or it is let go). When a newer value of the
+// same setting comes while a run is in flight, the running worker is stopped,
+// its answer never comes, and the one standing by takes the newest value a
+// frame later (values of that frame join it); a new one to stand by is made
+// from the journal of requests (request_journal.ts). Restarting a worker from
+// nothing would cost more than the run it saves: the picture read again and
+// loaded, about as long as a complete run of it. The price is the grid's
+// memory twice while the grid is big.
 import type { Recycled } from './frame_pool';
 import type { Answer, Request } from './messages';
 import type { RequestJournal } from './request_journal';
@@ -39,11 +43,23 @@ function merge(last: Request, next: Request): Request | null {
     return null;
 }
 
-// A worker, and how many answers to come are for requests it was given only
-// to follow the state.
+// A worker, and the requests it is given only to follow the state, one at a
+// time as the running worker takes them (the first is with it), each with what
+// the running worker's answer said of the state then (null: nothing to check).
+interface Following {
+    request: Request;
+    expected: string | null;
+}
 interface CoreWorker {
     worker: Worker;
-    following: number;
+    following: Following[];
+}
+
+// What an answer says of the core's state, for two workers' answers to agree on.
+function stateKey(answer: Answer): string {
+    const s = answer.state;
+    return JSON.stringify([answer.refused, s.transform, s.input, s.gridWidth, s.gridHeight, s.threshold, s.greyMin,
+        s.greyMax, s.mode, s.stage, s.steps, s.phase, s.status]);
 }
 
 export class CoreBridge {
@@ -52,6 +68,9 @@ export class CoreBridge {
     private waiting: Queued[] = [];
     private inFlight: Queued | null = null;
     private held = false; // a stale run was just dropped: the next request waits a frame for newer ones
+    // A worker standing by once disagreed with the running one (a grid that did
+    // not fit in its memory): none stands by again until the page starts anew.
+    private standbyFailed = false;
 
     // Without a journal no worker stands by, and a newer value waits for the
     // run in flight.
@@ -62,7 +81,9 @@ export class CoreBridge {
     // `epoch` comes back with the answer, so an answer to a request made before
     // the demo restarted can be told apart.
     send(request: Request, epoch: number): void {
-        if (this.inFlight && this.standby && this.journal?.makesStale(request, this.inFlight.request)) this.dropRunning();
+        if (request.op === 'start') this.standbyFailed = false;
+        if (this.inFlight && this.standby?.following.length === 0 && this.journal?.makesStale(request, this.inFlight.request))
+            this.dropRunning();
         const last = this.waiting.at(-1);
         // A newer value of the setting waiting to go takes its place, and its epoch.
         if (last && this.journal?.makesStale(request, last.request)) {
@@ -89,14 +110,19 @@ export class CoreBridge {
 
     private spawn(): CoreWorker {
         const worker = new Worker(new URL('./worker.ts', import.meta.url), { type: 'module' });
-        const made: CoreWorker = { worker, following: 0 };
+        const made: CoreWorker = { worker, following: [] };
         worker.onmessage = (event: MessageEvent<Answer>) => this.answered(made, event.data);
         return made;
     }
 
     private answered(from: CoreWorker, answer: Answer): void {
-        if (from.following > 0) {
-            --from.following;
+        if (from.following.length > 0) {
+            const { expected } = from.following.shift()!;
+            if (expected && expected !== stateKey(answer) && from === this.standby) {
+                from.worker.terminate();
+                this.standby = null;
+                this.standbyFailed = true;
+            } else if (from.following.length > 0) from.worker.postMessage(from.following[0].request);
             return;
         }
         if (from !== this.main) return;
@@ -111,17 +137,23 @@ export class CoreBridge {
     // let go as the grid's size asks.
     private follow(journal: RequestJournal, request: Request, answer: Answer): void {
         const big = answer.state ? answer.state.gridWidth * answer.state.gridHeight >= StandbyCells : false;
+        const expected = answer.state ? stateKey(answer) : null;
         if (this.standby && !big) {
             this.standby.worker.terminate();
             this.standby = null;
         } else if (this.standby) {
-            this.standby.worker.postMessage(request);
-            ++this.standby.following;
-        } else if (big) {
+            this.give(this.standby, [{ request, expected }]);
+        } else if (big && !this.standbyFailed) {
             this.standby = this.spawn();
-            for (const r of journal.entries) this.standby.worker.postMessage(r);
-            this.standby.following = journal.entries.length;
+            // Its answer to the last tells whether it made the same state.
+            this.give(this.standby, journal.entries.map((r, i) => ({ request: r, expected: i === journal.entries.length - 1 ? expected : null })));
         }
+    }
+
+    private give(to: CoreWorker, requests: Following[]): void {
+        const idle = to.following.length === 0;
+        to.following.push(...requests);
+        if (idle && to.following.length > 0) to.worker.postMessage(to.following[0].request);
     }
 
     // Stops the worker whose run a newer request has made stale; the one

@@ -130,6 +130,7 @@ test('a newer value drops the run in flight: its answer never comes, and the wor
     const standby = RecordingWorker.made.at(-1);
     assert.notEqual(standby, first);
     assert.deepEqual(standby.sent.map((r) => r.op), ['start']);
+    standby.answer(side); // it has followed: its answer is not the page's
     // Each value restarts the demo, as the page counts: an epoch of its own.
     bridge.send(set(Field.Threshold, 10), 1);
     for (const [i, value] of [20, 30, 40, 50, 60].entries()) bridge.send(set(Field.Threshold, value), 2 + i);
@@ -138,16 +139,36 @@ test('a newer value drops the run in flight: its answer never comes, and the wor
     const thresholds = (w) => w.sent.filter((r) => r.op === 'set').map((r) => r.value);
     assert.deepEqual(thresholds(first), [10]);
     assert.deepEqual(thresholds(standby), [60], 'only the newest value reaches the worker standing by');
-    // Its answer to the start it followed is not the page's; then the newest's is.
-    standby.answer(side);
     standby.answer(side);
     assert.deepEqual(answers.map((r) => r.op === 'set' ? r.value : r.op), ['start', 60]);
     assert.deepEqual(epochs, [0, 6]);
     // A new worker stands by, made from the journal: the stale value is not in it.
     const next = RecordingWorker.made.at(-1);
     assert.notEqual(next, standby);
+    next.answer(side); // given one at a time, as the running worker takes them
     assert.deepEqual(next.sent.map((r) => r.op === 'set' ? r.value : r.op), ['start', 60]);
     assert.equal(bridge.busy, false);
+});
+
+test('a worker standing by that made another state (a grid too big for its memory) is let go, and none takes over', async () => {
+    globalThis.Worker = RecordingWorker;
+    const { CoreBridge, StandbyCells } = await loadModuleFile('bridge');
+    const side = Math.ceil(Math.sqrt(StandbyCells));
+    const answers = [];
+    const bridge = new CoreBridge((answer) => answers.push(answer.answerTo), new RequestJournal(journalFields));
+    const [worker] = RecordingWorker.made.slice(-1);
+    bridge.send({ op: 'start', box: ViewBox }, 0);
+    worker.answer(side);
+    const standby = RecordingWorker.made.at(-1);
+    standby.answer(15); // its grid is not the running worker's
+    assert.equal(standby.terminated, true);
+    bridge.send(set(Field.Threshold, 10), 1);
+    bridge.send(set(Field.Threshold, 20), 2);
+    assert.equal(worker.terminated, false, 'the run in flight is kept');
+    worker.answer(side);
+    worker.answer(side);
+    assert.equal(RecordingWorker.made.at(-1), standby, 'no other stands by');
+    assert.deepEqual(answers.map((r) => r.op === 'set' ? r.value : r.op), ['start', 10, 20]);
 });
 
 test('on a small grid no worker stands by, and a newer value waits for the run in flight', async () => {
@@ -263,6 +284,8 @@ test('in the page, a complete run of a 4000 x 3000 picture is dropped when the t
     assert.deepEqual([...new Set(thresholdPosts.slice(1).map((e) => e.value))], [later.at(-1)]);
     const answered = log.filter((e) => e.kind === 'answer').map((e) => e.threshold);
     for (const value of [stale, ...later.slice(0, -1)]) assert.ok(!answered.includes(value), `an answer for ${value}`);
-    assert.ok(answered.includes(later.at(-1)));
+    // Answered on the picture's grid: the worker that took over held the state.
+    const last = log.filter((e) => e.kind === 'answer' && e.threshold === later.at(-1));
+    assert.ok(last.length > 0 && last.every((e) => e.gridWidth === 4000), JSON.stringify(last));
     await page.close();
 });
