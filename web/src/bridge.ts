@@ -162,6 +162,7 @@ export class CoreBridge {
         this.main.worker.terminate();
         this.main = this.standby!;
         this.standby = null;
+        this.journal?.remove(this.inFlight!.kept);
         this.inFlight = null;
         // Values that come in the same frame join the newest before it goes.
         this.held = true;

@@ -52,6 +52,12 @@ export class RequestJournal {
         this.list.push(request);
     }
 
+    // Takes back `request`, which no worker will have run.
+    remove(request: Request): void {
+        const at = this.list.lastIndexOf(request);
+        if (at >= 0) this.list.splice(at, 1);
+    }
+
     private restarts(request: Request): boolean {
         return (request.op === 'set' && request.field !== this.fields.speed) || request.op === 'reset' ||
             gridLoads.has(request.op);

@@ -150,6 +150,28 @@ test('a newer value drops the run in flight: its answer never comes, and the wor
     assert.equal(bridge.busy, false);
 });
 
+test('the run dropped leaves the journal, whatever waited behind it', async () => {
+    globalThis.Worker = RecordingWorker;
+    const { CoreBridge, StandbyCells } = await loadModuleFile('bridge');
+    const side = Math.ceil(Math.sqrt(StandbyCells));
+    const bridge = new CoreBridge(() => {}, new RequestJournal(journalFields));
+    const [first] = RecordingWorker.made.slice(-1);
+    bridge.send({ op: 'start', box: ViewBox }, 0);
+    first.answer(side);
+    const standby = RecordingWorker.made.at(-1);
+    standby.answer(side);
+    bridge.send(set(Field.Threshold, 10), 1);
+    bridge.send(stroke([300, 300]), 1); // a stroke waits behind the run
+    bridge.send(set(Field.Threshold, 20), 2);
+    assert.equal(first.terminated, true);
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    standby.answer(side);
+    standby.answer(side);
+    const next = RecordingWorker.made.at(-1);
+    for (let i = 0; i < 3; ++i) next.answer(side);
+    assert.deepEqual(next.sent.map((r) => r.op === 'set' ? r.value : r.op), ['start', 'paint', 20]);
+});
+
 test('a worker standing by that made another state (a grid too big for its memory) is let go, and none takes over', async () => {
     globalThis.Worker = RecordingWorker;
     const { CoreBridge, StandbyCells } = await loadModuleFile('bridge');
