@@ -20,7 +20,7 @@ The method's parameters are the C function's by name (a `demo` parameter is
 the handle of the demo the method is on); `= (...)` gives the C arguments as
 expressions instead, and several `(...)` call it once each, the results
 together as a list, or an object with `-> {a, b}`. A parameter's `: TYPE` is
-an enum of this file, boolean, string, bytes, ints or a TypeScript type; a
+an enum of the description, boolean, string, bytes, ints or a TypeScript type; a
 pointer argument is copied into the core's buffer. The result, after `->`:
 bool, text (a string, '' for none), number? (null when negative), an enum,
 rgba(WIDTH, HEIGHT) (the pixels copied; `into?` copies them there), ints(N),
@@ -29,7 +29,8 @@ cells (a count, then x, y pairs), record NAME, a class's name (a handle), and
 What no line can say is written in web/src/core_by_hand.js, over these methods
 (its types in core_by_hand.d.ts; a test checks the two name the same methods).
 
-Moving a wrapper written by hand into the description: the export's declaration
+Moving a wrapper written by hand (as in the former web/src/*_core.js) into the
+description: the export's declaration
 (as its header has it) and, under it, one line for the method, e.g.
 `this.c.dervanel_cell_grey(x, y)` as `cellGrey(x, y)` on the core is
 `    Core.cellGrey(x, y)`, and `this.text(this.c.dervanel_status())` is
