@@ -58,6 +58,9 @@ test('the page calls the core only through the generated classes', () => {
     const calls = [...generated.matchAll(/\.(dervanel_\w+)\(/g)].map((m) => m[1]);
     for (const call of calls)
         assert.ok(ExportNames.includes(call) || ModuleExportNames.teacher.includes(call), `core.js calls ${call}`);
+    // And every export has a method that calls it.
+    const uncalled = [...new Set([...ExportNames, ...ModuleExportNames.teacher])].filter((name) => !calls.includes(name));
+    assert.deepEqual(uncalled, []);
 });
 
 test('the hand-written methods are those their types declare, and each class gains them', () => {
