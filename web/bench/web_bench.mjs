@@ -10,14 +10,17 @@
 //    how long a click on a control takes to show while it runs.
 //  - the site and the course (course_bench.mjs): home's first paint, opening a
 //    chapter, a step of its figure, and what they load, compressed.
-// Arguments name the parts to run (core, page, demo, size, course); none runs them all.
+//  - a slider moved on while a complete run of a 4000 x 3000 picture is in
+//    flight (stale_bench.mjs): how soon its last value shows.
+// Arguments name the parts to run (core, page, demo, size, course, stale); none runs them all.
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { loadCore, Field } from '../src/dervanel_core.js';
+import { loadCore, Field } from '../src/generated/core.js';
 import { openBrowser, openPage, settled } from '../tests/chromium.mjs';
 import { courseBench } from './course_bench.mjs';
+import { staleBench } from './stale_bench.mjs';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const pageFolder = `${top}/build/web`;
@@ -256,3 +259,4 @@ if (want('size')) {
 }
 
 if (want('course')) await courseBench(pageFolder);
+if (want('stale')) await staleBench(pageFolder);

@@ -3,7 +3,7 @@
 // the demo button answers a press at once, the page shows, until the answer
 // comes, the phase the controller's own table gives for the press or change;
 // the worker sends that table, made by the core, with its first answer.
-import { DemoEvent, DemoPhase, type DemoEffectId, type DemoEventId, type DemoPhaseId } from './dervanel_core.js';
+import { DemoEvent, DemoPhase, type DemoEffectId, type DemoEventId, type DemoPhaseId } from './generated/core.js';
 
 export interface ControllerTable {
     // Indexed by tableIndex(mode, phase, event).

@@ -1,6 +1,6 @@
 // What the page asks of the worker about how exact the transforms are, and
 // what the answers carry for it.
-import type { Figures } from './error_core.js';
+import type { Figures } from './generated/core.js';
 
 export type Layer = 'distances' | 'error';
 

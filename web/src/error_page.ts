@@ -2,9 +2,7 @@
 // the error figures and the worst cell, other transforms side by side with a
 // difference map, and the failure lab's presets. The worker draws every
 // picture; this only puts them up and asks.
-import type { FieldId } from './dervanel_core.js';
-import { Field } from './dervanel_core.js';
-import type { Figures } from './error_core.js';
+import { type FieldId, Field, type Figures } from './generated/core.js';
 import type { ErrorAnswer, ErrorRequest, LabEntry, Picture, WorstCell } from './error_messages';
 import type { Answer } from './messages';
 import { figureRows, pixels, signedTenths } from './error_text';

@@ -1,7 +1,7 @@
 // The error figures as the page words them: the same names and units as the
 // companion tool's text report.
-import type { Figures } from './error_core.js';
 import { decimal, t } from './i18n/language';
+import type { Figures } from './generated/core.js';
 
 export function pixels(tenths: number): string {
     return decimal(tenths / 10, 1);

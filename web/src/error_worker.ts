@@ -2,8 +2,7 @@
 // of the view, other transforms of the same grid in step with the main one
 // (each a demo of its own in the main core's instance), a difference map
 // between two of them, and the failure lab's presets.
-import { Field, type Core, type Demo } from './dervanel_core.js';
-import { demoErrors, errorCore, Measured, NoValue, type DemoErrors, type ErrorCore } from './error_core.js';
+import { Field, type Core, type Demo, demoErrors, errorCore, Measured, NoValue, type DemoErrors, type ErrorCore } from './generated/core.js';
 import { MaxCompared, type ErrorAnswer, type ErrorRequest, type Layer, type Panel, type Picture } from './error_messages';
 import labText from '../../lesson/failure_lab_layouts.txt?raw';
 import { t } from './i18n/language';

@@ -1,7 +1,7 @@
 // What the page asks of the worker about its own transforms (the exact
 // distance pass by pass, the mended 8-point rule) and the nearest-edge layer,
 // and what the answers carry for it.
-import type { ExactWork } from './exact_core.js';
+import type { ExactWork } from './generated/core.js';
 
 // The page's transforms beyond the window's four: null for one of those.
 export type Variant = 'exact' | 'mended' | null;

@@ -5,8 +5,8 @@
 // The core computes every number; this shows them.
 import type { Answer, Request } from './messages';
 import type { ExactAnswer, Variant } from './exact_messages';
-import type { ExactColumnWork, ExactRowWork, HalfPoint } from './exact_core.js';
-import { ExactNone } from './exact_core.js';
+import type { ExactColumnWork, ExactRowWork, HalfPoint } from './generated/core.js';
+import { ExactNone } from './generated/core.js';
 import { exactTexts } from './exact_texts';
 import type { Views } from './link_views';
 

@@ -3,10 +3,10 @@
 // is its position while it is shown), its view and work; the mended 8-point
 // rule, which the page's demo runs itself; the nearest-edge layer in place of
 // the view.
-import { Field, type Core } from './dervanel_core.js';
-import { exactCore, type ExactCore } from './exact_core.js';
-import { errorCore, Measured } from './error_core.js';
-import { Span } from './lesson_core.js';
+import { Field, type Core } from './generated/core.js';
+import { exactCore, type Exact } from './generated/core.js';
+import { errorCore, Measured } from './generated/core.js';
+import { Span } from './generated/core.js';
 import type { ExactAnswer, ExactRequest, Variant } from './exact_messages';
 import type { LessonView, TimelineMove } from './lesson_messages';
 import type { Picture } from './error_messages';
@@ -18,7 +18,7 @@ const EuclideanEightPoint = 3;
 
 export class ExactSide {
     private core!: Core;
-    private exact!: ExactCore;
+    private exact!: Exact;
     private variant: Variant = null;
     private nearest = false;
     private opened: string | null = null; // the grid and threshold the exact steps were recorded for

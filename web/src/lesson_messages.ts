@@ -1,6 +1,6 @@
 // What the page asks of the lessons in the core's worker, and what each answer
 // tells of them.
-import type { BreakKindId, Candidates, CellStory, NextChange, SpanId, Vector } from './lesson_core.js';
+import type { BreakKindId, Candidates, CellStory, NextChange, SpanId, Vector } from './generated/core.js';
 
 // Where a move along the timeline goes.
 export type TimelineMove =

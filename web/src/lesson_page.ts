@@ -1,8 +1,7 @@
 // The page's lessons: the timeline under the view with its buttons and keys,
 // the cell inspector with the cell's story and the candidates at the scan
 // cell, and predict-then-reveal. The core does the arithmetic; this shows it.
-import type { Candidates, CellStory } from './lesson_core.js';
-import { Span, BreakKind } from './lesson_core.js';
+import { type Candidates, type CellStory, Span, BreakKind } from './generated/core.js';
 import type { LessonView, TimelineMove } from './lesson_messages';
 import { candidateVectorText, changeArithmetic, positionText, stepHeading, sumText, valueHeading, verdictText } from './lesson_texts';
 import type { Answer, Request } from './messages';

@@ -1,7 +1,7 @@
 // The lessons' texts in the page: where the timeline stands, and the
 // arithmetic of a candidate or a change as the core reported it.
-import type { Candidate, CellChange } from './lesson_core.js';
 import { t } from './i18n/language';
+import type { Candidate, CellChange } from './generated/core.js';
 
 // "Step 37 of 341 · forward raster scan, row 3": the step count reached, the
 // pass and, during a scan, the row of the next step.

@@ -1,9 +1,7 @@
 // The lessons' side of the core's worker: the timeline, recorded when a lesson
 // first needs it and closed whenever the grid, the settings or the reset
 // change the demo another way; the cell inspected; the change to predict.
-import { Field, type Core } from './dervanel_core.js';
-import { BreakKind, Lessons, type Candidates } from './lesson_core.js';
-import { Course } from './course_core.js';
+import { Field, type Core, BreakKind, Lessons, type Candidates, Course } from './generated/core.js';
 import type { LessonRequest, LessonView, TimelineMove } from './lesson_messages';
 import { t } from './i18n/language';
 

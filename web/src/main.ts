@@ -1,8 +1,9 @@
 // The page: the window's controls as the browser's own, the view as a canvas
 // of the core's pixels, and the demo's controller between them.
 import { CoreBridge } from './bridge';
+import { RequestJournal } from './request_journal';
 import { PageController } from './controller';
-import { DemoEffect, DemoEvent, Field, type FieldId } from './dervanel_core.js';
+import { DemoEffect, DemoEvent, Field, type FieldId } from './generated/core.js';
 import { LessonPage } from './lesson_page';
 import { type Lesson } from './link';
 import { PageLink } from './link_page';
@@ -74,7 +75,7 @@ const link = new PageLink({
 });
 let startup: Omit<Lesson, 'levels'> | null = null;
 
-const bridge = new CoreBridge(onAnswer);
+const bridge = new CoreBridge(onAnswer, new RequestJournal({ speed: Field.Speed, gridFields: [Field.Input, Field.Size] }));
 const key = new DistanceKey();
 const maskPage = new MaskPage({
     send, restart,

@@ -1,5 +1,5 @@
 // What the page asks of the worker about the chamfer mask, and what it hears.
-import type { Balanced, MaskFigures, MaskLimits, MaskPreset, Weights } from './mask_core.js';
+import type { Balanced, MaskFigures, MaskLimits, MaskPreset, Weights } from './generated/core.js';
 
 // A mask's weights (refused out loud when the core does not take them), the
 // grid side its figures are measured on, or the balanced weights for that side.

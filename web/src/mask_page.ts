@@ -5,7 +5,7 @@
 // circle with its figures in words. The core computes; this draws.
 import type { Answer, Request } from './messages';
 import type { MaskAnswer } from './mask_messages';
-import type { MaskLimits, MaskPreset, Weights } from './mask_core.js';
+import type { MaskLimits, MaskPreset, Weights } from './generated/core.js';
 import { maskPart, readMask } from './mask_link';
 import { MaskTexts as T } from './mask_texts';
 import './mask.css';

@@ -1,14 +1,14 @@
 // The worker's side of the chamfer mask: the page demo's mask and the grid
 // side its figures are measured on, the demos shown beside it kept on the
 // same mask, and the answer the page draws from.
-import type { Core } from './dervanel_core.js';
-import { maskCore, type Balanced, type MaskCore, type MaskLimits, type Weights } from './mask_core.js';
+import type { Core } from './generated/core.js';
+import { maskCore, type Balanced, type Masks, type MaskLimits, type Weights } from './generated/core.js';
 import type { MaskAnswer, MaskRequest } from './mask_messages';
 
 const PageDemo = 0;
 
 export class MaskSide {
-    private mask!: MaskCore;
+    private mask!: Masks;
     private limits!: MaskLimits;
     private M = 0;
     private balanced: Balanced | null = null;

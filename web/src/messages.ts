@@ -1,5 +1,5 @@
 // What the page asks of the core's worker, and what each answer carries.
-import type { DemoPhaseId, FieldId } from './dervanel_core.js';
+import type { DemoPhaseId, FieldId } from './generated/core.js';
 import type { ControllerTable } from './controller';
 import type { ErrorAnswer, ErrorRequest } from './error_messages';
 import type { LessonRequest, LessonView } from './lesson_messages';

@@ -1,7 +1,7 @@
 // PNM pictures (P1 to P6: .pbm, .pgm, .ppm, .pnm), which the browser cannot
 // decode: the core reads them with the canonical reader of "Load data". A file
 // is one by its contents, as a picture dropped on the window is.
-import { Limit, PnmResult, type Core } from './dervanel_core.js';
+import { Limit, PnmResult, type Core } from './generated/core.js';
 import type { Request } from './messages';
 import { sizeRefusal, type GridLimits } from './pictures';
 import { t } from './i18n/language';

@@ -1,14 +1,13 @@
 // The core lives here, off the page's thread: a complete transform of a big
 // grid takes longer than a frame. Each request changes the state as the
 // window's handler would, then paints it as the window's view would.
-import { loadCore, DemoEffect, DemoEvent, Field, LabelList, Limit, type Core, type DemoEventId, type DemoPhaseId } from './dervanel_core.js';
+import { loadCore, DemoEffect, DemoEvent, Field, LabelList, Limit, type Core, type DemoEventId, type DemoPhaseId, errorCore } from './generated/core.js';
 import { EventCount, ModeCount, PhaseCount, tableIndex, type ControllerTable } from './controller';
 import { LessonWorker } from './lesson_worker';
 import { KeyWidth, type Answer, type CoreState, type Request } from './messages';
 import { BlankInput, encodeGrid, gridFitsLink } from './link';
 import { decodePixels } from './pictures';
 import { ErrorSide } from './error_worker';
-import { errorCore } from './error_core.js';
 import type { ErrorRequest } from './error_messages';
 import coreUrl from 'dervanel-core-wasm?url';
 import { FramePool, isRecycled, type Recycled } from './frame_pool';

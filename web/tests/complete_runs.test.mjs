@@ -8,7 +8,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { loadCore, Field } from '../src/dervanel_core.js';
+import { loadCore, Field } from '../src/generated/core.js';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));

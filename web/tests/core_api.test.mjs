@@ -7,7 +7,7 @@ import { fileURLToPath } from 'node:url';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { spawnSync } from 'node:child_process';
-import { loadCore, Field, LabelList, Limit, PnmResult } from '../src/dervanel_core.js';
+import { loadCore, Field, LabelList, Limit, PnmResult } from '../src/generated/core.js';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));
@@ -72,7 +72,7 @@ test('the labels lists end, and the demo button has its five texts', () => {
 });
 
 // How exact the transform is: the core's error API (web/core/error_api.h).
-const { errorCore, Figure, Measured, NoValue } = await import('../src/error_core.js');
+const { errorCore, Figure, Measured, NoValue } = await import('../src/generated/core.js');
 const { execFileSync } = await import('node:child_process');
 const labText = readFileSync(`${top}/lesson/failure_lab_layouts.txt`, 'utf8');
 const tool = process.env.DERVANEL_GRID ?? `${top}/build/tools/dervanel-grid`;
@@ -220,7 +220,7 @@ test('a difference map of a transform against itself is neutral; against another
 });
 
 test('demos of their own in one instance run as instances of their own do, and leave the page\'s demo as it is', async () => {
-    const { demoErrors } = await import('../src/error_core.js');
+    const { demoErrors } = await import('../src/generated/core.js');
     const other = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));
     const otherErrors = errorCore(other);
     core.start();
@@ -282,7 +282,7 @@ test('demos of their own in one instance run as instances of their own do, and l
 });
 
 // ---- the lessons ----
-const { Lessons, Span, BreakKind } = await import('../src/lesson_core.js');
+const { Lessons, Span, BreakKind } = await import('../src/generated/core.js');
 const lessons = new Lessons(core);
 
 // The maps and the scan, which a move along the timeline sets.

@@ -5,8 +5,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { loadCore, Field, LabelList, Language } from '../src/dervanel_core.js';
-import { Teacher, WorksheetLevel } from '../src/teacher_core.js';
+import { loadCore, Field, LabelList, Language } from '../src/generated/core.js';
+import { Teacher, WorksheetLevel } from '../src/generated/core.js';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));

@@ -11,9 +11,9 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { openBrowser, openPage, settled } from './chromium.mjs';
 import { assertSamePicture, canvasRgb, pageFolder, toolRender, assertAccessible } from './page_support.mjs';
-import { loadCore, Field, LabelList } from '../src/dervanel_core.js';
-import { Course, ExerciseKind } from '../src/course_core.js';
-import { Lessons } from '../src/lesson_core.js';
+import { loadCore, Field, LabelList } from '../src/generated/core.js';
+import { Course, ExerciseKind } from '../src/generated/core.js';
+import { Lessons } from '../src/generated/core.js';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));

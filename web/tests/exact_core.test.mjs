@@ -6,8 +6,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { loadCore, Field, LabelList } from '../src/dervanel_core.js';
-import { exactCore, ExactNone, ExactNotReached } from '../src/exact_core.js';
+import { loadCore, Field, LabelList } from '../src/generated/core.js';
+import { exactCore, ExactNone, ExactNotReached } from '../src/generated/core.js';
 import { toolJson } from './page_support.mjs';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));

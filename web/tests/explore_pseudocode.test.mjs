@@ -12,8 +12,8 @@ import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { openBrowser, openPage, settled } from './chromium.mjs';
 import { pageFolder } from './page_support.mjs';
-import { loadCore, Field } from '../src/dervanel_core.js';
-import { Course } from '../src/course_core.js';
+import { loadCore, Field } from '../src/generated/core.js';
+import { Course } from '../src/generated/core.js';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));

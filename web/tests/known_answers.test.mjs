@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { loadCore, Field } from '../src/dervanel_core.js';
+import { loadCore, Field } from '../src/generated/core.js';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const corePath = process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`;

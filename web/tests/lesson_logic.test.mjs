@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { DemoPhase, loadCore } from '../src/dervanel_core.js';
+import { DemoPhase, loadCore } from '../src/generated/core.js';
 import { loadModule as load } from './ts_module.mjs';
 
 const { timelineKey } = await load('timeline_keys');

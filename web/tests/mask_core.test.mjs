@@ -7,8 +7,8 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { loadCore } from '../src/dervanel_core.js';
-import { maskCore } from '../src/mask_core.js';
+import { loadCore } from '../src/generated/core.js';
+import { maskCore } from '../src/generated/core.js';
 import { tool } from './page_support.mjs';
 import { loadModule } from './ts_module.mjs';
 

@@ -12,8 +12,8 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { openBrowser, openPage, settled } from './chromium.mjs';
 import { assertSamePicture, canvasRgb, pageFolder, scratch, tool, toolJson, toolRender } from './page_support.mjs';
-import { loadCore } from '../src/dervanel_core.js';
-import { maskCore } from '../src/mask_core.js';
+import { loadCore } from '../src/generated/core.js';
+import { maskCore } from '../src/generated/core.js';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));

@@ -13,7 +13,7 @@ import {
     assertSamePicture, canvasRgb, expectPicturesRefused, label, pageFolder, png, rgbaInPage, rgbOf, scratch, tool,
     toolRender,
 } from './page_support.mjs';
-import { loadCore, Limit } from '../src/dervanel_core.js';
+import { loadCore, Limit } from '../src/generated/core.js';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 

@@ -10,7 +10,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { DemoEffect, DemoEvent, DemoPhase, Field, loadCore } from '../src/dervanel_core.js';
+import { DemoEffect, DemoEvent, DemoPhase, Field, loadCore } from '../src/generated/core.js';
 
 const require = createRequire(new URL('../package.json', import.meta.url));
 const ts = require('typescript');

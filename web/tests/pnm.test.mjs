@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { Field, loadCore, PnmResult } from '../src/dervanel_core.js';
+import { Field, loadCore, PnmResult } from '../src/generated/core.js';
 import { openBrowser, openPage, settled } from './chromium.mjs';
 import {
     assertSamePicture, canvasRgb, expectPicturesRefused, label, pageFolder, scratch, tool, toolRender,

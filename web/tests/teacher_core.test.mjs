@@ -9,8 +9,8 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { loadCore, LabelList } from '../src/dervanel_core.js';
-import { Teacher } from '../src/teacher_core.js';
+import { loadCore, LabelList } from '../src/generated/core.js';
+import { Teacher } from '../src/generated/core.js';
 import { scratch, tool } from './page_support.mjs';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));

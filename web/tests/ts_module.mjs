@@ -36,3 +36,7 @@ export async function loadModule(name) {
     write(name);
     return import(pathToFileURL(join(scratch, `${name}.mjs`)).href);
 }
+
+// The same: each module is a file of its own here, so one that makes URLs
+// beside itself (the bridge finds its worker so) finds them.
+export const loadModuleFile = loadModule;

@@ -1,6 +1,6 @@
 // What a course figure or exercise asks of its worker, and what each answer
 // carries.
-import type { ExerciseKindId } from '../course_core.js';
+import type { ExerciseKindId } from '../generated/core.js';
 import type { Preset } from './presets';
 
 export interface NumberAsk {

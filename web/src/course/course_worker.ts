@@ -1,10 +1,7 @@
 // A course figure's or exercise's core, off the page's thread: one module
 // instance with its own demo state, its timeline recorded with every step's
 // pseudocode line, painted by the core's raster as Explore's view is.
-import { loadCore, Field, LabelList, type Core } from '../dervanel_core.js';
-import { Course } from '../course_core.js';
-import { errorCore, Figure, Measured, type ErrorCore } from '../error_core.js';
-import { Lessons } from '../lesson_core.js';
+import { loadCore, Field, LabelList, type Core, Course, errorCore, Figure, Measured, type ErrorCore, Lessons } from '../generated/core.js';
 import coreUrl from 'dervanel-core-wasm?url';
 import labText from '../../../lesson/failure_lab_layouts.txt?raw';
 import type { CourseAnswer, CourseRequest, DistanceKeyParts, NumberAsk } from './course_messages';

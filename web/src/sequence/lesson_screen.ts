@@ -6,7 +6,7 @@
 import { teacherCore, type TeacherCore } from './teacher';
 import { sequenceLink, sequenceOfLink } from './sequence_link';
 import { readDraft, writeDraft } from './draft';
-import type { SequenceEntryTexts } from '../teacher_core.js';
+import type { SequenceEntryTexts } from '../generated/core.js';
 import './sequence.css';
 import { t } from '../i18n/language';
 

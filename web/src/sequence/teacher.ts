@@ -2,8 +2,7 @@
 // its own (web/core/teacher_api.h) running its own demo, so it shares none
 // with Explore or the course. Loaded once, when a teacher's screen is first
 // shown, on the page's thread: an entry is one reset and a few steps.
-import { loadCore, Field, LabelList, type Core, type LabelListId } from '../dervanel_core.js';
-import { Teacher } from '../teacher_core.js';
+import { loadCore, Field, LabelList, type Core, type LabelListId, Teacher } from '../generated/core.js';
 import type { Lesson, Ranges } from '../link';
 import coreUrl from 'dervanel-teacher-wasm?url';
 import { tellCore } from '../i18n/language';

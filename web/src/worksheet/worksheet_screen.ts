@@ -4,7 +4,7 @@
 // printed, opened in a tab of its own or saved.
 import { teacherCore, LabelList } from '../sequence/teacher';
 import { rememberedForWorksheet } from '../sequence/explore_state';
-import { WorksheetLevel } from '../teacher_core.js';
+import { WorksheetLevel } from '../generated/core.js';
 import '../sequence/sequence.css';
 import { t } from '../i18n/language';
 
