@@ -1,6 +1,6 @@
 // Types of core_by_hand.js: the methods each class of ./generated/core.js
 // gains from it, and the page's shapes of what they give.
-import type { DemoPhaseId, DemoEventId, DemoEffectId, LabelListId, PnmResultId, Figure } from './generated/core.js';
+import type { DemoPhaseId, DemoEventId, DemoEffectId, LabelListId, LanguageId, PnmResultId, Figure } from './generated/core.js';
 
 export type Figures = { [name in keyof typeof Figure]: number };
 
@@ -153,6 +153,7 @@ export interface ShownEntry {
 }
 
 export interface TeacherByHand {
+    setLanguage(language: LanguageId): void;
     worksheet(settings: { seed: number; width: number; height: number; level: number; transform: number;
         input?: number; threshold?: number }): { html: string } | { error: string };
     readSequence(text: string): { entries: SequenceEntryTexts[] } | { error: string };

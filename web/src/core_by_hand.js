@@ -152,6 +152,10 @@ export const byHand = {
     },
 
     Teacher: {
+        // The language (Language) of the texts the teacher's module makes from now on.
+        setLanguage(language) {
+            this.on.setLanguage(language);
+        },
         // The sheet's HTML, or { error } for settings the tool would refuse. The
         // grid is made from the seed, or is built-in input `input` at `threshold`.
         worksheet({ seed, width, height, level, transform, input = -1, threshold = 0 }) {
