@@ -9,6 +9,7 @@ import type { ErrorAnswer, ErrorRequest, LabEntry, Picture, WorstCell } from './
 import type { Answer } from './messages';
 import { figureRows, pixels, signedTenths } from './error_text';
 import type { Views } from './link_views';
+import { pageElement as element, panelId } from './page_elements';
 
 const CompleteTransform = 0;
 
@@ -16,10 +17,6 @@ export interface PageHooks {
     send(request: ErrorRequest): void;
     // `byControl` false: not the field's own control, so the page says what changed.
     change(field: FieldId, value: number, byControl?: boolean): void;
-}
-
-function element<T extends HTMLElement>(id: string): T {
-    return document.getElementById(id) as T;
 }
 
 function put(canvas: HTMLCanvasElement, picture: Picture): void {
@@ -236,7 +233,7 @@ export class ErrorPage {
     private makePanel(transform: number): HTMLElement {
         const figure = document.createElement('figure');
         const canvas = document.createElement('canvas');
-        canvas.id = `panel-${transform}`;
+        canvas.id = panelId(transform);
         canvas.setAttribute('aria-label', `${this.transforms[transform]}, side by side`);
         // The view's own colour key under each panel: the same ramp, the same scale.
         const key = document.createElement('div');
@@ -266,7 +263,7 @@ export class ErrorPage {
             }
         }
         for (const panel of e.panels) {
-            const canvas = element<HTMLCanvasElement>(`panel-${panel.transform}`);
+            const canvas = element<HTMLCanvasElement>(panelId(panel.transform));
             if (panel.frame) this.drawLater(canvas, panel.frame);
             const key = canvas.nextElementSibling as HTMLElement;
             const scale = element('distance-key').dataset.scale ?? '';

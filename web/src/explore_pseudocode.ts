@@ -5,17 +5,18 @@
 // inspected, or the keyboard's cell, to the step that last set it.
 import type { LessonRequest, PseudocodeView } from './lesson_messages';
 import { PseudocodeList } from './pseudocode_list';
+import { pageElement } from './page_elements';
 
 type Cell = { x: number; y: number };
 
 export class ExplorePseudocode {
     private list: PseudocodeList;
-    private toStep = document.getElementById('to-last-step') as HTMLButtonElement;
+    private toStep = pageElement<HTMLButtonElement>('to-last-step');
     private cell: Cell | null = null;
 
     constructor(private send: (request: LessonRequest) => void, private cellNow: () => Cell | null) {
         this.list = new PseudocodeList('The pass as pseudocode', (line) => send({ op: 'line', line }));
-        document.getElementById('pseudocode-lines')!.replaceWith(this.list.element);
+        pageElement('pseudocode-lines').replaceWith(this.list.element);
         this.list.element.id = 'pseudocode-lines';
         this.list.element.title = 'A press on a line marks the cells it changed in this pass';
         this.toStep.addEventListener('click', () => this.goToCell());
@@ -25,7 +26,7 @@ export class ExplorePseudocode {
             const t = event.target;
             if (t instanceof HTMLInputElement && !['button', 'checkbox', 'radio', 'range'].includes(t.type)) return;
             if (t instanceof HTMLTextAreaElement || t instanceof HTMLSelectElement || (t instanceof HTMLElement && t.isContentEditable)) return;
-            if (document.getElementById('explore')?.hidden) return;
+            if (pageElement('explore').hidden) return;
             if (this.goToCell()) event.preventDefault();
         });
     }

@@ -11,6 +11,7 @@ import { timelineKey } from './timeline_keys';
 import { cursorKey, keepOnGrid, moveCursor, type Cell } from './cell_cursor';
 import type { Views } from './link_views';
 import { ExplorePseudocode } from './explore_pseudocode';
+import { pageElement as element, type PageId } from './page_elements';
 
 
 export interface LessonHooks {
@@ -19,10 +20,6 @@ export interface LessonHooks {
     canvas: HTMLCanvasElement;
     message: HTMLElement;
     beforeMove(): void; // stops an animation
-}
-
-function element<T extends HTMLElement>(id: string): T {
-    return document.getElementById(id) as T;
 }
 
 function cells(row: HTMLTableRowElement, texts: (string | Node)[], tag: 'td' | 'th' = 'td'): void {
@@ -80,7 +77,7 @@ export class LessonPage {
             this.hooks.send(request);
         }, () => this.cursor);
         this.slider.addEventListener('input', () => this.move({ to: 'step', step: Number(this.slider.value) }));
-        const buttons: [string, TimelineMove][] = [
+        const buttons: [PageId, TimelineMove][] = [
             ['step-back', { to: 'back' }],
             ['step-forward', { to: 'forward' }],
             ['to-row-end', { to: 'span', span: Span.Row }],

@@ -8,6 +8,7 @@ import { BlankInput, gridFitsLink, readLink, tooBigForLink, writeLesson, type Le
 import { ExploreLink, routeOf } from './site/router';
 import { damagedText, readViews, writeViews, type ViewLimits, type Views } from './link_views';
 import type { CoreState } from './messages';
+import { pageElement } from './page_elements';
 
 export interface LinkHooks {
     ranges(): Ranges;
@@ -32,8 +33,8 @@ export class PageLink {
     private linkable: string | null = null; // why the state cannot go in a link, or null
 
     constructor(private hooks: LinkHooks) {
-        this.notice = document.getElementById('link-message')!;
-        this.copyStatus = document.getElementById('copy-status')!;
+        this.notice = pageElement('link-message');
+        this.copyStatus = pageElement('copy-status');
         window.addEventListener('hashchange', () => {
             if (location.hash === this.written || isSiteRoute(location.hash)) return;
             location.reload();

@@ -2,6 +2,7 @@
 // screen. Explore, the course and the guide load when they are first shown,
 // so home paints without them.
 import { routeOf, ExploreLink, type Route } from './router';
+import { checkPageElements, pageElement } from '../page_elements';
 
 const screens = ['home', 'learn', 'guide', 'sequence', 'worksheet', 'explore'] as const;
 type Screen = (typeof screens)[number];
@@ -14,8 +15,8 @@ function screenOf(route: Route): Screen {
 }
 
 function showScreen(screen: Screen): void {
-    for (const id of screens) document.getElementById(id)!.hidden = id !== screen;
-    for (const link of document.querySelectorAll<HTMLAnchorElement>('#site-header nav a')) {
+    for (const id of screens) pageElement(id).hidden = id !== screen;
+    for (const link of pageElement('site-header').querySelectorAll<HTMLAnchorElement>('nav a')) {
         if (link.dataset.screen === screen) link.setAttribute('aria-current', 'page');
         else link.removeAttribute('aria-current');
     }
@@ -25,7 +26,7 @@ function showScreen(screen: Screen): void {
 // a new page's would.
 function focusHeading(screen: Screen): void {
     if (first) return;
-    const heading = document.querySelector<HTMLElement>(`#${screen} h1`);
+    const heading = pageElement(screen).querySelector<HTMLElement>('h1');
     if (!heading) return;
     heading.tabIndex = -1;
     heading.focus({ preventScroll: true });
@@ -52,22 +53,22 @@ async function show(route: Route): Promise<void> {
         case 'guide': {
             document.title = 'Guide · Dervanel';
             const guide = await import('./guide');
-            if (ticket === shown) guide.showGuide(document.getElementById('guide')!);
+            if (ticket === shown) guide.showGuide(pageElement('guide'));
             break;
         }
         case 'lesson':
             document.title = 'Lesson · Dervanel';
-            await (await import('../sequence/lesson_screen')).showLesson(document.getElementById('sequence')!, route.sequence);
+            await (await import('../sequence/lesson_screen')).showLesson(pageElement('sequence'), route.sequence);
             break;
         case 'worksheet':
             document.title = 'Print a worksheet · Dervanel';
-            await (await import('../worksheet/worksheet_screen')).showWorksheet(document.getElementById('worksheet')!);
+            await (await import('../worksheet/worksheet_screen')).showWorksheet(pageElement('worksheet'));
             break;
         case 'learn':
         case 'chapter': {
             const learn = await import('../course/learn');
             if (ticket !== shown) return;
-            const container = document.getElementById('learn')!;
+            const container = pageElement('learn');
             if (route.screen === 'learn') learn.showChapterList(container);
             else await learn.showChapter(container, route.chapter, route.seed);
             break;
@@ -84,7 +85,8 @@ document.querySelectorAll<HTMLAnchorElement>(`a[href="${ExploreLink}"]`).forEach
 // Explore: on another screen a key stops at the body, after the screen's own
 // controls have had it.
 document.body.addEventListener('keydown', (event) => {
-    if (document.getElementById('explore')!.hidden) event.stopPropagation();
+    if (pageElement('explore').hidden) event.stopPropagation();
 });
 window.addEventListener('hashchange', () => void show(routeOf(location.hash)));
+checkPageElements();
 void show(routeOf(location.hash));
