@@ -240,6 +240,13 @@ int dervanel_cell_under(int x, int y, int viewWidth, int viewHeight, int compone
     return component ? cell.y : cell.x;
 }
 
+int dervanel_cell_edge(int cell, int cells, int pixels)
+{
+    if (cells < 1 || pixels < 1 || cell < 0 || cell > cells)
+        return -1;
+    return FirstPixelOfCell(cell, cells, pixels);
+}
+
 const int* dervanel_candidates(void)
 {
     if (theDemo.demoMode == CompleteTransform)

@@ -10,6 +10,12 @@ export type Verdict = 'better' | 'tie' | 'worse';
 export type ChangeKind = 'seeding' | 'scan' | 'roots' | 'border';
 export type Vector = [number, number];
 
+/** Where each column (and row) of the grid starts in the view, in pixels, with the axis's end last. */
+export interface CellEdges {
+    columns: Int32Array;
+    rows: Int32Array;
+}
+
 export interface Candidate {
     x: number;
     y: number;
@@ -109,6 +115,8 @@ export declare class Lessons {
     run(span: SpanId): boolean;
     breakAt(kind: BreakKindId, x?: number, y?: number): boolean;
     cellUnder(x: number, y: number, viewWidth: number, viewHeight: number): [number, number];
+    /** Where each column and row of the grid starts in a view of these pixels, each axis's end last. */
+    cellEdges(gridWidth: number, gridHeight: number, viewWidth: number, viewHeight: number): CellEdges;
     quantity(form: number, a: number, b?: number): string;
     holdsSquared(stage: number): boolean;
     valueText(value: number, stage: number, long: boolean): string;

@@ -44,6 +44,18 @@ export class Lessons {
         return [0, 1].map((component) => this.c.dervanel_cell_under(x, y, viewWidth, viewHeight, component));
     }
 
+    // Where each column and row starts in the view, each axis's end last; kept
+    // while the grid and the view keep their sizes.
+    cellEdges(gridWidth, gridHeight, viewWidth, viewHeight) {
+        const shape = `${gridWidth} ${gridHeight} ${viewWidth} ${viewHeight}`;
+        if (this.edgesShape !== shape) {
+            const axis = (cells, pixels) => Int32Array.from({ length: cells + 1 }, (_, k) => this.c.dervanel_cell_edge(k, cells, pixels));
+            this.edges = { columns: axis(gridWidth, viewWidth), rows: axis(gridHeight, viewHeight) };
+            this.edgesShape = shape;
+        }
+        return this.edges;
+    }
+
     // A number in words, in its unit (lesson_api.h's forms).
     quantity(form, a, b = 0) { return this.core.text(this.c.dervanel_quantity_text(form, a, b)); }
     holdsSquared(stage) { return this.c.dervanel_value_unit(stage) === 2; }

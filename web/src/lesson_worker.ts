@@ -2,7 +2,7 @@
 // first needs it and closed whenever the grid, the settings or the reset
 // change the demo another way; the cell inspected; the change to predict.
 import { Field, type Core } from './dervanel_core.js';
-import { BreakKind, Lessons, type Candidates } from './lesson_core.js';
+import { BreakKind, Lessons, type Candidates, type CellEdges } from './lesson_core.js';
 import { Course } from './course_core.js';
 import type { LessonRequest, LessonView, TimelineMove } from './lesson_messages';
 
@@ -31,6 +31,12 @@ export class LessonWorker {
 
     get open(): boolean {
         return this.lessons.isOpen;
+    }
+
+    // Where the grid's columns and rows start in the view, for frames over its cells.
+    cellEdges(): CellEdges {
+        const view = this.view();
+        return this.lessons.cellEdges(this.core.get(Field.GridWidth), this.core.get(Field.GridHeight), view.width, view.height);
     }
 
     // `count` steps forward along the open timeline; the step count reached.

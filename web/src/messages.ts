@@ -3,6 +3,7 @@ import type { DemoPhaseId, FieldId } from './dervanel_core.js';
 import type { ControllerTable } from './controller';
 import type { ErrorAnswer, ErrorRequest } from './error_messages';
 import type { LessonRequest, LessonView } from './lesson_messages';
+import type { CellEdges } from './lesson_core.js';
 
 export type Request =
     | { op: 'start'; box: number }
@@ -59,6 +60,7 @@ export interface CoreState {
 export interface Answer {
     state: CoreState;
     frame: { rgba: Uint8ClampedArray<ArrayBuffer>; width: number; height: number } | null;
+    cells: CellEdges; // where the grid's columns and rows start in the view (the core's)
     finished: boolean; // this paint has just finished the demo
     painted: boolean; // a stroke changed the grid
     refused: string | null; // why a picture or grid was not taken

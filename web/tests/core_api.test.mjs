@@ -549,6 +549,7 @@ function refused(op, n) {
         case 'paint': return c.dervanel_paint(n[0], n[1], n[2], n[3], 1) === 0;
         case 'cellunder':
             return c.dervanel_cell_under(n[0], n[1], n[2], n[3], 0) === -1 && c.dervanel_cell_under(n[0], n[1], n[2], n[3], 1) === -1;
+        case 'celledge': return c.dervanel_cell_edge(n[0], n[1], n[2]) === -1;
         case 'buffer': return c.dervanel_buffer(n[0]) === 0;
         default: throw new Error(`unknown request "${op}"`);
     }
