@@ -404,6 +404,30 @@ test('drawing on a figure changes its grid as the core paints it and starts the 
     await page.close();
 });
 
+test('drawing from the keyboard paints the cell under the cursor, as a press in the middle of its pixels does', async () => {
+    const page = await open('#learn/2');
+    await figureReady(page);
+    await page.getByRole('button', { name: 'Draw' }).click();
+    const view = page.locator('.course-figure canvas.view');
+    const side = await view.evaluate((c) => c.width);
+    await view.focus();
+    // The first arrow puts the cursor on the middle cell, (7, 7); then on to (2, 2).
+    for (const key of ['ArrowUp', ...Array(5).fill('ArrowLeft'), ...Array(5).fill('ArrowUp')]) await page.keyboard.press(key);
+    await page.keyboard.press('Enter');
+    await figureReady(page);
+    assert.equal(await position(page), 0, 'the figure starts again');
+    startupTimeline(CityBlock);
+    course.close();
+    const edges = lessons.cellEdges(15, 15, side, side);
+    const middle = (axis, k) => (axis[k] + axis[k + 1] - 1) >> 1;
+    assert.equal(core.paint(middle(edges.columns, 2), middle(edges.rows, 2), side, side, true), true);
+    assert.equal(core.cellGrey(2, 2), core.get(Field.GreyMax));
+    core.finishPaint();
+    const shown = await view.evaluate((c) => Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data));
+    assert.ok(Buffer.from(shown).equals(Buffer.from(core.render(side, side))), 'the figure is the core\'s picture of the grid drawn');
+    await page.close();
+});
+
 test('chapter 1 shows the distances\' colour key under its figure, the core\'s ramp with its words; chapter 2 none', async () => {
     const page = await open('#learn/1');
     await figureReady(page);

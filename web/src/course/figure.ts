@@ -182,17 +182,13 @@ export class Figure {
                 this.drawMarks();
                 this.sentence.textContent = `Cell (${this.cursor[0]}, ${this.cursor[1]}). Enter ${this.drawing ? 'draws it' : 'goes to the step that last set it'}.`;
             } else if (event.key === 'Enter' && this.cursor) {
-                if (this.drawing) this.send({ op: 'paint', ...this.centre(this.cursor), set: true });
-                else this.send({ op: 'cell', cell: { x: this.cursor[0], y: this.cursor[1] } });
+                if (!this.drawing) this.send({ op: 'cell', cell: { x: this.cursor[0], y: this.cursor[1] } });
+                else if (this.cells) this.send({ op: 'paint', ...cellCentre(this.cells, ...this.cursor), set: true });
             } else if (event.key === 'PageDown') this.go(this.at() + 1);
             else if (event.key === 'PageUp') this.go(this.at() - 1);
             else return;
             event.preventDefault();
         });
-    }
-
-    private centre([x, y]: [number, number]): { x: number; y: number } {
-        return cellCentre(this.cells!, x, y);
     }
 
     private drawMarks(): void {
