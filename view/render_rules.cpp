@@ -175,6 +175,13 @@ CellPosition CellUnderPointer(int px, int py, const DemoState& state)
     return {along(px, state.gridWidth, state.canvasWidth), along(py, state.gridHeight, state.canvasHeight)};
 }
 
+int FirstPixelOfCell(int cell, int cells, int pixels)
+{
+    // The least pixel p with p * cells / pixels >= cell, in 64 bits.
+    const long long scaled = static_cast<long long>(cell) * pixels;
+    return static_cast<int>((scaled + cells - 1) / cells);
+}
+
 bool IsEditableCell(CellPosition cell, const DemoState& state)
 {
     return cell.x > 0 && cell.x < state.gridWidth - 1 && cell.y > 0 && cell.y < state.gridHeight - 1;

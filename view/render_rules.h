@@ -67,6 +67,12 @@ struct CellPosition
 };
 CellPosition CellUnderPointer(int px, int py, const DemoState& state);
 
+// The first pixel of cell `cell` along an axis of `cells` cells drawn over
+// `pixels` pixels: the pixels CellUnderPointer finds in the cell run from
+// here to the next cell's first, and cell `cells` gives the axis's end. For
+// cells 0 to `cells` of an axis with at least one cell and one pixel.
+int FirstPixelOfCell(int cell, int cells, int pixels);
+
 // True when a cell may be painted with the mouse: not in the outermost ring
 // and inside the grid.
 bool IsEditableCell(CellPosition cell, const DemoState& state);

@@ -201,6 +201,8 @@ bool Refused(const Request& r)
     if (r.op == "cellunder")
         return needs(4) && dervanel_cell_under(n[0], n[1], n[2], n[3], 0) == -1 &&
                dervanel_cell_under(n[0], n[1], n[2], n[3], 1) == -1;
+    if (r.op == "celledge")
+        return needs(3) && dervanel_cell_edge(n[0], n[1], n[2]) == -1;
     if (r.op == "buffer")
         return needs(1) && dervanel_buffer(n[0]) == nullptr;
     if (r.op == "mended")
@@ -470,5 +472,53 @@ TEST(CoreApiStoryTest, EveryScanChangeAddsAStepOfTheCellsSign)
         EXPECT_GT(outside, 10);
     }
     dervanel_timeline_close();
+}
+
+// ---- cell geometry: the pointer's cell and the frame over a cell ----
+
+struct ViewCase
+{
+    int gridWidth, gridHeight, viewWidth, viewHeight;
+};
+
+// Every pixel of the view lies in the frame the core gives the cell the
+// pointer finds there, and the frames cover each axis end to end: a frame
+// drawn over a cell is what a press in it picks.
+TEST(CoreApiCellGeometryTest, EachPixelLiesInTheFrameOfTheCellThePointerFinds)
+{
+    const ViewCase cases[] = {
+        {15, 15, 600, 600},  // the start-up grid
+        {32, 32, 719, 719},  // cells of no whole number of pixels
+        {30, 12, 600, 240},  // a long grid, its cells square
+        {400, 400, 600, 600}, // more than one cell to a pixel here and there
+        {4096, 3, 16, 600},  // many cells to a pixel: most cells have none
+        {3, 3, 16, 16},      // the smallest grid in the smallest view
+    };
+    for (const ViewCase& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.gridWidth) + " x " + std::to_string(c.gridHeight) + " cells over " +
+                     std::to_string(c.viewWidth) + " x " + std::to_string(c.viewHeight) + " pixels");
+        const std::vector<int> levels(static_cast<size_t>(c.gridWidth) * c.gridHeight, 0);
+        ASSERT_EQ(dervanel_load_grey(levels.data(), c.gridWidth, c.gridHeight, 1), 1);
+        const struct
+        {
+            int cells, pixels, component;
+        } axes[] = {{c.gridWidth, c.viewWidth, 0}, {c.gridHeight, c.viewHeight, 1}};
+        for (const auto& axis : axes)
+        {
+            EXPECT_EQ(dervanel_cell_edge(0, axis.cells, axis.pixels), 0);
+            EXPECT_EQ(dervanel_cell_edge(axis.cells, axis.cells, axis.pixels), axis.pixels);
+            for (int p = 0; p < axis.pixels; ++p)
+            {
+                const int x = axis.component ? 0 : p, y = axis.component ? p : 0;
+                const int cell = dervanel_cell_under(x, y, c.viewWidth, c.viewHeight, axis.component);
+                ASSERT_GE(cell, 0) << "pixel " << p;
+                ASSERT_LT(cell, axis.cells) << "pixel " << p;
+                EXPECT_LE(dervanel_cell_edge(cell, axis.cells, axis.pixels), p) << "pixel " << p;
+                EXPECT_GT(dervanel_cell_edge(cell + 1, axis.cells, axis.pixels), p) << "pixel " << p;
+            }
+        }
+    }
+    dervanel_start();
 }
 } // namespace

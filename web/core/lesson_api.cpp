@@ -30,16 +30,16 @@ std::unique_ptr<CellStory> story;
 std::vector<int> record;
 std::string text;
 // The timeline's steps by pseudocode line, recorded when first asked for.
-std::optional<StepRecords> steps;
-std::vector<int> cells;
+std::optional<StepRecords> stepRecords;
+std::vector<int> lineCells;
 
 bool Open() { return timeline != nullptr; }
 
 const StepRecords& Steps()
 {
-    if (!steps)
-        steps = RecordSteps(*timeline);
-    return *steps;
+    if (!stepRecords)
+        stepRecords = RecordSteps(*timeline);
+    return *stepRecords;
 }
 
 // The step as a candidate applied it: taken from a cell at or below zero.
@@ -164,7 +164,7 @@ void dervanel_timeline_close(void)
 {
     timeline.reset();
     story.reset();
-    steps.reset();
+    stepRecords.reset();
 }
 
 int dervanel_timeline_step_line(int step)
@@ -181,15 +181,15 @@ int dervanel_timeline_step_line(int step)
 
 const int* dervanel_timeline_line_cells(int line)
 {
-    cells = {0};
+    lineCells = {0};
     if (Open())
     {
         const StepRecords& r = Steps();
         for (int cell : CellsChangedByLine(r, line, timeline->Position()))
-            cells.insert(cells.end(), {cell % r.width, cell / r.width});
+            lineCells.insert(lineCells.end(), {cell % r.width, cell / r.width});
     }
-    cells[0] = static_cast<int>(cells.size() / 2);
-    return cells.data();
+    lineCells[0] = static_cast<int>(lineCells.size() / 2);
+    return lineCells.data();
 }
 
 int dervanel_timeline_cell_last_step(int x, int y)
@@ -239,6 +239,13 @@ int dervanel_cell_under(int x, int y, int viewWidth, int viewHeight, int compone
     theDemo.canvasHeight = viewHeight;
     const CellPosition cell = CellUnderPointer(x, y, theDemo);
     return component ? cell.y : cell.x;
+}
+
+int dervanel_cell_edge(int cell, int cells, int pixels)
+{
+    if (cells < 1 || pixels < 1 || cell < 0 || cell > cells)
+        return -1;
+    return FirstPixelOfCell(cell, cells, pixels);
 }
 
 const int* dervanel_candidates(void)

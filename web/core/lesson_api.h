@@ -39,6 +39,12 @@ int dervanel_timeline_break(int kind, int x, int y);
 // The cell under pixel (x, y) of a view of viewWidth x viewHeight pixels, as
 // the pointer finds it: component 0 gives the column, 1 the row.
 int dervanel_cell_under(int x, int y, int viewWidth, int viewHeight, int component);
+// Where cell `cell` starts along an axis of `cells` cells drawn over `pixels`
+// pixels of the view: the pixels dervanel_cell_under finds in the cell run
+// from here to the next cell's start, and `cells` itself gives the axis's end,
+// so a frame over a cell covers what the pointer finds there. -1 for an axis
+// of no cell or no pixel, or a cell beyond it.
+int dervanel_cell_edge(int cell, int cells, int pixels);
 
 // The candidates of the step the demo makes next, as ints (valid until the
 // next call):

@@ -31,6 +31,12 @@ export type Verdict = 'better' | 'tie' | 'worse';
 export type ChangeKind = 'seeding' | 'scan' | 'roots' | 'border';
 export type Vector = [number, number];
 
+/** Where each column (and row) of the grid starts in the view, in pixels, with the axis's end last. */
+export interface CellEdges {
+    columns: Int32Array;
+    rows: Int32Array;
+}
+
 export interface Candidate {
     x: number;
     y: number;
@@ -115,6 +121,8 @@ export interface NextChange {
 }
 
 export interface LessonsByHand {
+    /** Where each column and row of the grid starts in a view of these pixels, each axis's end last. */
+    cellEdges(gridWidth: number, gridHeight: number, viewWidth: number, viewHeight: number): CellEdges;
     readonly isOpen: boolean;
     holdsSquared(stage: number): boolean;
     valueText(value: number, stage: number, long: boolean): string;

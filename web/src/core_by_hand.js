@@ -52,6 +52,17 @@ export const byHand = {
     },
 
     Lessons: {
+        // Where each column and row starts in the view, each axis's end last; kept
+        // while the grid and the view keep their sizes.
+        cellEdges(gridWidth, gridHeight, viewWidth, viewHeight) {
+            const shape = `${gridWidth} ${gridHeight} ${viewWidth} ${viewHeight}`;
+            if (this.edgesShape !== shape) {
+                const axis = (cells, pixels) => Int32Array.from({ length: cells + 1 }, (_, k) => this.cellEdge(k, cells, pixels));
+                this.edges = { columns: axis(gridWidth, viewWidth), rows: axis(gridHeight, viewHeight) };
+                this.edgesShape = shape;
+            }
+            return this.edges;
+        },
         get isOpen() {
             return this.end() >= 0;
         },

@@ -2,6 +2,7 @@
 // edge named, and the units the cells' numbers are in. Explore's is in the
 // page; a course figure makes its own with makeKeyElements.
 import { KeyWidth } from './messages';
+import { pageElement as element } from './page_elements';
 
 export interface KeyElements {
     box: HTMLElement;
@@ -10,10 +11,6 @@ export interface KeyElements {
     zero: HTMLElement;
     high: HTMLElement;
     units: HTMLElement | null; // none under a course figure: its text says the units
-}
-
-function element<T extends HTMLElement>(id: string): T {
-    return document.getElementById(id) as T;
 }
 
 function exploreKey(): KeyElements {

@@ -8,6 +8,8 @@ import type { Answer } from './messages';
 import { figureRows, pixels, signedTenths } from './error_text';
 import type { Views } from './link_views';
 import { t } from './i18n/language';
+import { pageElement as element, panelId } from './page_elements';
+import { cellBox, type CellEdges } from './cell_edges';
 
 const CompleteTransform = 0;
 
@@ -15,10 +17,6 @@ export interface PageHooks {
     send(request: ErrorRequest): void;
     // `byControl` false: not the field's own control, so the page says what changed.
     change(field: FieldId, value: number, byControl?: boolean): void;
-}
-
-function element<T extends HTMLElement>(id: string): T {
-    return document.getElementById(id) as T;
 }
 
 function put(canvas: HTMLCanvasElement, picture: Picture): void {
@@ -51,8 +49,7 @@ export class ErrorPage {
     private labEntries: LabEntry[] = [];
     private last: ErrorAnswer | null = null;
     private mainTransform = 0;
-    private gridWidth = 0;
-    private gridHeight = 0;
+    private cells: CellEdges | null = null; // the core's columns and rows over the view
     private shownKey = '';
     private pictures = new Map<HTMLCanvasElement, Picture>();
 
@@ -139,8 +136,7 @@ export class ErrorPage {
         if (e.notice) element('message').textContent = e.notice;
         this.last = e;
         this.mainTransform = answer.state.transform;
-        this.gridWidth = answer.state.gridWidth;
-        this.gridHeight = answer.state.gridHeight;
+        this.cells = answer.cells;
         this.layer.value = e.layer;
         element('view').setAttribute('aria-label', t(e.layer === 'error' ? 'explore.viewError' : 'explore.view'));
         this.showFigures(e.figures, e.ringFigures, e.ringWhy);
@@ -186,18 +182,17 @@ export class ErrorPage {
     // Frames the worst cell over the view and names it with its values.
     private goToWorst(): void {
         const worst = this.last?.worst;
-        if (!worst || this.last?.layer !== 'error') return;
+        if (!worst || this.last?.layer !== 'error' || !this.cells) return;
         const canvas = element<HTMLCanvasElement>('view');
         const box = canvas.getBoundingClientRect();
-        const cellsHeight = box.height * ((canvas.height - this.last.legendHeight) / canvas.height);
-        const side = Math.min(box.width / this.gridWidth, cellsHeight / this.gridHeight);
-        const left = (box.width - side * this.gridWidth) / 2;
-        const top = (cellsHeight - side * this.gridHeight) / 2;
+        // The cell's pixels of the view, in the page's pixels.
+        const b = cellBox(this.cells, worst.x, worst.y);
+        const across = box.width / canvas.width, down = box.height / canvas.height;
         Object.assign(this.worstMark.style, {
-            left: `${left + worst.x * side - 2}px`,
-            top: `${top + worst.y * side - 2}px`,
-            width: `${side + 4}px`,
-            height: `${side + 4}px`,
+            left: `${b.left * across - 2}px`,
+            top: `${b.top * down - 2}px`,
+            width: `${b.width * across + 4}px`,
+            height: `${b.height * down + 4}px`,
         });
         this.worstMark.hidden = false;
         this.worstText.textContent = this.worstName(worst);
@@ -234,7 +229,7 @@ export class ErrorPage {
     private makePanel(transform: number): HTMLElement {
         const figure = document.createElement('figure');
         const canvas = document.createElement('canvas');
-        canvas.id = `panel-${transform}`;
+        canvas.id = panelId(transform);
         canvas.setAttribute('aria-label', t('error.sideBySide', { transform: this.transforms[transform] }));
         // The view's own colour key under each panel: the same ramp, the same scale.
         const key = document.createElement('div');
@@ -264,7 +259,7 @@ export class ErrorPage {
             }
         }
         for (const panel of e.panels) {
-            const canvas = element<HTMLCanvasElement>(`panel-${panel.transform}`);
+            const canvas = element<HTMLCanvasElement>(panelId(panel.transform));
             if (panel.frame) this.drawLater(canvas, panel.frame);
             const key = canvas.nextElementSibling as HTMLElement;
             const scale = element('distance-key').dataset.scale ?? '';

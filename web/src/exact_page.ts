@@ -4,6 +4,7 @@
 // envelope as a figure), and the nearest-edge layer's toggle, key and counts.
 // The core computes every number; this shows them.
 import type { Answer, Request } from './messages';
+import { pageElement, type PageId } from './page_elements';
 import type { ExactAnswer, Variant } from './exact_messages';
 import type { ExactColumnWork, ExactRowWork, HalfPoint } from './generated/core.js';
 import { ExactNone } from './generated/core.js';
@@ -21,8 +22,8 @@ const ChoiceOf: Record<string, Variant> = { exact: 'exact', mended: 'mended' };
 const SvgNs = 'http://www.w3.org/2000/svg';
 const MostParabolasDrawn = 60;
 
-function element<T extends HTMLElement>(id: string): T {
-    return document.getElementById(id) as T;
+function element<T extends HTMLElement>(id: PageId): T {
+    return pageElement<T>(id);
 }
 
 // A half-pixel coordinate in pixels: "3", "3.5".

@@ -6,17 +6,18 @@
 import type { LessonRequest, PseudocodeView } from './lesson_messages';
 import { PseudocodeList } from './pseudocode_list';
 import { t } from './i18n/language';
+import { pageElement } from './page_elements';
 
 type Cell = { x: number; y: number };
 
 export class ExplorePseudocode {
     private list: PseudocodeList;
-    private toStep = document.getElementById('to-last-step') as HTMLButtonElement;
+    private toStep = pageElement<HTMLButtonElement>('to-last-step');
     private cell: Cell | null = null;
 
     constructor(private send: (request: LessonRequest) => void, private cellNow: () => Cell | null) {
         this.list = new PseudocodeList(t('explore.pseudocode'), (line) => send({ op: 'line', line }));
-        document.getElementById('pseudocode-lines')!.replaceWith(this.list.element);
+        pageElement('pseudocode-lines').replaceWith(this.list.element);
         this.list.element.id = 'pseudocode-lines';
         this.list.element.title = t('explore.pseudocodeTitle');
         this.toStep.addEventListener('click', () => this.goToCell());
@@ -26,7 +27,7 @@ export class ExplorePseudocode {
             const t = event.target;
             if (t instanceof HTMLInputElement && !['button', 'checkbox', 'radio', 'range'].includes(t.type)) return;
             if (t instanceof HTMLTextAreaElement || t instanceof HTMLSelectElement || (t instanceof HTMLElement && t.isContentEditable)) return;
-            if (document.getElementById('explore')?.hidden) return;
+            if (pageElement('explore').hidden) return;
             if (this.goToCell()) event.preventDefault();
         });
     }

@@ -11,6 +11,8 @@ import { cursorKey, keepOnGrid, moveCursor, type Cell } from './cell_cursor';
 import type { Views } from './link_views';
 import { ExplorePseudocode } from './explore_pseudocode';
 import { t } from './i18n/language';
+import { pageElement as element, type PageId } from './page_elements';
+import { cellBox } from './cell_edges';
 
 
 export interface LessonHooks {
@@ -19,10 +21,6 @@ export interface LessonHooks {
     canvas: HTMLCanvasElement;
     message: HTMLElement;
     beforeMove(): void; // stops an animation
-}
-
-function element<T extends HTMLElement>(id: string): T {
-    return document.getElementById(id) as T;
 }
 
 function cells(row: HTMLTableRowElement, texts: (string | Node)[], tag: 'td' | 'th' = 'td'): void {
@@ -39,18 +37,6 @@ function fillTable(table: HTMLTableElement, caption: string, head: string[], row
     cells(table.createTHead().insertRow(), head, 'th');
     const body = table.createTBody();
     for (const r of rows) cells(body.insertRow(), r);
-}
-
-// A frame over a cell of the view, in the view's pixels: the pixels the
-// pointer finds in that cell.
-function cellBox(x: number, y: number, grid: { w: number; h: number }, view: { w: number; h: number }) {
-    const left = Math.ceil((x * view.w) / grid.w);
-    const top = Math.ceil((y * view.h) / grid.h);
-    return {
-        left, top,
-        width: Math.ceil(((x + 1) * view.w) / grid.w) - left,
-        height: Math.ceil(((y + 1) * view.h) / grid.h) - top,
-    };
 }
 
 export class LessonPage {
@@ -80,7 +66,7 @@ export class LessonPage {
             this.hooks.send(request);
         }, () => this.cursor);
         this.slider.addEventListener('input', () => this.move({ to: 'step', step: Number(this.slider.value) }));
-        const buttons: [string, TimelineMove][] = [
+        const buttons: [PageId, TimelineMove][] = [
             ['step-back', { to: 'back' }],
             ['step-forward', { to: 'forward' }],
             ['to-row-end', { to: 'span', span: Span.Row }],
@@ -376,9 +362,8 @@ export class LessonPage {
         const g = o.getContext('2d')!;
         g.clearRect(0, 0, o.width, o.height);
         const grid = { w: answer.state.gridWidth, h: answer.state.gridHeight };
-        const view = this.frameSize;
         const frameCell = (x: number, y: number, colour: string, width: number, dash: number[] = []) => {
-            const b = cellBox(x, y, grid, view);
+            const b = cellBox(answer.cells, x, y);
             g.strokeStyle = colour;
             g.lineWidth = width;
             g.setLineDash(dash);
@@ -387,14 +372,14 @@ export class LessonPage {
         // The cells the pseudocode line pressed changed in this pass: the running line's colour.
         o.dataset.lineCells = lineCells.map(([x, y]) => `${x},${y}`).join(' ');
         for (const [x, y] of lineCells) {
-            const b = cellBox(x, y, grid, view);
+            const b = cellBox(answer.cells, x, y);
             g.fillStyle = '#fff3c488';
             g.fillRect(b.left, b.top, b.width, b.height);
             frameCell(x, y, '#b08900', 2);
         }
         // A corner mark on each cell whose value is not the length of its vector.
         for (const [x, y] of marked) {
-            const b = cellBox(x, y, grid, view);
+            const b = cellBox(answer.cells, x, y);
             const side = Math.max(4, Math.round(Math.min(b.width, b.height) / 3));
             g.beginPath();
             g.moveTo(b.left + b.width - side, b.top);

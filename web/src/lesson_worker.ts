@@ -1,7 +1,7 @@
 // The lessons' side of the core's worker: the timeline, recorded when a lesson
 // first needs it and closed whenever the grid, the settings or the reset
 // change the demo another way; the cell inspected; the change to predict.
-import { Field, type Core, BreakKind, Lessons, type Candidates, Course } from './generated/core.js';
+import { Field, type Core, BreakKind, Lessons, type Candidates, type CellEdges, Course } from './generated/core.js';
 import type { LessonRequest, LessonView, TimelineMove } from './lesson_messages';
 import { t } from './i18n/language';
 
@@ -30,6 +30,12 @@ export class LessonWorker {
 
     get open(): boolean {
         return this.lessons.isOpen;
+    }
+
+    // Where the grid's columns and rows start in the view, for frames over its cells.
+    cellEdges(): CellEdges {
+        const view = this.view();
+        return this.lessons.cellEdges(this.core.get(Field.GridWidth), this.core.get(Field.GridHeight), view.width, view.height);
     }
 
     // `count` steps forward along the open timeline; the step count reached.

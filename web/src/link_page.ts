@@ -9,6 +9,7 @@ import { ExploreLink, routeOf } from './site/router';
 import { damagedText, readViews, writeViews, type ViewLimits, type Views } from './link_views';
 import type { CoreState } from './messages';
 import { t } from './i18n/language';
+import { pageElement } from './page_elements';
 
 export interface LinkHooks {
     ranges(): Ranges;
@@ -33,8 +34,8 @@ export class PageLink {
     private linkable: string | null = null; // why the state cannot go in a link, or null
 
     constructor(private hooks: LinkHooks) {
-        this.notice = document.getElementById('link-message')!;
-        this.copyStatus = document.getElementById('copy-status')!;
+        this.notice = pageElement('link-message');
+        this.copyStatus = pageElement('copy-status');
         window.addEventListener('hashchange', () => {
             if (location.hash === this.written || isSiteRoute(location.hash)) return;
             location.reload();

@@ -20,14 +20,12 @@ import { ExactPage } from './exact_page';
 import { inputEntry, modeChangedBy, modeNote, sizeText, type GridSource } from './page_state';
 import { MaskPage } from './mask_page';
 import { pageLanguage, t } from './i18n/language';
+import { pageElement as element, type PageId } from './page_elements';
 import('./sequence/explore_buttons').then((m) => m.attachTeacherButtons());
 
 const CompleteTransform = 0;
 const ViewBox = 600; // the window's view at start-up, in pixels
 
-function element<T extends HTMLElement>(id: string): T {
-    return document.getElementById(id) as T;
-}
 const canvas = element<HTMLCanvasElement>('view');
 const controls = {
     transform: element<HTMLSelectElement>('transform'),
@@ -171,7 +169,7 @@ function showSlider(input: HTMLInputElement, low: number, high: number, value: n
 // The speed is the window's: milliseconds a step, so the page names the unit
 // and shows its slider fastest on the right.
 function showSliderValue(input: HTMLInputElement): void {
-    element(`${input.id}-value`).textContent = input === controls.speed ? t('explore.speedValue', { ms: input.value }) : input.value;
+    element(`${input.id}-value` as PageId).textContent = input === controls.speed ? t('explore.speedValue', { ms: input.value }) : input.value;
 }
 
 // The controls follow the core once no change is on its way, so a slider being

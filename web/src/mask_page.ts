@@ -4,6 +4,7 @@
 // beside a small figure of the mask's iso-distance polygon over the true unit
 // circle with its figures in words. The core computes; this draws.
 import type { Answer, Request } from './messages';
+import { pageElement } from './page_elements';
 import type { MaskAnswer } from './mask_messages';
 import type { MaskLimits, MaskPreset, Weights } from './generated/core.js';
 import { maskPart, readMask } from './mask_link';
@@ -97,7 +98,7 @@ export class MaskPage {
         useRow.append(use);
         this.group.append(figure, presetLabel, this.preset, weights, hint, useRow, sideRow, this.balanced, this.lengths);
         // Below the transform and the demo's controls, which stay in sight.
-        document.getElementById('demo-group')!.parentElement!.after(this.group);
+        pageElement('demo-group').parentElement!.after(this.group);
 
         this.preset.addEventListener('change', () => this.choosePreset());
         // The weights go together: one typed alone may not make a mask with the others yet.

@@ -6,6 +6,7 @@ import type { LessonRequest, LessonView } from './lesson_messages';
 import type { MaskAnswer, MaskRequest } from './mask_messages';
 import type { ExactAnswer, ExactRequest } from './exact_messages';
 import type { LanguageCode } from './i18n/language';
+import type { CellEdges } from './generated/core.js';
 
 export type Request =
     | { op: 'start'; box: number; language?: LanguageCode } // the page's language, for the core's texts
@@ -64,6 +65,7 @@ export interface CoreState {
 export interface Answer {
     state: CoreState;
     frame: { rgba: Uint8ClampedArray<ArrayBuffer>; width: number; height: number } | null;
+    cells: CellEdges; // where the grid's columns and rows start in the view (the core's)
     finished: boolean; // this paint has just finished the demo
     painted: boolean; // a stroke changed the grid
     refused: string | null; // why a picture or grid was not taken

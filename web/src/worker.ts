@@ -124,6 +124,7 @@ function answer(refused: string | null = null, painted = false): Answer {
         state: s,
         key,
         frame: extended.frame,
+        cells: lesson.cellEdges(),
         finished,
         painted,
         refused,

@@ -549,6 +549,7 @@ function refused(op, n) {
         case 'paint': return c.dervanel_paint(n[0], n[1], n[2], n[3], 1) === 0;
         case 'cellunder':
             return c.dervanel_cell_under(n[0], n[1], n[2], n[3], 0) === -1 && c.dervanel_cell_under(n[0], n[1], n[2], n[3], 1) === -1;
+        case 'celledge': return c.dervanel_cell_edge(n[0], n[1], n[2]) === -1;
         case 'buffer': return c.dervanel_buffer(n[0]) === 0;
         case 'mended': return c.dervanel_mended_set(n[0]) === 0 && c.dervanel_mended() === 0;
         default: throw new Error(`unknown request "${op}"`);
@@ -682,4 +683,24 @@ test('grey levels loaded with the picture threshold take the threshold "Load dat
     assert.equal(core.get(Field.Threshold), picture.fields.Threshold);
     assert.equal(core.loadGrey(levels, width, height, 3), true);
     assert.equal(core.get(Field.Threshold), 3, 'any other threshold is taken as it is');
+});
+
+// The WebAssembly core's cell geometry as the native core's: every pixel of a
+// view lies in the frame the edges give the cell the pointer finds there.
+test('each pixel lies in the frame of the cell the pointer finds, in the edges the page reads', () => {
+    const cases = [[15, 15, 600, 600], [32, 32, 719, 719], [30, 12, 600, 240], [4096, 3, 16, 600], [3, 3, 16, 16]];
+    for (const [gridWidth, gridHeight, viewWidth, viewHeight] of cases) {
+        const name = `${gridWidth} x ${gridHeight} over ${viewWidth} x ${viewHeight}`;
+        assert.equal(core.loadGrey(new Array(gridWidth * gridHeight).fill(0), gridWidth, gridHeight, 1), true, name);
+        const edges = lessons.cellEdges(gridWidth, gridHeight, viewWidth, viewHeight);
+        for (const [axis, pixels, component] of [[edges.columns, viewWidth, 0], [edges.rows, viewHeight, 1]]) {
+            assert.equal(axis[0], 0, name);
+            assert.equal(axis.at(-1), pixels, name);
+            for (let p = 0; p < pixels; ++p) {
+                const cell = lessons.cellUnder(component ? 0 : p, component ? p : 0, viewWidth, viewHeight)[component];
+                assert.ok(axis[cell] <= p && p < axis[cell + 1], `${name}: pixel ${p} in cell ${cell}`);
+            }
+        }
+    }
+    core.start();
 });

@@ -176,6 +176,43 @@ test('stepping moves the highlighted line; a line marks its cells; a press on a 
     await page.close();
 });
 
+test("a line's marks over the figure fill the cells the core changed, each over the pixels a press finds in it", async () => {
+    startupTimeline(CityBlock);
+    const page = await open('#learn/2');
+    await figureReady(page);
+    // Far enough into the forward scan for its line to have changed cells.
+    const step = 60;
+    await page.locator('.course-figure input[type=range]').fill(String(step));
+    await figureReady(page);
+    assert.equal(await position(page), step);
+    course.go(step);
+    const scanLine = course.lineOfStep(step);
+    const marked = course.lineCells(scanLine);
+    assert.ok(marked.length > 1);
+    await page.locator(`.pseudocode button[data-line="${scanLine}"]`).click();
+    await figureReady(page);
+    const view = await page.evaluate(() => {
+        const v = document.querySelector('.course-figure canvas.view');
+        return { width: v.width, height: v.height };
+    });
+    const edges = lessons.cellEdges(15, 15, view.width, view.height);
+    // Each cell's first and last pixel, and the middle of a cell not marked.
+    const isMarked = new Set(marked.map(([x, y]) => `${x},${y}`));
+    const probes = marked.flatMap(([x, y]) => [
+        { x: edges.columns[x], y: edges.rows[y], marked: true },
+        { x: edges.columns[x + 1] - 1, y: edges.rows[y + 1] - 1, marked: true },
+    ]);
+    const [ux, uy] = [7, 12];
+    assert.ok(!isMarked.has(`${ux},${uy}`));
+    probes.push({ x: (edges.columns[ux] + edges.columns[ux + 1]) >> 1, y: (edges.rows[uy] + edges.rows[uy + 1]) >> 1, marked: false });
+    const alphas = await page.evaluate((points) => {
+        const g = document.querySelector('.course-figure canvas.marks').getContext('2d');
+        return points.map((p) => g.getImageData(p.x, p.y, 1, 1).data[3]);
+    }, probes);
+    probes.forEach((p, i) => assert.equal(alphas[i] > 0, p.marked, `pixel ${p.x},${p.y}`));
+    await page.close();
+});
+
 // The answer to exercise `index` of chapter `chapter` with `seed`, worked out
 // by the core's lessons API on the grid the course's API made.
 function expectedAnswer(kind, transform, seed, size) {
@@ -364,6 +401,30 @@ test('drawing on a figure changes its grid as the core paints it and starts the 
         Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data));
     core.finishPaint();
     assert.deepEqual(Buffer.from(shown).equals(Buffer.from(core.render(side, side))), true, 'the figure is the core\'s picture of the drawn grid');
+    await page.close();
+});
+
+test('drawing from the keyboard paints the cell under the cursor, as a press in the middle of its pixels does', async () => {
+    const page = await open('#learn/2');
+    await figureReady(page);
+    await page.getByRole('button', { name: 'Draw' }).click();
+    const view = page.locator('.course-figure canvas.view');
+    const side = await view.evaluate((c) => c.width);
+    await view.focus();
+    // The first arrow puts the cursor on the middle cell, (7, 7); then on to (2, 2).
+    for (const key of ['ArrowUp', ...Array(5).fill('ArrowLeft'), ...Array(5).fill('ArrowUp')]) await page.keyboard.press(key);
+    await page.keyboard.press('Enter');
+    await figureReady(page);
+    assert.equal(await position(page), 0, 'the figure starts again');
+    startupTimeline(CityBlock);
+    course.close();
+    const edges = lessons.cellEdges(15, 15, side, side);
+    const middle = (axis, k) => (axis[k] + axis[k + 1] - 1) >> 1;
+    assert.equal(core.paint(middle(edges.columns, 2), middle(edges.rows, 2), side, side, true), true);
+    assert.equal(core.cellGrey(2, 2), core.get(Field.GreyMax));
+    core.finishPaint();
+    const shown = await view.evaluate((c) => Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data));
+    assert.ok(Buffer.from(shown).equals(Buffer.from(core.render(side, side))), 'the figure is the core\'s picture of the grid drawn');
     await page.close();
 });
 

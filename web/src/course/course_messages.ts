@@ -2,6 +2,7 @@
 // carries.
 import type { ExerciseKindId } from '../generated/core.js';
 import type { Preset } from './presets';
+import type { CellEdges } from '../generated/core.js';
 
 export interface NumberAsk {
     kind: 'value' | 'vector' | 'length' | 'sum' | 'steps' | 'claim' | 'exact';
@@ -52,6 +53,7 @@ export interface FigureState {
 export interface CourseAnswer {
     frame: Frame | null;
     legendHeight: number; // rows of the frame below the cells (the error layer's key)
+    cells?: CellEdges; // where the grid's columns and rows start in the view (the core's), with a frame
     figure: FigureState | null;
     lines?: string[]; // the transform's pseudocode, with a figure opened
     key?: DistanceKeyParts; // the distances' colour key, with a figure opened

@@ -46,16 +46,17 @@ function setUp(p: Preset): void {
     course.go(p.steps === 'end' ? end : p.steps < 0 ? end + p.steps : p.steps);
 }
 
-function render(): { frame: CourseAnswer['frame']; legendHeight: number } {
+function render(): Pick<CourseAnswer, 'frame' | 'legendHeight' | 'cells'> {
+    const cells = lessons.cellEdges(core.get(Field.GridWidth), core.get(Field.GridHeight), view.width, view.height);
     const atEnd = course.end() >= 0 && course.position() === course.end();
     if (preset?.layer === 'error' && atEnd && errors.measure() === Measured.Done) {
         const legend = errors.legendHeight();
         const rgba = errors.render(view.width, view.height);
-        if (rgba) return { frame: { rgba, width: view.width, height: view.height + legend }, legendHeight: legend };
+        if (rgba) return { frame: { rgba, width: view.width, height: view.height + legend }, legendHeight: legend, cells };
     }
     core.finishPaint();
     const rgba = core.render(view.width, view.height);
-    return { frame: rgba ? { rgba, width: view.width, height: view.height } : null, legendHeight: 0 };
+    return { frame: rgba ? { rgba, width: view.width, height: view.height } : null, legendHeight: 0, cells };
 }
 
 function answer(extra: Partial<CourseAnswer> = {}): CourseAnswer {

@@ -10,6 +10,7 @@ import { chapterLink } from '../site/router';
 
 import { shownSide } from './view_size';
 import { t } from '../i18n/language';
+import { cellBox, type CellEdges } from '../cell_edges';
 
 let exercises = 0;
 
@@ -107,7 +108,7 @@ export class ExerciseView {
         }
         if (answer.exercise) {
             this.showQuestion(answer.exercise);
-            this.markCell(answer.exercise);
+            this.markCell(answer.exercise, answer.cells);
         }
         if (answer.verdict) {
             markAnswer(this.chapter, answer.verdict.right);
@@ -126,18 +127,17 @@ export class ExerciseView {
     }
 
     // Frames the cell asked about over the core's picture of the grid.
-    private markCell(q: NonNullable<CourseAnswer['exercise']>): void {
+    private markCell(q: NonNullable<CourseAnswer['exercise']>, cells: CellEdges | undefined): void {
         this.marks.width = this.canvas.width;
         this.marks.height = this.canvas.height;
-        const side = Math.min(this.canvas.width / q.gridWidth, this.canvas.height / q.gridHeight);
-        const left = (this.canvas.width - side * q.gridWidth) / 2;
-        const top = (this.canvas.height - side * q.gridHeight) / 2;
         const context = this.marks.getContext('2d')!;
         context.lineWidth = 3;
         context.strokeStyle = '#1f5fbf';
         context.setLineDash([5, 3]);
-        if (!/next to change/.test(q.question))
-            context.strokeRect(left + q.x * side + 1.5, top + q.y * side + 1.5, side - 3, side - 3);
+        if (!/next to change/.test(q.question) && cells) {
+            const b = cellBox(cells, q.x, q.y);
+            context.strokeRect(b.left + 1.5, b.top + 1.5, b.width - 3, b.height - 3);
+        }
     }
 
     private showQuestion(q: NonNullable<CourseAnswer['exercise']>): void {

@@ -12,6 +12,7 @@ import { PseudocodeList } from '../pseudocode_list';
 
 import { shownSide } from './view_size';
 import { t } from '../i18n/language';
+import { cellBox, cellCentre, type CellEdges } from '../cell_edges';
 
 let figures = 0;
 
@@ -38,7 +39,7 @@ export class Figure {
     private code: PseudocodeList;
     private drawButton: HTMLButtonElement;
     private state: FigureState | null = null;
-    private legendHeight = 0;
+    private cells: CellEdges | null = null; // the core's columns and rows over the view
     private marked: [number, number][] = [];
     private cursor: [number, number] | null = null;
     private drawing = false;
@@ -181,8 +182,8 @@ export class Figure {
                 this.drawMarks();
                 this.sentence.textContent = t(this.drawing ? 'figure.cursorDraws' : 'figure.cursorGoes', { x: this.cursor[0], y: this.cursor[1] });
             } else if (event.key === 'Enter' && this.cursor) {
-                if (this.drawing) this.send({ op: 'paint', ...this.centre(this.cursor), set: true });
-                else this.send({ op: 'cell', cell: { x: this.cursor[0], y: this.cursor[1] } });
+                if (!this.drawing) this.send({ op: 'cell', cell: { x: this.cursor[0], y: this.cursor[1] } });
+                else if (this.cells) this.send({ op: 'paint', ...cellCentre(this.cells, ...this.cursor), set: true });
             } else if (event.key === 'PageDown') this.go(this.at() + 1);
             else if (event.key === 'PageUp') this.go(this.at() - 1);
             else return;
@@ -190,35 +191,24 @@ export class Figure {
         });
     }
 
-    // The cells' square on the view: the core keeps cells square and centred.
-    private geometry(): { side: number; left: number; top: number } {
-        const s = this.state!;
-        const cellsHeight = this.view.height - this.legendHeight;
-        const side = Math.min(this.view.width / s.gridWidth, cellsHeight / s.gridHeight);
-        return { side, left: (this.view.width - side * s.gridWidth) / 2, top: (cellsHeight - side * s.gridHeight) / 2 };
-    }
-
-    private centre([x, y]: [number, number]): { x: number; y: number } {
-        const g = this.geometry();
-        return { x: Math.floor(g.left + (x + 0.5) * g.side), y: Math.floor(g.top + (y + 0.5) * g.side) };
-    }
-
     private drawMarks(): void {
         this.marks.width = this.view.width;
         this.marks.height = this.view.height;
         const context = this.marks.getContext('2d')!;
-        if (!this.state) return;
-        const g = this.geometry();
+        if (!this.state || !this.cells) return;
+        const cells = this.cells;
         context.lineWidth = 3;
         context.strokeStyle = '#b08900';
         context.fillStyle = '#fff3c466';
         for (const [x, y] of this.marked) {
-            context.fillRect(g.left + x * g.side, g.top + y * g.side, g.side, g.side);
-            context.strokeRect(g.left + x * g.side + 1.5, g.top + y * g.side + 1.5, g.side - 3, g.side - 3);
+            const b = cellBox(cells, x, y);
+            context.fillRect(b.left, b.top, b.width, b.height);
+            context.strokeRect(b.left + 1.5, b.top + 1.5, b.width - 3, b.height - 3);
         }
         if (this.cursor && document.activeElement === this.view) {
+            const b = cellBox(cells, this.cursor[0], this.cursor[1]);
             context.strokeStyle = '#1f5fbf';
-            context.strokeRect(g.left + this.cursor[0] * g.side + 1.5, g.top + this.cursor[1] * g.side + 1.5, g.side - 3, g.side - 3);
+            context.strokeRect(b.left + 1.5, b.top + 1.5, b.width - 3, b.height - 3);
         }
     }
 
@@ -245,7 +235,7 @@ export class Figure {
         if (answer.key) this.showKey(answer.key);
         if (answer.numbers) this.waitingNumbers.shift()?.(answer.numbers);
         if (answer.frame) {
-            this.legendHeight = answer.legendHeight;
+            this.cells = answer.cells ?? null;
             if (this.view.width !== answer.frame.width || this.view.height !== answer.frame.height) {
                 this.view.width = answer.frame.width;
                 this.view.height = answer.frame.height;

@@ -5,10 +5,11 @@ import { appendEntry } from './draft';
 import { exploreLesson, rememberForWorksheet } from './explore_state';
 import { teacherCore, LabelList } from './teacher';
 import { t } from '../i18n/language';
+import { pageElement } from '../page_elements';
 
 // A line beside the buttons, with a link to the lesson screen after an entry is added.
 function note(text: string, toLesson = false): void {
-    const out = document.getElementById('teacher-note');
+    const out = pageElement('teacher-note');
     if (!out) return;
     out.textContent = text;
     if (toLesson) {
@@ -38,6 +39,6 @@ async function printWorksheet(): Promise<void> {
 }
 
 export function attachTeacherButtons(): void {
-    document.getElementById('add-state')?.addEventListener('click', () => void addState());
-    document.getElementById('print-worksheet')?.addEventListener('click', () => void printWorksheet());
+    pageElement('add-state').addEventListener('click', () => void addState());
+    pageElement('print-worksheet').addEventListener('click', () => void printWorksheet());
 }

@@ -9,6 +9,7 @@ import { readDraft, writeDraft } from './draft';
 import type { SequenceEntryTexts } from '../generated/core.js';
 import './sequence.css';
 import { t } from '../i18n/language';
+import { pageElement as byId, type ElementId } from '../page_elements';
 
 // The size the tool's --render draws at unless told otherwise.
 const ViewSide = 600;
@@ -28,10 +29,6 @@ function el<K extends keyof HTMLElementTagNameMap>(tag: K, props: Partial<HTMLEl
     const node = Object.assign(document.createElement(tag), props);
     node.append(...children);
     return node;
-}
-
-function byId<T extends HTMLElement>(id: string): T {
-    return document.getElementById(id) as T;
 }
 
 function build(container: HTMLElement): void {
@@ -184,7 +181,7 @@ function save(text: string): void {
     setTimeout(() => URL.revokeObjectURL(a.href), 1000);
 }
 
-async function copyLink(text: string, note: string): Promise<void> {
+async function copyLink(text: string, note: ElementId): Promise<void> {
     const link = location.href.replace(/#.*$/, '') + (await sequenceLink(text));
     try {
         await navigator.clipboard.writeText(link);

@@ -4,6 +4,7 @@
 import { routeOf, ExploreLink, type Route } from './router';
 import { fillTexts, t } from '../i18n/language';
 import { setUpLanguageMenu } from '../i18n/menu';
+import { checkPageElements, pageElement } from '../page_elements';
 
 const screens = ['home', 'learn', 'guide', 'sequence', 'worksheet', 'explore'] as const;
 type Screen = (typeof screens)[number];
@@ -16,8 +17,8 @@ function screenOf(route: Route): Screen {
 }
 
 function showScreen(screen: Screen): void {
-    for (const id of screens) document.getElementById(id)!.hidden = id !== screen;
-    for (const link of document.querySelectorAll<HTMLAnchorElement>('#site-header nav a')) {
+    for (const id of screens) pageElement(id).hidden = id !== screen;
+    for (const link of pageElement('site-header').querySelectorAll<HTMLAnchorElement>('nav a')) {
         if (link.dataset.screen === screen) link.setAttribute('aria-current', 'page');
         else link.removeAttribute('aria-current');
     }
@@ -27,7 +28,7 @@ function showScreen(screen: Screen): void {
 // a new page's would.
 function focusHeading(screen: Screen): void {
     if (first) return;
-    const heading = document.querySelector<HTMLElement>(`#${screen} h1`);
+    const heading = pageElement(screen).querySelector<HTMLElement>('h1');
     if (!heading) return;
     heading.tabIndex = -1;
     heading.focus({ preventScroll: true });
@@ -54,22 +55,22 @@ async function show(route: Route): Promise<void> {
         case 'guide': {
             document.title = t('title.guide');
             const guide = await import('./guide');
-            if (ticket === shown) guide.showGuide(document.getElementById('guide')!);
+            if (ticket === shown) guide.showGuide(pageElement('guide'));
             break;
         }
         case 'lesson':
             document.title = t('title.lesson');
-            await (await import('../sequence/lesson_screen')).showLesson(document.getElementById('sequence')!, route.sequence);
+            await (await import('../sequence/lesson_screen')).showLesson(pageElement('sequence'), route.sequence);
             break;
         case 'worksheet':
             document.title = t('title.worksheet');
-            await (await import('../worksheet/worksheet_screen')).showWorksheet(document.getElementById('worksheet')!);
+            await (await import('../worksheet/worksheet_screen')).showWorksheet(pageElement('worksheet'));
             break;
         case 'learn':
         case 'chapter': {
             const learn = await import('../course/learn');
             if (ticket !== shown) return;
-            const container = document.getElementById('learn')!;
+            const container = pageElement('learn');
             if (route.screen === 'learn') learn.showChapterList(container);
             else await learn.showChapter(container, route.chapter, route.seed);
             break;
@@ -86,9 +87,10 @@ document.querySelectorAll<HTMLAnchorElement>(`a[href="${ExploreLink}"]`).forEach
 // Explore: on another screen a key stops at the body, after the screen's own
 // controls have had it.
 document.body.addEventListener('keydown', (event) => {
-    if (document.getElementById('explore')!.hidden) event.stopPropagation();
+    if (pageElement('explore').hidden) event.stopPropagation();
 });
 fillTexts();
-setUpLanguageMenu(document.getElementById('language') as HTMLSelectElement);
+setUpLanguageMenu(pageElement<HTMLSelectElement>('language'));
 window.addEventListener('hashchange', () => void show(routeOf(location.hash)));
+checkPageElements();
 void show(routeOf(location.hash));

@@ -3,13 +3,14 @@
 import { CourseBridge } from '../course/course_bridge';
 import { shownSide } from '../course/view_size';
 import { presetNamed } from '../course/presets';
+import { pageElement } from '../page_elements';
 
 let drawn = false;
 
 export function drawHomePicture(): void {
     if (drawn) return;
     drawn = true;
-    const canvas = document.getElementById('home-picture') as HTMLCanvasElement;
+    const canvas = pageElement<HTMLCanvasElement>('home-picture');
     const bridge = new CourseBridge((answer) => {
         if (!answer.frame) return;
         canvas.width = answer.frame.width;

@@ -7,15 +7,12 @@ import { rememberedForWorksheet } from '../sequence/explore_state';
 import { WorksheetLevel } from '../generated/core.js';
 import '../sequence/sequence.css';
 import { t } from '../i18n/language';
+import { pageElement as byId, type ElementId } from '../page_elements';
 
 // The largest grid a printed page holds (lesson/worksheet.h).
 const MaxSide = 32;
 let built: HTMLElement | null = null;
 let sheet = '';
-
-function byId<T extends HTMLElement>(id: string): T {
-    return document.getElementById(id) as T;
-}
 
 function field(label: string, control: string): string {
     return `<label>${label}${control}</label>`;
@@ -80,7 +77,7 @@ function offerExploreGrid(): void {
 
 async function make(): Promise<void> {
     const { teacher } = await teacherCore();
-    const number = (id: string) => Number(byId<HTMLInputElement>(id).value);
+    const number = (id: ElementId) => Number(byId<HTMLInputElement>(id).value);
     const fromExplore = byId<HTMLSelectElement>('worksheet-grid').value === 'explore';
     const lesson = fromExplore ? rememberedForWorksheet() : null;
     const size = number('worksheet-size');
