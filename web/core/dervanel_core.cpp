@@ -426,6 +426,15 @@ void dervanel_set_language(int language)
         SetLanguage(static_cast<Language>(language));
 }
 
+const char* dervanel_table_text(int index, int french)
+{
+    std::size_t count = 0;
+    const TextPair* table = FrenchTable(count);
+    if (index < 0 || static_cast<std::size_t>(index) >= count)
+        return nullptr;
+    return french ? table[index].translated : table[index].english;
+}
+
 const char* dervanel_label(int list, int index)
 {
     static const char* const demoButton[] = {DemoButtonLabel::Start, DemoButtonLabel::NextStep,

@@ -160,6 +160,11 @@ const char* dervanel_label(int list, int index);
 // texts); any other number changes nothing.
 void dervanel_set_language(int language);
 
+// Entry `index` of the core's table of texts, its English (the source) or,
+// with `french` 1, its French; null past the end: what the page's tests look
+// for to find a text left in English.
+const char* dervanel_table_text(int index, int french);
+
 // Demos of their own beside the page's, by handle, so that one module runs
 // any number (transforms side by side, a figure and its exercise). Handle 0
 // is the page's demo, the one the functions above work on; each function

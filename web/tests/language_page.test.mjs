@@ -8,7 +8,8 @@ import assert from 'node:assert/strict';
 import { openBrowser } from './chromium.mjs';
 import { pageFolder, assertAccessible, inspect } from './page_support.mjs';
 import { loadModule } from './ts_module.mjs';
-import { existsSync, readdirSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { loadCore } from '../src/generated/core.js';
 import { join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
@@ -18,9 +19,15 @@ const frenchGuide = existsSync(new URL('../../docs/guide.fr.md', import.meta.url
 
 const { en, SameInEveryLanguage } = await loadModule('i18n/en');
 const { fr } = await loadModule('i18n/fr');
-// Every English text the page can show. The core's own texts join this list
-// when the core speaks French.
-const englishTexts = [...Object.values(en)];
+// Every English text the page can show: its own, from its table, and the core's.
+// The core's, from its table (but those French writes alike), a conversion
+// (%s, %i) read as a value.
+const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? fileURLToPath(new URL('../../build-wasm/web/dervanel_core.wasm', import.meta.url))));
+const coreTexts = [];
+for (let i = 0, text; (text = core.tableText(i, false)) !== null; ++i) {
+    if (core.tableText(i, true) !== text) coreTexts.push(text.replace(/%%/g, '%').replace(/%[a-z]/g, '{value}'));
+}
+const englishTexts = [...Object.values(en), ...coreTexts];
 
 let session;
 before(async () => {
