@@ -3,6 +3,7 @@
 // page; a course figure makes its own with makeKeyElements.
 import { KeyWidth } from './messages';
 import { pageElement as element } from './page_elements';
+import { decimal } from './i18n/language';
 
 export interface KeyElements {
     box: HTMLElement;
@@ -35,7 +36,7 @@ export function makeKeyElements(): KeyElements {
 
 // "7.5 px": a distance in tenths of a pixel, in pixels.
 function pixels(tenths: number): string {
-    return `${(tenths / 10).toFixed(1)} px`;
+    return `${decimal(tenths / 10, 1)} px`;
 }
 
 export class DistanceKey {

@@ -7,7 +7,7 @@ import labText from '../../../lesson/failure_lab_layouts.txt?raw';
 import type { CourseAnswer, CourseRequest, DistanceKeyParts, NumberAsk } from './course_messages';
 import { KeyWidth } from '../messages';
 import type { Preset } from './presets';
-import { isLanguageMessage, languageFromPage, t, tellCore } from '../i18n/language';
+import { decimal, isLanguageMessage, languageFromPage, t, tellCore } from '../i18n/language';
 
 let core: Core;
 let errors: ErrorCore;
@@ -100,7 +100,7 @@ function numbers(asks: NumberAsk[]): string[] {
             case 'steps': return String(course.end());
             case 'exact':
                 if (errors.measure() !== Measured.Done) return '';
-                return ask.x < 0 ? `${(100 * errors.figure(Figure.MaxOverRelative)).toFixed(1)} %` : course.valueText(errors.exactCell(ask.x, ask.y));
+                return ask.x < 0 ? t('error.percent', { value: decimal(100 * errors.figure(Figure.MaxOverRelative), 1) }) : course.valueText(errors.exactCell(ask.x, ask.y));
         }
     });
     return out;
