@@ -9,11 +9,9 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { openBrowser, openPage, settled } from './chromium.mjs';
-import { assertSamePicture, canvasRgb, pageFolder, scratch, tool, toolJson, toolRender } from './page_support.mjs';
+import { assertSamePicture, canvasRgb, errorRender, LegendHeight, pageFolder, scratch, tool, toolJson, toolRender } from './page_support.mjs';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
-// The band of the legend below the error layer's cells.
-const LegendHeight = 40;
 
 let session;
 before(async () => {
@@ -22,15 +20,6 @@ before(async () => {
 after(async () => {
     await session.close();
 });
-
-// The tool's error layer of a state: the cells at width x height, the legend below.
-function errorRender(args, width, height) {
-    const file = join(scratch, 'error.ppm');
-    execFileSync(tool, [...args, '--error', '--view', `${width}x${height}`, '--render', file]);
-    const bytes = readFileSync(file);
-    const rows = height + LegendHeight;
-    return { width, height: rows, rgb: bytes.subarray(bytes.length - 3 * width * rows) };
-}
 
 async function message(page) {
     return page.locator('#message').textContent();

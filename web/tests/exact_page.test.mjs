@@ -9,9 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { openBrowser, openPage, settled } from './chromium.mjs';
-import { assertAccessible, assertSamePicture, canvasRgb, pageFolder, scratch, tool, toolJson, toolRender } from './page_support.mjs';
-
-const LegendHeight = 40;
+import { assertAccessible, assertSamePicture, canvasRgb, errorRender, goTo, LegendHeight, nearestRender, pageFolder, scratch, tool, toolJson, toolRender } from './page_support.mjs';
 
 let session;
 before(async () => {
@@ -20,32 +18,6 @@ before(async () => {
 after(async () => {
     await session.close();
 });
-
-// The tool's nearest-edge layer of a state: the cells at width x height, the legend below.
-function nearestRender(args, width, height) {
-    const file = join(scratch, 'nearest.ppm');
-    execFileSync(tool, [...args, '--nearest', '--view', `${width}x${height}`, '--render', file]);
-    const bytes = readFileSync(file);
-    const rows = height + LegendHeight;
-    return { width, height: rows, rgb: bytes.subarray(bytes.length - 3 * width * rows) };
-}
-
-// The tool's error layer of a state, legend band included.
-function errorRender(args, width, height) {
-    const file = join(scratch, 'error.ppm');
-    execFileSync(tool, [...args, '--error', '--view', `${width}x${height}`, '--render', file]);
-    const bytes = readFileSync(file);
-    const rows = height + LegendHeight;
-    return { width, height: rows, rgb: bytes.subarray(bytes.length - 3 * width * rows) };
-}
-
-async function goTo(page, step) {
-    await page.locator('#timeline-step').evaluate((slider, to) => {
-        slider.value = String(to);
-        slider.dispatchEvent(new Event('input', { bubbles: true }));
-    }, step);
-    await settled(page);
-}
 
 async function view(page) {
     return page.locator('#view').evaluate((c) => ({ width: c.width, height: c.height }));

@@ -11,7 +11,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { openBrowser, openPage, settled } from './chromium.mjs';
-import { pageFolder } from './page_support.mjs';
+import { goTo, pageFolder } from './page_support.mjs';
 import { loadCore, Field } from '../src/generated/core.js';
 import { Course } from '../src/generated/core.js';
 
@@ -36,14 +36,6 @@ function startupTimeline(transform) {
     core.start();
     core.set(Field.Transform, transform);
     return course.open(0);
-}
-
-async function goTo(page, step) {
-    await page.locator('#timeline-step').evaluate((slider, to) => {
-        slider.value = String(to);
-        slider.dispatchEvent(new Event('input', { bubbles: true }));
-    }, step);
-    await settled(page);
 }
 
 async function position(page) {

@@ -11,14 +11,13 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { openBrowser, openPage, settled } from './chromium.mjs';
-import { assertSamePicture, canvasRgb, pageFolder, scratch, tool, toolJson, toolRender } from './page_support.mjs';
+import { assertSamePicture, canvasRgb, errorRender, pageFolder, tool, toolJson, toolRender } from './page_support.mjs';
 import { loadCore } from '../src/generated/core.js';
 import { maskCore } from '../src/generated/core.js';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));
 const masks = maskCore(core);
-const LegendHeight = 40;
 
 let session;
 before(async () => {
@@ -219,11 +218,7 @@ test('the error layer and the transforms side by side read the mask as lengths',
     await page.selectOption('#layer', 'error');
     await page.waitForFunction(() => document.getElementById('view').height === 640);
     await settled(page);
-    const file = join(scratch, 'mask-error.ppm');
-    execFileSync(tool, ['--mask', '5,7,11', '--error', '--view', '600x600', '--render', file]);
-    const bytes = readFileSync(file);
-    const rows = 600 + LegendHeight;
-    assertSamePicture(await canvasRgb(page), { width: 600, height: rows, rgb: bytes.subarray(bytes.length - 3 * 600 * rows) }, 'error layer');
+    assertSamePicture(await canvasRgb(page), errorRender(['--mask', '5,7,11'], 600, 600), 'error layer');
     const report = toolJson(['--mask', '5,7,11', '--error']);
     const { worstX: x, worstY: y } = report.interiorFigures;
     const length = toolJson(['--mask', '5,7,11']).distanceMap[y][x];

@@ -20,16 +20,33 @@ export function toolJson(args) {
     return JSON.parse(execFileSync(tool, [...args, '--format', 'json']).toString());
 }
 
-// The tool's picture of a state as RGB bytes, top row first.
-export function toolRender(args, width = 600, height = 600) {
+// The tool's picture of a state as RGB bytes, top row first: the cells at
+// width x height, and `legend` rows below them where a layer draws its legend.
+export function toolRender(args, width = 600, height = 600, legend = 0) {
     const file = join(scratch, 'render.ppm');
     execFileSync(tool, [...args, '--view', `${width}x${height}`, '--render', file]);
     const bytes = readFileSync(file);
+    const rows = height + legend;
     // A binary PPM: a short text header, then the pixels.
-    return { width, height, rgb: bytes.subarray(bytes.length - 3 * width * height) };
+    return { width, height: rows, rgb: bytes.subarray(bytes.length - 3 * width * rows) };
 }
 
-// RGBA bytes of the page as base64: far quicker to hand over than an array of numbers.
+// The band of the legend below the error and nearest-edge layers' cells.
+export const LegendHeight = 40;
+
+// The tool's error layer of a state, and its nearest-edge layer, legend band included.
+export const errorRender = (args, width, height) => toolRender([...args, '--error'], width, height, LegendHeight);
+export const nearestRender = (args, width, height) => toolRender([...args, '--nearest'], width, height, LegendHeight);
+
+// Moves Explore's timeline to `step` as its slider does, and waits for the page.
+export async function goTo(page, step) {
+    await page.locator('#timeline-step').evaluate((slider, to) => {
+        slider.value = String(to);
+        slider.dispatchEvent(new Event('input', { bubbles: true }));
+    }, step);
+    await settled(page);
+}
+
 export const rgbaInPage = `(rgba) => {
     let text = '';
     for (let i = 0; i < rgba.length; i += 0x8000) text += String.fromCharCode(...rgba.subarray(i, i + 0x8000));
