@@ -66,8 +66,9 @@ const int* dervanel_candidates(void);
 // Null, with nothing changed, for a cell outside the grid or no timeline.
 const int* dervanel_cell_story(int x, int y);
 // What the story last told says in words: its change `index`'s label
-// ("seeding", the stage's name...), or with index -1 its chain's sum ("43 =
-// -5 + 14 + 14 + 10 + 10"); empty when there is none.
+// ("seeding", the stage's name...), with index -1 its chain's sum ("43 =
+// -5 + 14 + 14 + 10 + 10"), with -2 the weighted chain's steps counted ("2
+// direct steps, 1 diagonal step and 1 knight's move"); empty when there is none.
 const char* dervanel_story_text(int index);
 
 // The next step from here that changes a cell by a scan, found without moving
@@ -81,13 +82,19 @@ const int* dervanel_next_change(void);
 // pixels ("15 (1.5 px)"); 2 a Euclidean squared length named as such ("225,
 // that is (1.5 px)², in hundredths of a square pixel"); 3 the same in a table
 // ("225 = (1.5 px)²"); 4 the vector (a, b), kept in tenths, in pixels, or
-// "far"; 5 the offset (a, b) in pixels. `b` matters for forms 4 and 5 only.
+// "far"; 5 the offset (a, b) in pixels; 6 a value of the page's chamfer mask
+// in its half steps with the length it makes ("56 half steps, that is 28
+// (2.8 px)"), as form 0 without a mask. `b` matters for forms 4 and 5 only.
 const char* dervanel_quantity_text(int form, int a, int b);
 // The unit the selected transform's cells hold their values in at `stage`:
 // 0 signs (+1 and -1, before the seeding), 1 tenths of a pixel, 2 squared
 // lengths in hundredths of a square pixel (the Euclidean transforms from the
-// seeding to the square roots).
+// seeding to the square roots), 3 a chamfer mask's half steps (the chamfer
+// transform with a mask of the learner's own, once seeded).
 int dervanel_value_unit(int stage);
+// That mask's unit said once ("Values are in the 5,7,11 mask's half steps:
+// ..."), empty without one (valid until the next call).
+const char* dervanel_value_unit_sentence(void);
 
 // The rule that fills border-ring cell (x, y), in words with its arithmetic
 // once the transform has finished; empty for an interior cell or one outside

@@ -27,6 +27,8 @@ export declare class Course {
     close(): void;
     lineOfStep(step: number): number;
     sentenceOfStep(step: number): string;
+    /** The page's demo's own pseudocode lines: a mask's weights named, the mended rule's mend said. */
+    demoPseudocode(): string[];
     lineCells(line: number): [number, number][];
     lastStepOf(x: number, y: number): number;
     value(x: number, y: number): number;

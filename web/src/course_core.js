@@ -21,6 +21,13 @@ export class Course {
     }
 
     // The line a step beginning at `stage` runs, for any demo; -1 for none.
+    // The page's demo's own lines, its mask's weights or the mended rule in them.
+    demoPseudocode() {
+        const lines = [];
+        const count = this.c.dervanel_demo_pseudocode_count();
+        for (let i = 0; i < count; ++i) lines.push(this.core.text(this.c.dervanel_demo_pseudocode_text(i)));
+        return lines;
+    }
     lineOfStage(transform, stage) { return this.c.dervanel_pseudocode_line(transform, stage); }
 
     open(steps) { return this.c.dervanel_course_open(steps); }

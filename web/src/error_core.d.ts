@@ -39,6 +39,6 @@ export interface ErrorCore {
 export declare function errorCore(core: Core): ErrorCore;
 
 /** The part of ErrorCore that works on any demo of a core's instance. */
-export type DemoErrors = Pick<ErrorCore, 'legendHeight' | 'tenths' | 'difference' | 'follow'>;
+export type DemoErrors = Pick<ErrorCore, 'legendHeight' | 'tenths' | 'difference' | 'follow' | 'measure' | 'regionFigures'>;
 
 export declare function demoErrors(demo: Demo): DemoErrors;

@@ -79,5 +79,10 @@ export function demoErrors(demo) {
         },
         follow: (transform, stage, scanX, scanY, steps) =>
             c.dervanel_demo_follow(demo.handle, transform, stage, scanX, scanY, steps),
+        // A measure of the demo's own, kept apart from the page's.
+        measure: () => c.dervanel_demo_error_measure(demo.handle),
+        regionFigures(region) {
+            return Object.fromEntries(Object.entries(Figure).map(([name, id]) => [name, c.dervanel_demo_error_figure(region, id)]));
+        },
     };
 }

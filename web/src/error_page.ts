@@ -5,7 +5,9 @@
 import type { FieldId } from './dervanel_core.js';
 import { Field } from './dervanel_core.js';
 import type { Figures } from './error_core.js';
-import type { ErrorAnswer, ErrorRequest, LabEntry, Picture, WorstCell } from './error_messages';
+import type { ErrorAnswer, ErrorRequest, LabEntry, Panel, Picture, WorstCell } from './error_messages';
+import { EightPoint, MendedEightPoint } from './error_messages';
+import { exactTexts } from './exact_texts';
 import type { Answer } from './messages';
 import { figureRows, pixels, signedTenths } from './error_text';
 import type { Views } from './link_views';
@@ -103,7 +105,9 @@ export class ErrorPage {
         if (v.layer === 'error' || v.preset !== null) this.hooks.send({ op: 'layer', layer: v.layer });
     }
 
-    setTransforms(labels: string[]): void {
+    // The window's transforms, then the mended 8-point rule by its own name (MendedEightPoint).
+    setTransforms(windowLabels: string[]): void {
+        const labels = [...windowLabels, exactTexts.mendedChoice];
         this.transforms = labels;
         this.compareBox.replaceChildren(
             ...labels.map((text, i) => {
@@ -139,7 +143,8 @@ export class ErrorPage {
         if (e.lab) this.showLab(e.lab);
         if (e.notice) element('message').textContent = e.notice;
         this.last = e;
-        this.mainTransform = answer.state.transform;
+        this.mainTransform = answer.state.transform === EightPoint && answer.exact?.variant === 'mended'
+            ? MendedEightPoint : answer.state.transform;
         this.gridWidth = answer.state.gridWidth;
         this.gridHeight = answer.state.gridHeight;
         this.layer.value = e.layer;
@@ -242,8 +247,26 @@ export class ErrorPage {
         const key = document.createElement('div');
         key.className = 'panel-key';
         key.setAttribute('aria-hidden', 'true');
-        figure.append(canvas, key, document.createElement('figcaption'));
+        // Its own error figures, beside the main view's, while the error layer is on.
+        const figures = document.createElement('table');
+        figures.id = `panel-figures-${transform}`;
+        figures.className = 'panel-figures';
+        figures.hidden = true;
+        figure.append(canvas, key, document.createElement('figcaption'), figures);
         return figure;
+    }
+
+    private showPanelFigures(table: HTMLTableElement, panel: Panel): void {
+        table.hidden = panel.figures === null;
+        table.replaceChildren();
+        if (!panel.figures) return;
+        table.createCaption().textContent = `${this.transforms[panel.transform]}: error figures of the interior`;
+        const body = table.createTBody();
+        for (const [name, value] of figureRows(panel.figures)) {
+            const row = body.insertRow();
+            row.append(Object.assign(document.createElement('th'), { scope: 'row', textContent: name }));
+            row.insertCell().textContent = value;
+        }
     }
 
     private showComparison(e: ErrorAnswer, mode: number): void {
@@ -279,6 +302,7 @@ export class ErrorPage {
                 (mode === CompleteTransform ? 'complete' : `${panel.steps} steps since the reset`) +
                 `; colours as the view's key (${element('key-low').textContent} to ${element('key-high').textContent})`;
             caption.dataset.steps = String(panel.steps);
+            this.showPanelFigures(element<HTMLTableElement>(`panel-figures-${panel.transform}`), panel);
         }
         const d = e.difference;
         this.differenceFigure.hidden = !d?.frame;

@@ -3,8 +3,8 @@
 // (each a demo of its own in the main core's instance), a difference map
 // between two of them, and the failure lab's presets.
 import { Field, type Core, type Demo } from './dervanel_core.js';
-import { demoErrors, errorCore, Measured, NoValue, type DemoErrors, type ErrorCore } from './error_core.js';
-import { MaxCompared, type ErrorAnswer, type ErrorRequest, type Layer, type Panel, type Picture } from './error_messages';
+import { demoErrors, errorCore, Measured, NoValue, type DemoErrors, type ErrorCore, type Figures } from './error_core.js';
+import { EightPoint, MaxCompared, MendedEightPoint, type ErrorAnswer, type ErrorRequest, type Layer, type Panel, type Picture } from './error_messages';
 import labText from '../../lesson/failure_lab_layouts.txt?raw';
 
 const TooBigToCompare = 'This grid is too big to show more transforms of it side by side: they do not fit in memory.';
@@ -80,12 +80,18 @@ export class ErrorSide {
         }
     }
 
+    // The main demo's transform as the side by side names it: the mended rule apart from the defined one.
+    private mainTransform(): number {
+        const transform = this.main.get(Field.Transform);
+        return transform === EightPoint && this.main.c.dervanel_mended() === 1 ? MendedEightPoint : transform;
+    }
+
     private shown(): number[] {
-        return [this.main.get(Field.Transform), ...this.followers.map((f) => f.transform)];
+        return [this.mainTransform(), ...this.followers.map((f) => f.transform)];
     }
 
     private async compare(transforms: number[]): Promise<string | null> {
-        const mainTransform = this.main.get(Field.Transform);
+        const mainTransform = this.mainTransform();
         const wanted = [...new Set(transforms)].filter((t) => t !== mainTransform);
         if (wanted.length > MaxCompared) return `At most ${MaxCompared + 1} transforms can be shown side by side.`;
         const added: Follower[] = [];
@@ -129,8 +135,14 @@ export class ErrorSide {
             f.demo.set(Field.Mode, m.get(Field.Mode));
             f.steps = 0;
         }
-        if (f.demo.get(Field.Transform) !== f.transform) {
-            f.demo.set(Field.Transform, f.transform);
+        const mended = f.transform === MendedEightPoint;
+        const transform = mended ? EightPoint : f.transform;
+        if (f.demo.get(Field.Transform) !== transform) {
+            f.demo.set(Field.Transform, transform);
+            f.steps = 0;
+        }
+        if ((this.main.c.dervanel_demo_mended(f.demo.handle) === 1) !== mended) {
+            this.main.c.dervanel_demo_mended_set(f.demo.handle, mended ? 1 : 0);
             f.steps = 0;
         }
         if (this.followMask(f.demo.handle)) f.steps = 0;
@@ -156,7 +168,7 @@ export class ErrorSide {
             error.worst = this.worstCell();
         } else this.layer = 'distances';
         // The main transform may have changed to one shown beside it.
-        const mainTransform = this.main.get(Field.Transform);
+        const mainTransform = this.mainTransform();
         for (const f of this.followers.filter((g) => g.transform === mainTransform)) f.demo.free();
         this.followers = this.followers.filter((f) => f.transform !== mainTransform);
         if (this.pair && !this.pair.every((t) => this.shown().includes(t))) this.pair = null;
@@ -176,6 +188,7 @@ export class ErrorSide {
             const panel: Panel = {
                 transform: f.transform, steps: f.steps, stage: f.demo.get(Field.Stage),
                 frame: rgba ? { rgba, width: panelWidth, height: panelHeight } : null,
+                figures: error.layer === 'error' ? this.panelFigures(f) : null,
             };
             error.panels.push(panel);
         }
@@ -187,8 +200,13 @@ export class ErrorSide {
         return this.lab;
     }
 
+    // A panel's own figures, of its finished interior as the main view's are; null before it finishes.
+    private panelFigures(f: Follower): Figures | null {
+        return f.error.measure() === Measured.Done ? f.error.regionFigures(1) : null;
+    }
+
     private errorsOf(transform: number): DemoErrors | null {
-        if (this.main.get(Field.Transform) === transform) return this.mainError;
+        if (this.mainTransform() === transform) return this.mainError;
         return this.followers.find((g) => g.transform === transform)?.error ?? null;
     }
 

@@ -43,6 +43,7 @@ export interface Candidates {
     resultVector: Vector;
     candidates: Candidate[];
     squared: boolean; // the values are Euclidean squared lengths
+    halfSteps: boolean; // the values are a chamfer mask's half steps
     texts: { cellValue: string; result: string };
 }
 
@@ -82,6 +83,7 @@ export interface CellStory {
     changes: CellChange[];
     chain: ChainLink[];
     sum: string | null; // "43 = -5 + 14 + 14 + 10 + 10"
+    stepCounts: string | null; // "2 direct steps and 3 diagonal steps": weighted chains from an edge cell
 }
 
 export interface NextChange {
@@ -90,6 +92,7 @@ export interface NextChange {
     y: number;
     value: number;
     squared: boolean; // the value is a Euclidean squared length
+    halfSteps: boolean; // the value is in a chamfer mask's half steps
     valueText: string; // in its unit
 }
 
@@ -111,6 +114,9 @@ export declare class Lessons {
     cellUnder(x: number, y: number, viewWidth: number, viewHeight: number): [number, number];
     quantity(form: number, a: number, b?: number): string;
     holdsSquared(stage: number): boolean;
+    holdsHalfSteps(stage: number): boolean;
+    /** A chamfer mask's unit said once; '' without one. */
+    unitSentence(): string;
     valueText(value: number, stage: number, long: boolean): string;
     vectorText(vector: Vector): string;
     /** The border ring's rule for a ring cell, in words; '' for an interior one. */

@@ -47,10 +47,14 @@ export class Lessons {
     // A number in words, in its unit (lesson_api.h's forms).
     quantity(form, a, b = 0) { return this.core.text(this.c.dervanel_quantity_text(form, a, b)); }
     holdsSquared(stage) { return this.c.dervanel_value_unit(stage) === 2; }
+    // A chamfer mask of the learner's own: its values are its half steps.
+    holdsHalfSteps(stage) { return this.c.dervanel_value_unit(stage) === 3; }
+    // That mask's unit said once; '' without one.
+    unitSentence() { return this.core.text(this.c.dervanel_value_unit_sentence()); }
     // A value held at `stage`, in words: long, or for a table whose heading
     // names the unit. Signs are plain numbers.
     valueText(value, stage, long) {
-        const forms = [[0, 0], [0, 1], [3, 2]][this.c.dervanel_value_unit(stage)];
+        const forms = [[0, 0], [0, 1], [3, 2], [0, 6]][this.c.dervanel_value_unit(stage)];
         return this.quantity(forms[long ? 1 : 0], value);
     }
     vectorText([x, y]) { return this.quantity(4, x, y); }
@@ -110,7 +114,7 @@ export class Lessons {
             x: h.x, y: h.y, cellValue: h.cellValue, cellVector: [h.cellVx, h.cellVy], edgeCell: h.edgeCell !== 0,
             addsStep: h.addsStep !== 0, winner: h.winner < 0 ? null : h.winner, result: h.result,
             resultVector: [h.resultVx, h.resultVy], candidates,
-            squared: this.holdsSquared(h.stage),
+            squared: this.holdsSquared(h.stage), halfSteps: this.holdsHalfSteps(h.stage),
             texts: { cellValue: this.valueText(h.cellValue, h.stage, true), result: this.valueText(h.result, h.stage, true) },
         };
     }
@@ -148,9 +152,11 @@ export class Lessons {
             });
         }
         const sum = this.core.text(this.c.dervanel_story_text(-1));
+        const stepCounts = this.core.text(this.c.dervanel_story_text(-2));
         return {
             x: h.x, y: h.y, euclidean: h.euclidean !== 0, reachesEdge: h.reachesEdge !== 0, directSteps: h.directSteps,
             diagonalSteps: h.diagonalSteps, changes, chain, sum: sum === '' ? null : sum,
+            stepCounts: stepCounts === '' ? null : stepCounts,
         };
     }
 
@@ -159,6 +165,6 @@ export class Lessons {
         if (pointer === 0) return null;
         const { step, x, y, value, stage } = readRecord(NextChange, this.ints(pointer, NextChange.ints));
         const squared = this.holdsSquared(stage);
-        return { step, x, y, value, squared, valueText: this.valueText(value, stage, true) };
+        return { step, x, y, value, squared, halfSteps: this.holdsHalfSteps(stage), valueText: this.valueText(value, stage, true) };
     }
 }

@@ -11,6 +11,7 @@ import { timelineKey } from './timeline_keys';
 import { cursorKey, keepOnGrid, moveCursor, type Cell } from './cell_cursor';
 import type { Views } from './link_views';
 import { ExplorePseudocode } from './explore_pseudocode';
+import { MaskTexts } from './mask_texts';
 
 
 export interface LessonHooks {
@@ -72,6 +73,7 @@ export class LessonPage {
     private last: { answer: Answer; v: LessonView; scan: Candidates | null } | null = null;
     private frameSize: { w: number; h: number } | null = null; // the view's cells, in pixels
     private code: ExplorePseudocode;
+    private unitLine = document.createElement('p'); // a chamfer mask's unit, said once
 
     constructor(private hooks: LessonHooks) {
         this.code = new ExplorePseudocode((request) => {
@@ -89,6 +91,9 @@ export class LessonPage {
         ];
         for (const [id, move] of buttons) element(id).addEventListener('click', () => this.move(move));
         this.wireCursor();
+        this.unitLine.id = 'inspector-unit';
+        this.unitLine.hidden = true;
+        element('inspector-flag').after(this.unitLine);
         // "Go to worst cell" and whatever else names a cell of the view open it here.
         hooks.canvas.addEventListener('dervanel-cell', (event) => {
             const { x, y } = (event as CustomEvent<Cell>).detail;
@@ -259,6 +264,8 @@ export class LessonPage {
         element('inspector-title').textContent =
             `Cell (${cell.x}, ${cell.y}): ${cell.valueText}` + (cell.vectorText ? `, vector ${cell.vectorText}` : '');
         element('inspector-flag').textContent = cell.mismatch;
+        this.unitLine.textContent = cell.unitSentence;
+        this.unitLine.hidden = cell.unitSentence === '';
         // The border pass fills a ring cell from its inner neighbour: its rule, not a chain through the scans.
         element('inspector-sum').textContent = cell.borderRule || this.chainText(cell.story);
         this.showStory(cell.story);
@@ -270,8 +277,8 @@ export class LessonPage {
     private chainText(story: CellStory): string {
         if (!story.sum) return '';
         let text = `Sum: ${story.sum}`;
-        if (!story.euclidean && story.reachesEdge)
-            text += ` (${story.directSteps} direct and ${story.diagonalSteps} diagonal steps)`;
+        // The core counts the chain's steps, a 5 x 5 mask's knight's moves among them.
+        if (story.stepCounts) text += ` (${story.stepCounts})`;
         // The Euclidean chain adds up squared lengths, before the square roots.
         if (story.euclidean) text += ' (squared lengths, in hundredths of a square pixel)';
         return text;
@@ -299,7 +306,9 @@ export class LessonPage {
             fillTable(table, `Step ${step}: cell (${c.x}, ${c.y}) is an edge cell and keeps ${c.texts.cellValue}`, [], []);
             return;
         }
-        const head = ['Neighbour', valueHeading(c.squared), stepHeading(c.euclidean, c.squared), 'Sum'];
+        const head = c.halfSteps
+            ? ['Neighbour', MaskTexts.valueHeading, MaskTexts.weightHeading, 'Sum']
+            : ['Neighbour', valueHeading(c.squared), stepHeading(c.euclidean, c.squared), 'Sum'];
         if (c.euclidean) head.push('Vectors');
         head.push('Verdict');
         const rows = c.candidates.map((k, i) => {
@@ -331,7 +340,8 @@ export class LessonPage {
         question.textContent = v.end === null
             ? 'Step back first: "Complete transform" shows the finished transform.'
             : p ? `Step ${p.step} changes cell (${p.x}, ${p.y}). What ${p.squared
-                ? 'squared length will it hold, in hundredths of a square pixel' : 'value will it hold, in tenths of a pixel'}?`
+                ? 'squared length will it hold, in hundredths of a square pixel'
+                : p.halfSteps ? MaskTexts.predictUnit : 'value will it hold, in tenths of a pixel'}?`
                 : 'No cell changes by a scan before the end.';
         if (v.revealed && this.pendingGuess !== null) {
             const judged = judgePrediction(this.pendingGuess, v.revealed, v.revealed.result, v.revealed.texts.result);

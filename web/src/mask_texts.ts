@@ -32,6 +32,10 @@ export const MaskTexts = {
     linkDamaged: (text: string) =>
         `The link's chamfer mask "${text.slice(0, 20)}" could not be read: it must be two or three whole numbers ` +
         'between dots; the chamfer transform runs 10, 14.',
+    // The inspector's and Predict's words for a mask's values, which are its half steps.
+    valueHeading: "Value (the mask's half steps)",
+    weightHeading: "Weight (the mask's half steps)",
+    predictUnit: "value will it hold, in the mask's half steps",
     badSide: (asked: string, least: number, most: number) =>
         `The grid side M ${asked} was not taken: it must be a whole number from ${least} to ${most}.`,
 };
