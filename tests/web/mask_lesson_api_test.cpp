@@ -243,3 +243,64 @@ TEST(MaskLessonApiTest, ADemoSideBySideIsMendedAndMeasuredByItsHandle)
     EXPECT_NE(defined, mendedBeside) << "the mended rule changes some figure on the start-up grid";
     dervanel_demo_free(handle);
 }
+
+// The mended rule's candidates say which offers it built on a diagonal
+// neighbour's magnitude from across the edge (a neighbour of the other sign),
+// and the defined rule's say none; every story change adds its step to the
+// base it names.
+TEST(MaskLessonApiTest, TheMendedRulesOffersFromAcrossTheEdgeAreMarked)
+{
+    for (const int mended : {0, 1})
+    {
+        SCOPED_TRACE("mended " + std::to_string(mended));
+        dervanel_timeline_close();
+        dervanel_start();
+        ASSERT_EQ(dervanel_set(DervanelTransform, EuclideanEightPoint), 1);
+        ASSERT_EQ(dervanel_set(DervanelMode, SingleStepDemo), 1);
+        ASSERT_EQ(dervanel_mended_set(mended), 1);
+        const int end = dervanel_timeline_open(0);
+        int marked = 0;
+        for (int step = 0; step < end; ++step)
+        {
+            ASSERT_EQ(dervanel_timeline_go(step), 1);
+            const int* ints = dervanel_candidates();
+            ASSERT_NE(ints, nullptr);
+            const DervanelCandidatesHead head = *reinterpret_cast<const DervanelCandidatesHead*>(ints);
+            if (!head.scanStep || head.edgeCell)
+                continue;
+            const auto* entries = reinterpret_cast<const DervanelCandidateEntry*>(ints + sizeof head / sizeof(int));
+            for (int i = 0; i < head.count; ++i)
+            {
+                const DervanelCandidateEntry& k = entries[i];
+                if (!k.fromMagnitude)
+                    continue;
+                ++marked;
+                EXPECT_TRUE(k.diagonal) << "step " << step;
+                EXPECT_LT(static_cast<long long>(k.neighbourValue) * head.cellValue, 0) << "across the edge, step " << step;
+                EXPECT_EQ(k.value, -k.neighbourValue + k.step) << "step " << step;
+            }
+        }
+        EXPECT_EQ(marked > 0, mended == 1);
+        // Every cell's scan changes: the step added to the base the change names.
+        int markedChanges = 0;
+        for (int y = 1; y < dervanel_get(DervanelGridHeight) - 1; ++y)
+            for (int x = 1; x < dervanel_get(DervanelGridWidth) - 1; ++x)
+            {
+                const int* story = dervanel_cell_story(x, y);
+                ASSERT_NE(story, nullptr);
+                const DervanelStoryHead head = *reinterpret_cast<const DervanelStoryHead*>(story);
+                const auto* changes = reinterpret_cast<const DervanelStoryChange*>(story + sizeof head / sizeof(int));
+                for (int i = 0; i < head.changeCount; ++i)
+                {
+                    const DervanelStoryChange& c = changes[i];
+                    if (c.kind != 1)
+                        continue;
+                    markedChanges += c.fromMagnitude;
+                    EXPECT_EQ(c.after, (c.fromMagnitude ? -c.neighbourValue : c.neighbourValue) + c.added);
+                }
+            }
+        // On the start-up grid no offer from across the edge wins where a scan changes a cell.
+        if (mended == 0)
+            EXPECT_EQ(markedChanges, 0);
+    }
+}

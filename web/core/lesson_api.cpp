@@ -90,6 +90,7 @@ void RecordCandidates(const ScanCandidates& c)
         e.vy = k.vy;
         e.bestBefore = k.bestBefore;
         e.verdict = static_cast<int>(k.verdict);
+        e.fromMagnitude = k.fromMagnitude;
         Append(e);
     }
 }
@@ -122,7 +123,10 @@ void RecordStory(const CellStory& s)
         e.fromX = c.fromX;
         e.fromY = c.fromY;
         e.neighbourValue = c.winner.neighbourValue;
-        e.added = c.winner.value - c.winner.neighbourValue;
+        // The mended rule built it on the neighbour's magnitude with the cell's sign.
+        const int base = c.winner.fromMagnitude ? -c.winner.neighbourValue : c.winner.neighbourValue;
+        e.added = c.winner.value - base;
+        e.fromMagnitude = c.winner.fromMagnitude;
         Append(e);
     }
     for (const ChainLink& l : s.chain)

@@ -46,10 +46,12 @@ int dervanel_cell_under(int x, int y, int viewWidth, int viewHeight, int compone
 //   [2] stage, [3] x, [4] y, [5] the cell's value, [6..7] its vector,
 //   [8] edge cell, [9] adds the step (a cell above zero), [10] the winner
 //   (-1: the cell keeps its value), [11] result, [12..13] its vector,
-//   [14] the number of candidates, then per candidate 14 ints:
+//   [14] the number of candidates, then per candidate 15 ints:
 //   x, y, diagonal, neighbour value, step (signed as applied), value,
 //   neighbour vx, vy, delta x, y, vx, vy, best before, verdict (0 better,
-//   1 tie, 2 worse).
+//   1 tie, 2 worse), from magnitude (the mended rule took the neighbour's
+//   magnitude from across the edge, with the cell's sign: the value is then
+//   -neighbour value + step).
 // They need no timeline: they are read from the demo as it stands. Null in
 // "Complete transform" mode.
 const int* dervanel_candidates(void);
@@ -58,10 +60,12 @@ const int* dervanel_candidates(void);
 // next call):
 //   [0] x, [1] y, [2] Euclidean, [3] the chain reaches an edge cell,
 //   [4] direct steps, [5] diagonal steps (weighted family), [6] the number of
-//   changes, [7] the number of chain links, then per change 13 ints:
+//   changes, [7] the number of chain links, then per change 14 ints:
 //   step, stage, kind (0 seeding, 1 scan, 2 roots, 3 border), before, after,
 //   vector before x, y, after x, y, from x, y (-1: none), the winning
-//   neighbour's value, the step it added (scan changes);
+//   neighbour's value, the step it added (scan changes), from magnitude (the
+//   mended rule: the step was added to the neighbour's magnitude with the
+//   cell's sign);
 //   then per link 9 ints: x, y, value, vx, vy, kind, added, delta x, y.
 // Null, with nothing changed, for a cell outside the grid or no timeline.
 const int* dervanel_cell_story(int x, int y);

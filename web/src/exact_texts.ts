@@ -4,6 +4,8 @@ export const exactTexts = {
     // The transform choice's entries beyond the window's four.
     exactChoice: 'Exact (pass by pass)',
     mendedChoice: 'Euclidean 8-point, mended',
+    // A candidate the mended rule built on a neighbour across the edge.
+    acrossEdge: "across the edge: its magnitude, with the cell's sign",
     groupLegend: 'Nearest edge and the exact transform',
     nearestToggle: 'Nearest edge point',
     nearestKey: 'Cells coloured by their nearest edge point, black dots on the edge points; crossed: the cells whose ' +

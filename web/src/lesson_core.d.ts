@@ -23,6 +23,7 @@ export interface Candidate {
     vector: Vector;
     bestBefore: number;
     verdict: Verdict;
+    fromMagnitude: boolean; // the mended rule took the neighbour's magnitude from across the edge, with the cell's sign
     // The same numbers in words, each in its unit ("far" for one no distance reached).
     texts: { neighbourValue: string; neighbourPlain: string; value: string; bestBefore: string; neighbourVector: string; delta: string; vector: string };
 }
@@ -59,7 +60,8 @@ export interface CellChange {
     from: Vector | null;
     neighbour: string | null; // the name of the neighbour at `from`, or "distant"
     neighbourValue: number; // scan changes
-    added: number; // scan changes
+    added: number; // scan changes: the step, added to the neighbour's value (or its magnitude, fromMagnitude)
+    fromMagnitude: boolean;
     texts: { before: string; after: string; neighbourValue: string; vectorBefore: string; vectorAfter: string };
 }
 

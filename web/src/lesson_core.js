@@ -10,6 +10,12 @@ const ChangeKinds = ['seeding', 'scan', 'roots', 'border'];
 // The core's records, a head and then its entries, by their fields' names.
 const { CandidatesHead, CandidateEntry, StoryHead, StoryChange, StoryLink, NextChange } = Records;
 
+// A base the mended rule took from across the edge: the neighbour's magnitude
+// with the cell's sign, "|-25|" inside, "-|25|" outside, as the tool writes it.
+function magnitudeText(plain, inside) {
+    return `${inside ? '' : '-'}|${plain}|`;
+}
+
 export class Lessons {
     // `core`: what loadCore (dervanel_core.js) gave.
     constructor(core) {
@@ -99,10 +105,11 @@ export class Lessons {
                 x: k.x, y: k.y, diagonal: k.diagonal !== 0, neighbour: this.neighbourName(k.x - h.x, k.y - h.y),
                 neighbourValue: k.neighbourValue, step: k.step, value: k.value,
                 neighbourVector: [k.neighbourVx, k.neighbourVy], delta: [k.deltaX, k.deltaY], vector: [k.vx, k.vy],
-                bestBefore: k.bestBefore, verdict: Verdicts[k.verdict],
+                bestBefore: k.bestBefore, verdict: Verdicts[k.verdict], fromMagnitude: k.fromMagnitude !== 0,
                 texts: {
                     neighbourValue: this.valueText(k.neighbourValue, h.stage, false),
-                    neighbourPlain: this.quantity(0, k.neighbourValue),
+                    neighbourPlain: k.fromMagnitude
+                        ? magnitudeText(this.quantity(0, k.neighbourValue), h.addsStep !== 0) : this.quantity(0, k.neighbourValue),
                     value: this.quantity(0, k.value),
                     bestBefore: this.quantity(0, k.bestBefore), neighbourVector: this.vectorText([k.neighbourVx, k.neighbourVy]),
                     delta: this.quantity(5, k.deltaX, k.deltaY), vector: this.vectorText([k.vx, k.vy]),
@@ -133,12 +140,13 @@ export class Lessons {
                 step: c.step, stage: c.stage, kind: ChangeKinds[c.kind], label: this.core.text(this.c.dervanel_story_text(i)),
                 before: c.before, after: c.after, vectorBefore: [c.beforeVx, c.beforeVy], vectorAfter: [c.afterVx, c.afterVy],
                 from, neighbour: from ? this.neighbourName(c.fromX - h.x, c.fromY - h.y) : null,
-                neighbourValue: c.neighbourValue, added: c.added,
+                neighbourValue: c.neighbourValue, added: c.added, fromMagnitude: c.fromMagnitude !== 0,
                 // The roots (and the border pass after them) leave lengths.
                 texts: {
                     before: this.valueText(c.before, ChangeKinds[c.kind] === 'border' ? c.stage + 1 : c.stage, false),
                     after: this.valueText(c.after, ['roots', 'border'].includes(ChangeKinds[c.kind]) ? c.stage + 1 : c.stage, false),
-                    neighbourValue: this.quantity(0, c.neighbourValue),
+                    neighbourValue: c.fromMagnitude
+                        ? magnitudeText(this.quantity(0, c.neighbourValue), c.after > 0) : this.quantity(0, c.neighbourValue),
                     vectorBefore: this.vectorText([c.beforeVx, c.beforeVy]), vectorAfter: this.vectorText([c.afterVx, c.afterVy]),
                 },
             });

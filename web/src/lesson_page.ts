@@ -12,6 +12,7 @@ import { cursorKey, keepOnGrid, moveCursor, type Cell } from './cell_cursor';
 import type { Views } from './link_views';
 import { ExplorePseudocode } from './explore_pseudocode';
 import { MaskTexts } from './mask_texts';
+import { exactTexts } from './exact_texts';
 
 
 export interface LessonHooks {
@@ -312,7 +313,8 @@ export class LessonPage {
         if (c.euclidean) head.push('Vectors');
         head.push('Verdict');
         const rows = c.candidates.map((k, i) => {
-            const row = [`${k.neighbour} (${k.x}, ${k.y})`, k.texts.neighbourValue, String(Math.abs(k.step)),
+            const across = k.fromMagnitude ? `, ${exactTexts.acrossEdge}` : '';
+            const row = [`${k.neighbour} (${k.x}, ${k.y})${across}`, k.texts.neighbourValue, String(Math.abs(k.step)),
                 sumText(k.texts.neighbourPlain, k.step, k.texts.value)];
             if (c.euclidean) row.push(candidateVectorText(k));
             row.push(verdictText(k) + (i === c.winner ? ': taken' : ''));
