@@ -260,7 +260,7 @@ export class ErrorPage {
         table.hidden = panel.figures === null;
         table.replaceChildren();
         if (!panel.figures) return;
-        table.createCaption().textContent = `${this.transforms[panel.transform]}: error figures of the interior`;
+        table.createCaption().textContent = exactTexts.panelFigures(this.transforms[panel.transform]);
         const body = table.createTBody();
         for (const [name, value] of figureRows(panel.figures)) {
             const row = body.insertRow();

@@ -6,6 +6,8 @@ export const exactTexts = {
     mendedChoice: 'Euclidean 8-point, mended',
     // A candidate the mended rule built on a neighbour across the edge.
     acrossEdge: "across the edge: its magnitude, with the cell's sign",
+    // A transform's own figures under its panel side by side (the mended rule's beside the defined one's).
+    panelFigures: (transform: string) => `${transform}: error figures of the interior`,
     groupLegend: 'Nearest edge and the exact transform',
     nearestToggle: 'Nearest edge point',
     nearestKey: 'Cells coloured by their nearest edge point, black dots on the edge points; crossed: the cells whose ' +

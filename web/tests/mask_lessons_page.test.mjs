@@ -2,13 +2,21 @@
 // 8-point rule, in Debian's Chromium, against the companion tool's reports of
 // the same states: a 5-7-11 mask's story, candidates and pseudocode in its
 // half steps, knight's moves among them, and the mended rule side by side
-// with the defined one, each panel with the tool's --error figures.
+// with the defined one, each panel with the tool's --error figures, and the
+// mended rule's offers from across the edge marked in its candidates.
 // Run: node --test web/tests/mask_lessons_page.test.mjs (after scripts/web.sh --build).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import { openBrowser, openPage, settled } from './chromium.mjs';
 import { assertAccessible, inspect, pageFolder, tool, toolJson } from './page_support.mjs';
+import { Field, loadCore } from '../src/dervanel_core.js';
+import { Lessons } from '../src/lesson_core.js';
+
+const top = fileURLToPath(new URL('../..', import.meta.url));
+const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));
 
 let session;
 before(async () => {
@@ -198,5 +206,49 @@ test('the mended rule beside the defined 8-point rule, each with the tool\'s --e
         await settled(page);
     }
     await assertAccessible(page, 'the mended rule side by side');
+    await page.close();
+});
+
+// The core's first step of the start-up grid at which the mended rule offers
+// a diagonal neighbour's magnitude from across the edge.
+function stepWithAnOfferFromAcross() {
+    const lessons = new Lessons(core);
+    core.start();
+    core.set(Field.Mode, 1);
+    core.set(Field.Transform, 3);
+    core.c.dervanel_mended_set(1);
+    const end = lessons.open(0);
+    for (let step = 0; step < end; ++step) {
+        lessons.go(step);
+        const c = lessons.candidates();
+        const offers = c?.scanStep && !c.edgeCell ? c.candidates.filter((candidate) => candidate.fromMagnitude) : [];
+        if (offers.length > 0) {
+            lessons.close();
+            return { step, x: c.x, y: c.y, offers };
+        }
+    }
+    throw new Error('the mended rule offers nothing from across the edge');
+}
+
+test('the mended rule\'s candidates mark an offer from across the edge and add its step to the magnitude', async () => {
+    const { step, x, y, offers } = stepWithAnOfferFromAcross();
+    const page = await openPage(session, '#explore');
+    await page.selectOption('#mode', { label: 'Single step demo' });
+    await page.selectOption('#transform', { label: 'Euclidean 8-point, mended' });
+    await settled(page);
+    await goTo(page, step);
+    await inspect(page, x, y);
+    const rows = await page.locator('#candidates tbody tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
+    const marked = rows.filter((r) => r[0].endsWith(", across the edge: its magnitude, with the cell's sign"));
+    const place = (k) => `${k.neighbour} (${k.x}, ${k.y})`;
+    assert.deepEqual(marked.map((r) => r[0].split(',').slice(0, 2).join(',')), offers.map(place), 'the core\'s offers from across, and only they');
+    offers.forEach((offer, i) => {
+        // "|-25| + 30 = 55": the magnitude with the cell's sign, then the step, to the value the core offers.
+        const sum = marked[i][3].replaceAll('\u2212', '-').match(/^(-?)\|(-?\d+)\| [+-] \d+ = (-?\d+)$/);
+        assert.ok(sum, marked[i][3]);
+        assert.equal(Number(sum[2]), offer.neighbourValue, marked[i][3]);
+        assert.equal(sum[1] === '', offer.neighbourValue < 0, 'the cell\'s sign, the neighbour\'s other one');
+        assert.equal(Number(sum[3]), offer.value, marked[i][3]);
+    });
     await page.close();
 });
