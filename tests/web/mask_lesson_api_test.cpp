@@ -301,6 +301,36 @@ TEST(MaskLessonApiTest, TheMendedRulesOffersFromAcrossTheEdgeAreMarked)
             }
         // On the start-up grid no offer from across the edge wins where a scan changes a cell.
         if (mended == 0)
+        {
             EXPECT_EQ(markedChanges, 0);
+        }
     }
+}
+
+// The difference map reads a mask's values as lengths: a mask that is 10/14
+// doubled gives the lengths of the chamfer as it is, so beside it the map is
+// as neutral as the chamfer's against itself.
+TEST(MaskLessonApiTest, TheDifferenceMapReadsAMaskAsLengths)
+{
+    StartChamfer({0, 0, 0}, CompleteTransform);
+    dervanel_finish_paint();
+    const int cells = dervanel_get(DervanelGridWidth) * dervanel_get(DervanelGridHeight);
+    const int* own = dervanel_distance_tenths();
+    const std::vector<int> plain(own, own + cells);
+    const int size = 120, rows = size + dervanel_error_legend_height();
+    const unsigned char* neutral = dervanel_difference_render(plain.data(), size, size);
+    ASSERT_NE(neutral, nullptr);
+    const std::vector<unsigned char> itself(neutral, neutral + 4 * size * rows);
+
+    const int doubled = dervanel_demo_copy(0);
+    ASSERT_GT(doubled, 0);
+    ASSERT_EQ(dervanel_mask_set(doubled, 20, 28, 0), 1);
+    dervanel_demo_complete(doubled);
+    EXPECT_NE(dervanel_demo_cell_value(doubled, 7, 7), dervanel_cell_value(7, 7)) << "its own half steps";
+    const int* lengths = dervanel_demo_distance_tenths(doubled);
+    EXPECT_EQ(std::vector<int>(lengths, lengths + cells), plain);
+    const unsigned char* beside = dervanel_demo_difference_render(doubled, plain.data(), size, size);
+    ASSERT_NE(beside, nullptr);
+    EXPECT_EQ(std::vector<unsigned char>(beside, beside + 4 * size * rows), itself);
+    dervanel_demo_free(doubled);
 }
