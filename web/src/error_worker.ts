@@ -16,6 +16,7 @@ interface Follower {
     steps: number;
     revision: number; // of the main core's grid it last took, -1 before the first
     threshold: number;
+    figures?: Figures | null; // its last measure, until it moves or restarts
 }
 
 export class ErrorSide {
@@ -124,8 +125,14 @@ export class ErrorSide {
         if (!f.demo.loadGrey(grey, m.get(Field.GridWidth), m.get(Field.GridHeight), threshold)) return false;
         f.revision = revision;
         f.threshold = threshold;
-        f.steps = 0;
+        this.restart(f);
         return true;
+    }
+
+    // A follower back at its reset: its steps and its last measure gone.
+    private restart(f: Follower): void {
+        f.steps = 0;
+        f.figures = undefined;
     }
 
     // Brings a follower to the main core's grid and settings, then in step.
@@ -133,20 +140,23 @@ export class ErrorSide {
         const m = this.main;
         if (f.demo.get(Field.Mode) !== m.get(Field.Mode)) {
             f.demo.set(Field.Mode, m.get(Field.Mode));
-            f.steps = 0;
+            this.restart(f);
         }
         const mended = f.transform === MendedEightPoint;
         const transform = mended ? EightPoint : f.transform;
         if (f.demo.get(Field.Transform) !== transform) {
             f.demo.set(Field.Transform, transform);
-            f.steps = 0;
+            this.restart(f);
         }
         if ((this.main.c.dervanel_demo_mended(f.demo.handle) === 1) !== mended) {
             this.main.c.dervanel_demo_mended_set(f.demo.handle, mended ? 1 : 0);
-            f.steps = 0;
+            this.restart(f);
         }
-        if (this.followMask(f.demo.handle)) f.steps = 0;
+        if (this.followMask(f.demo.handle)) this.restart(f);
+        const from = f.steps;
         f.steps = f.error.follow(m.get(Field.Transform), m.get(Field.Stage), m.get(Field.ScanX), m.get(Field.ScanY), f.steps);
+        // A move makes its last measure stale, as a restart does (restart).
+        if (f.steps !== from) f.figures = undefined;
         f.demo.finishPaint();
     }
 
@@ -202,7 +212,8 @@ export class ErrorSide {
 
     // A panel's own figures, of its finished interior as the main view's are; null before it finishes.
     private panelFigures(f: Follower): Figures | null {
-        return f.error.measure() === Measured.Done ? f.error.regionFigures(1) : null;
+        if (f.figures === undefined) f.figures = f.error.measure() === Measured.Done ? f.error.regionFigures(1) : null;
+        return f.figures;
     }
 
     private errorsOf(transform: number): DemoErrors | null {

@@ -200,6 +200,8 @@ test('the mended rule beside the defined 8-point rule, each with the tool\'s --e
         assert.equal(await panel.locator('caption').textContent(), `${c.besideName}: error figures of the interior`);
         assert.ok((await page.locator(`#panel-${c.beside}`).getAttribute('aria-label')).startsWith(c.besideName));
         await page.click('#worst-cell');
+        // It inspects the worst cell too: its answer comes before the next change.
+        await settled(page);
         const worst = await page.locator('#worst-cell-text').textContent();
         assert.ok(worst.startsWith(`Worst cell (${c.mainFigures.worstX}, ${c.mainFigures.worstY}): ${c.main} `), worst);
         await page.uncheck(`#compare input[value="${c.beside}"]`);
