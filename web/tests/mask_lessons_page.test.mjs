@@ -207,6 +207,19 @@ test('the mended rule beside the defined 8-point rule, each with the tool\'s --e
         await page.uncheck(`#compare input[value="${c.beside}"]`);
         await settled(page);
     }
+    // A new grid: each panel measures its own finished transform again.
+    const args = ['--mode', 'complete', '--size', '21', '--error'];
+    const definedThen = toolJson(['--transform', 'euclidean8', ...args]).interiorFigures;
+    assert.notDeepEqual(definedThen, defined, 'the new grid has figures of its own');
+    await page.selectOption('#mode', { label: 'Complete transform' });
+    await page.check('#compare input[value="3"]');
+    await settled(page);
+    await page.fill('#size', '21');
+    await settled(page);
+    await page.waitForFunction(() => document.getElementById('panel-figures-3')?.hidden === false);
+    assertFigures(await page.locator('#panel-figures-3').innerText(), definedThen, 'the defined rule on the new grid');
+    assertFigures(await page.locator('#error-figures').innerText(),
+        toolJson(['--transform', 'euclidean8-mended', ...args]).interiorFigures, 'the mended rule on the new grid');
     await assertAccessible(page, 'the mended rule side by side');
     await page.close();
 });
