@@ -512,6 +512,7 @@ const TextPair French[] = {
     {"one-right-two-down", "voisin cavalier (1 à droite, 2 en bas)"},
     {", mask %s", ", masque %s"},
     {", mended", ", corrigée"},
+    {"%s half steps, that is %s", "%s demi-pas, soit %s"},
     {"a direct step adds %s, a diagonal one %s and a knight's move %s",
      "un pas direct ajoute %s, un pas en diagonale %s et un saut de cavalier %s"},
     {"a direct step adds %s and a diagonal one %s", "un pas direct ajoute %s et un pas en diagonale %s"},

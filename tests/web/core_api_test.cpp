@@ -7,6 +7,7 @@
 #include "error_api.h"
 #include "exact_api.h"
 #include "lesson_api.h"
+#include "lesson_records.h"
 
 #include <gtest/gtest.h>
 
@@ -428,7 +429,9 @@ namespace
 // cell's sign (taken away outside the object).
 TEST(CoreApiStoryTest, EveryScanChangeAddsAStepOfTheCellsSign)
 {
-    const int changeInts = 13, headerInts = 8, scanKind = 1;
+    // The records' sizes as the core declares them.
+    const int changeInts = sizeof(DervanelStoryChange) / sizeof(int), headerInts = sizeof(DervanelStoryHead) / sizeof(int);
+    const int scanKind = 1;
     for (int transform = 0; transform < LabelCount(0); ++transform)
     {
         SCOPED_TRACE("transform " + std::to_string(transform));

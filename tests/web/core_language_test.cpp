@@ -14,6 +14,7 @@
 #include "lesson_api.h"
 #include "lesson_records.h"
 #include "lesson_sequence.h"
+#include "mask_api.h"
 #include "worksheet.h"
 #include "worksheet_html.h"
 #include "cell_story.h"
@@ -124,6 +125,21 @@ std::vector<Said> EveryKindOfText()
     for (int form = 0; form < 6; ++form)
         Add(out, "quantity " + std::to_string(form), dervanel_quantity_text(form, quantities[form][0], quantities[form][1]));
     Add(out, "ring error", dervanel_ring_error_why());
+
+    // What the inspector and the pseudocode say of a chamfer mask of the learner's own.
+    dervanel_start();
+    dervanel_set(DervanelTransform, 1);
+    dervanel_set(DervanelMode, SingleStepDemo);
+    dervanel_mask_set(0, 5, 7, 11);
+    dervanel_timeline_open(1 << 30);
+    Add(out, "mask value", dervanel_quantity_text(6, 39, 0));
+    Add(out, "mask unit", dervanel_value_unit_sentence());
+    dervanel_cell_story(7, 7);
+    Add(out, "mask chain steps", dervanel_story_text(-2));
+    for (int line = 0; line < dervanel_demo_pseudocode_count(); ++line)
+        Add(out, "mask pseudocode " + std::to_string(line), dervanel_demo_pseudocode_text(line));
+    dervanel_timeline_close();
+    dervanel_mask_set(0, 0, 0, 0);
 
     const int layouts = dervanel_lab_read(LabLayoutsText().c_str());
     for (int i = 0; i < layouts; ++i)

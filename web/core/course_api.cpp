@@ -23,6 +23,7 @@ StepRecords records;
 std::unique_ptr<Exercise> exercise;
 std::vector<int> cells;
 std::string text;
+std::vector<std::string> demoLines;
 
 bool Open() { return timeline != nullptr; }
 } // namespace
@@ -37,6 +38,19 @@ const char* dervanel_pseudocode_text(int transform, int line)
     if (line < 0 || line >= dervanel_pseudocode_count(transform))
         return nullptr;
     return Shown(PseudocodeLines(transform)[static_cast<std::size_t>(line)].c_str());
+}
+
+int dervanel_demo_pseudocode_count(void)
+{
+    demoLines = PseudocodeLines(theDemo.transformType, theDemo.mask, theDemo.mendedDiagonals);
+    return static_cast<int>(demoLines.size());
+}
+
+const char* dervanel_demo_pseudocode_text(int line)
+{
+    if (line < 0 || line >= dervanel_demo_pseudocode_count())
+        return nullptr;
+    return Shown(demoLines[static_cast<std::size_t>(line)].c_str());
 }
 
 int dervanel_pseudocode_line(int transform, int stage)

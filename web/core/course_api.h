@@ -19,6 +19,11 @@ const char* dervanel_pseudocode_text(int transform, int line);
 // The line a step beginning at `stage` runs, for any demo (no timeline of the
 // course needed), or -1.
 int dervanel_pseudocode_line(int transform, int stage);
+// The page's demo's own lines, line for line as its transform's: a chamfer
+// mask of the learner's own names its weights, the mended 8-point rule says
+// what it mends (null past the end).
+int dervanel_demo_pseudocode_count(void);
+const char* dervanel_demo_pseudocode_text(int line);
 
 // Resets the demo in "Single step demo", records its timeline with every
 // step's line and cells, and goes to `steps` (clamped); returns the end.

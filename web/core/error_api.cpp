@@ -30,6 +30,8 @@ struct Measure
     RegionFigures regions;
 };
 Measure measure;
+// A demo's by handle (a transform side by side), apart from the page's.
+Measure demoMeasure;
 std::vector<int> tenthsSoFar;
 std::vector<unsigned char> layerPixels;
 std::vector<LabLayout> layouts;
@@ -69,36 +71,52 @@ bool Finished(const DemoState& s) { return s.stage >= CompleteStage(s.transformT
 // allocation failing part way would end the module.
 constexpr long long MeasureIntsPerCell = 7;
 
-bool RoomToMeasure(long long cells)
+bool RoomToMeasure(Measure& m, long long cells)
 {
-    measure = Measure{};
+    m = Measure{};
     int* probe = TryAllocateGridArray(cells * MeasureIntsPerCell);
     delete[] probe;
     return probe != nullptr;
 }
 } // namespace
 
-int dervanel_error_measure(void)
+namespace
 {
-    const DemoState& s = theDemo;
+// Measures demo `s`'s finished transform into `m`; on a refusal `m` is dropped.
+int MeasureInto(Measure& m, const DemoState& s)
+{
     if (!Finished(s))
     {
-        measure.done = false;
+        m.done = false;
         return DervanelUnfinished;
     }
     if (s.gridWidth > MaxExactSide || s.gridHeight > MaxExactSide ||
-        !RoomToMeasure(static_cast<long long>(s.gridWidth) * s.gridHeight))
+        !RoomToMeasure(m, static_cast<long long>(s.gridWidth) * s.gridHeight))
     {
-        measure.done = false;
+        m.done = false;
         return DervanelTooBig;
     }
     ExactSignedDistance(s.gridWidth, s.gridHeight, InsideCells(s.gridWidth, s.gridHeight, s.greyImage, s.threshold),
-                        measure.exact);
-    measure.errors = ErrorsSoFar(ShownAsLengths(s), measure.exact);
-    measure.regions = MeasureRegions(measure.errors, measure.exact);
-    measure.figures = measure.regions.whole;
-    measure.done = true;
+                        m.exact);
+    m.errors = ErrorsSoFar(ShownAsLengths(s), m.exact);
+    m.regions = MeasureRegions(m.errors, m.exact);
+    m.figures = m.regions.whole;
+    m.done = true;
     return DervanelMeasured;
+}
+} // namespace
+
+int dervanel_error_measure(void) { return MeasureInto(measure, theDemo); }
+
+int dervanel_demo_error_measure(int demo)
+{
+    const DemoState* s = DemoOfHandle(demo);
+    if (!s)
+    {
+        demoMeasure.done = false;
+        return DervanelUnfinished;
+    }
+    return MeasureInto(demoMeasure, *s);
 }
 
 namespace
@@ -125,18 +143,25 @@ double FigureOf(const ErrorFigures& f, int figure)
 
 double dervanel_error_figure(int figure) { return measure.done ? FigureOf(measure.figures, figure) : 0.0; }
 
-double dervanel_error_region_figure(int region, int figure)
+namespace
 {
-    if (!measure.done)
+double RegionFigureOf(const Measure& m, int region, int figure)
+{
+    if (!m.done)
         return 0.0;
     switch (region)
     {
-    case 0: return FigureOf(measure.regions.whole, figure);
-    case 1: return FigureOf(measure.regions.interior, figure);
-    case 2: return FigureOf(measure.regions.ring, figure);
+    case 0: return FigureOf(m.regions.whole, figure);
+    case 1: return FigureOf(m.regions.interior, figure);
+    case 2: return FigureOf(m.regions.ring, figure);
     default: return 0.0;
     }
 }
+} // namespace
+
+double dervanel_error_region_figure(int region, int figure) { return RegionFigureOf(measure, region, figure); }
+
+double dervanel_demo_error_figure(int region, int figure) { return RegionFigureOf(demoMeasure, region, figure); }
 
 const char* dervanel_ring_error_why(void) { return Shown(Translated(RingErrorWhy)); }
 

@@ -46,6 +46,11 @@ double dervanel_error_figure(int figure);
 // The same over region 0 (the whole grid), 1 (the interior, where the scans
 // work: the figures the lessons show first) or 2 (the border ring alone).
 double dervanel_error_region_figure(int region, int figure);
+// The same measure of the demo of a handle (a transform shown side by side),
+// kept apart from the page's: DervanelUnfinished also for a handle that names
+// no demo. Its figures by region as dervanel_error_region_figure gives them.
+int dervanel_demo_error_measure(int demo);
+double dervanel_demo_error_figure(int region, int figure);
 // Why the ring's figures differ from the interior's, in one sentence.
 const char* dervanel_ring_error_why(void);
 

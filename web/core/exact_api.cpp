@@ -119,6 +119,25 @@ int dervanel_mended_set(int on)
 
 int dervanel_mended(void) { return theDemo.mendedDiagonals ? 1 : 0; }
 
+int dervanel_demo_mended_set(int demo, int on)
+{
+    if (demo == 0)
+        return dervanel_mended_set(on);
+    DemoState* s = DemoOfHandle(demo);
+    if (!s || (on != 0 && on != 1))
+        return 0;
+    s->mendedDiagonals = on == 1;
+    s->statusText.clear(); // it told of the rule before
+    ResetTransform(*s);
+    return 1;
+}
+
+int dervanel_demo_mended(int demo)
+{
+    const DemoState* s = DemoOfHandle(demo);
+    return s ? (s->mendedDiagonals ? 1 : 0) : -1;
+}
+
 int dervanel_exact_open(int steps)
 {
     dervanel_exact_close();

@@ -16,6 +16,11 @@ extern "C" {
 // changed, for another value. The rule matters to the 8-point transform alone.
 int dervanel_mended_set(int on);
 int dervanel_mended(void);
+// The same for the demo of a handle (a transform shown side by side; 0 the
+// page's): 0, with nothing changed, for a handle that names none; -1 asked
+// of one that names none.
+int dervanel_demo_mended_set(int demo, int on);
+int dervanel_demo_mended(int demo);
 
 // Records the exact distance of the demo's grid, at its threshold, as steps
 // (lesson/exact_steps.h) and goes to `steps` (clamped to the end); returns the

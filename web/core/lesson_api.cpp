@@ -1,6 +1,7 @@
 #include "lesson_api.h"
 
 #include "border_rule.h"
+#include "chamfer_mask.h"
 #include "cell_story.h"
 #include "choices.h"
 #include "dervanel_core.h"
@@ -89,6 +90,7 @@ void RecordCandidates(const ScanCandidates& c)
         e.vy = k.vy;
         e.bestBefore = k.bestBefore;
         e.verdict = static_cast<int>(k.verdict);
+        e.fromMagnitude = k.fromMagnitude;
         Append(e);
     }
 }
@@ -121,7 +123,10 @@ void RecordStory(const CellStory& s)
         e.fromX = c.fromX;
         e.fromY = c.fromY;
         e.neighbourValue = c.winner.neighbourValue;
-        e.added = c.winner.value - c.winner.neighbourValue;
+        // The mended rule built it on the neighbour's magnitude with the cell's sign.
+        const int base = c.winner.fromMagnitude ? -c.winner.neighbourValue : c.winner.neighbourValue;
+        e.added = c.winner.value - base;
+        e.fromMagnitude = c.winner.fromMagnitude;
         Append(e);
     }
     for (const ChainLink& l : s.chain)
@@ -138,6 +143,19 @@ void RecordStory(const CellStory& s)
         e.deltaY = l.deltaY;
         Append(e);
     }
+}
+
+// The page's demo runs a chamfer mask of the learner's own, whose values are its half steps.
+bool OwnMask() { return RunsOwnMask(theDemo.transformType, theDemo.mask); }
+
+// A mask's value in its half steps with the length it makes, as the view
+// shows it: "56 half steps, that is 28 (2.8 px)"; "far" for one not reached.
+std::string HalfStepsText(int value)
+{
+    if (UnitText::IsFar(value) || !OwnMask())
+        return UnitText::Value(value);
+    return Filled("%s half steps, that is %s",
+                  {std::to_string(value), UnitText::Tenths(MaskValueInTenths(theDemo.mask, value))});
 }
 
 // A step that changes its scan cell by a candidate taken.
@@ -271,6 +289,8 @@ const char* dervanel_story_text(int index)
     text.clear();
     if (story && index == -1 && !story->chain.empty())
         text = ChainSum(*story);
+    else if (story && index == -2 && !story->euclidean && story->reachesEdge)
+        text = ChainStepCounts(*story);
     else if (story && index >= 0 && index < static_cast<int>(story->changes.size()))
         text = ChangeLabel(story->changes[index], theDemo.transformType);
     return Shown(text.c_str());
@@ -316,6 +336,7 @@ const char* dervanel_quantity_text(int form, int a, int b)
     case 3: text = UnitText::SquaredShort(a); break;
     case 4: text = UnitText::Vector(a, b); break;
     case 5: text = UnitText::Offset(a, b); break;
+    case 6: text = HalfStepsText(a); break;
     default: text.clear();
     }
     return Shown(text.c_str());
@@ -325,7 +346,15 @@ int dervanel_value_unit(int stage)
 {
     if (stage < SeededStage)
         return 0;
+    if (OwnMask())
+        return 3;
     return IsEuclidean(theDemo.transformType) && Euclidean::HoldsSquaredLengths(stage) ? 2 : 1;
+}
+
+const char* dervanel_value_unit_sentence(void)
+{
+    text = OwnMask() ? MaskUnitSentence(theDemo.mask) : "";
+    return Shown(text.c_str());
 }
 
 const char* dervanel_border_rule_text(int x, int y)

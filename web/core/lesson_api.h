@@ -52,10 +52,12 @@ int dervanel_cell_edge(int cell, int cells, int pixels);
 //   [2] stage, [3] x, [4] y, [5] the cell's value, [6..7] its vector,
 //   [8] edge cell, [9] adds the step (a cell above zero), [10] the winner
 //   (-1: the cell keeps its value), [11] result, [12..13] its vector,
-//   [14] the number of candidates, then per candidate 14 ints:
+//   [14] the number of candidates, then per candidate 15 ints:
 //   x, y, diagonal, neighbour value, step (signed as applied), value,
 //   neighbour vx, vy, delta x, y, vx, vy, best before, verdict (0 better,
-//   1 tie, 2 worse).
+//   1 tie, 2 worse), from magnitude (the mended rule took the neighbour's
+//   magnitude from across the edge, with the cell's sign: the value is then
+//   -neighbour value + step).
 // They need no timeline: they are read from the demo as it stands. Null in
 // "Complete transform" mode.
 const int* dervanel_candidates(void);
@@ -64,16 +66,19 @@ const int* dervanel_candidates(void);
 // next call):
 //   [0] x, [1] y, [2] Euclidean, [3] the chain reaches an edge cell,
 //   [4] direct steps, [5] diagonal steps (weighted family), [6] the number of
-//   changes, [7] the number of chain links, then per change 13 ints:
+//   changes, [7] the number of chain links, then per change 14 ints:
 //   step, stage, kind (0 seeding, 1 scan, 2 roots, 3 border), before, after,
 //   vector before x, y, after x, y, from x, y (-1: none), the winning
-//   neighbour's value, the step it added (scan changes);
+//   neighbour's value, the step it added (scan changes), from magnitude (the
+//   mended rule: the step was added to the neighbour's magnitude with the
+//   cell's sign);
 //   then per link 9 ints: x, y, value, vx, vy, kind, added, delta x, y.
 // Null, with nothing changed, for a cell outside the grid or no timeline.
 const int* dervanel_cell_story(int x, int y);
 // What the story last told says in words: its change `index`'s label
-// ("seeding", the stage's name...), or with index -1 its chain's sum ("43 =
-// -5 + 14 + 14 + 10 + 10"); empty when there is none.
+// ("seeding", the stage's name...), with index -1 its chain's sum ("43 =
+// -5 + 14 + 14 + 10 + 10"), with -2 the weighted chain's steps counted ("2
+// direct steps, 1 diagonal step and 1 knight's move"); empty when there is none.
 const char* dervanel_story_text(int index);
 
 // The next step from here that changes a cell by a scan, found without moving
@@ -87,13 +92,19 @@ const int* dervanel_next_change(void);
 // pixels ("15 (1.5 px)"); 2 a Euclidean squared length named as such ("225,
 // that is (1.5 px)², in hundredths of a square pixel"); 3 the same in a table
 // ("225 = (1.5 px)²"); 4 the vector (a, b), kept in tenths, in pixels, or
-// "far"; 5 the offset (a, b) in pixels. `b` matters for forms 4 and 5 only.
+// "far"; 5 the offset (a, b) in pixels; 6 a value of the page's chamfer mask
+// in its half steps with the length it makes ("56 half steps, that is 28
+// (2.8 px)"), as form 0 without a mask. `b` matters for forms 4 and 5 only.
 const char* dervanel_quantity_text(int form, int a, int b);
 // The unit the selected transform's cells hold their values in at `stage`:
 // 0 signs (+1 and -1, before the seeding), 1 tenths of a pixel, 2 squared
 // lengths in hundredths of a square pixel (the Euclidean transforms from the
-// seeding to the square roots).
+// seeding to the square roots), 3 a chamfer mask's half steps (the chamfer
+// transform with a mask of the learner's own, once seeded).
 int dervanel_value_unit(int stage);
+// That mask's unit said once ("Values are in the 5,7,11 mask's half steps:
+// ..."), empty without one (valid until the next call).
+const char* dervanel_value_unit_sentence(void);
 
 // The rule that fills border-ring cell (x, y), in words with its arithmetic
 // once the transform has finished; empty for an interior cell or one outside

@@ -13,7 +13,7 @@ struct DervanelCandidatesHead
 struct DervanelCandidateEntry
 {
     int x, y, diagonal, neighbourValue, step, value, neighbourVx, neighbourVy, deltaX, deltaY, vx, vy, bestBefore,
-        verdict;
+        verdict, fromMagnitude;
 };
 
 struct DervanelStoryHead
@@ -23,7 +23,8 @@ struct DervanelStoryHead
 
 struct DervanelStoryChange
 {
-    int step, stage, kind, before, after, beforeVx, beforeVy, afterVx, afterVy, fromX, fromY, neighbourValue, added;
+    int step, stage, kind, before, after, beforeVx, beforeVy, afterVx, afterVy, fromX, fromY, neighbourValue, added,
+        fromMagnitude;
 };
 
 struct DervanelStoryLink

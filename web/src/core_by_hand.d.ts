@@ -21,6 +21,11 @@ export interface DemoByHand {
     free(): void;
 }
 
+export interface DemoErrorsByHand {
+    /** Over region 0 (the whole grid), 1 (the interior) or 2 (the border ring), of the demo's own measure. */
+    regionFigures(region: 0 | 1 | 2): Figures;
+}
+
 export interface ErrorCoreByHand {
     figures(): Figures;
     /** Over region 0 (the whole grid), 1 (the interior, where the scans work) or 2 (the border ring). */
@@ -50,6 +55,7 @@ export interface Candidate {
     vector: Vector;
     bestBefore: number;
     verdict: Verdict;
+    fromMagnitude: boolean; // the mended rule took the neighbour's magnitude from across the edge, with the cell's sign
     // The same numbers in words, each in its unit ("far" for one no distance reached).
     texts: { neighbourValue: string; neighbourPlain: string; value: string; bestBefore: string; neighbourVector: string; delta: string; vector: string };
 }
@@ -70,6 +76,7 @@ export interface Candidates {
     resultVector: Vector;
     candidates: Candidate[];
     squared: boolean; // the values are Euclidean squared lengths
+    halfSteps: boolean; // the values are a chamfer mask's half steps
     texts: { cellValue: string; result: string };
 }
 
@@ -85,7 +92,8 @@ export interface CellChange {
     from: Vector | null;
     neighbour: string | null; // the name of the neighbour at `from`, or "distant"
     neighbourValue: number; // scan changes
-    added: number; // scan changes
+    added: number; // scan changes: the step, added to the neighbour's value (or its magnitude, fromMagnitude)
+    fromMagnitude: boolean;
     texts: { before: string; after: string; neighbourValue: string; vectorBefore: string; vectorAfter: string };
 }
 
@@ -109,6 +117,7 @@ export interface CellStory {
     changes: CellChange[];
     chain: ChainLink[];
     sum: string | null; // "43 = -5 + 14 + 14 + 10 + 10"
+    stepCounts: string | null; // "2 direct steps and 3 diagonal steps": weighted chains from an edge cell
 }
 
 export interface NextChange {
@@ -117,6 +126,7 @@ export interface NextChange {
     y: number;
     value: number;
     squared: boolean; // the value is a Euclidean squared length
+    halfSteps: boolean; // the value is in a chamfer mask's half steps
     valueText: string; // in its unit
 }
 
@@ -125,6 +135,7 @@ export interface LessonsByHand {
     cellEdges(gridWidth: number, gridHeight: number, viewWidth: number, viewHeight: number): CellEdges;
     readonly isOpen: boolean;
     holdsSquared(stage: number): boolean;
+    holdsHalfSteps(stage: number): boolean;
     valueText(value: number, stage: number, long: boolean): string;
     vectorText(vector: Vector): string;
     /** Of the demo as it stands, timeline or not; null in "Complete transform" mode. */
@@ -143,6 +154,8 @@ export interface MadeExercise {
 }
 
 export interface CourseByHand {
+    /** The page's demo's own pseudocode lines: a mask's weights named, the mended rule's mend said. */
+    demoPseudocode(): string[];
     pseudocode(transform: number): string[];
     makeExercise(kind: number, transform: number, seed: number, size: number): MadeExercise | null;
 }
@@ -256,6 +269,7 @@ export declare const byHand: {
     Core: CoreByHand;
     Demo: DemoByHand;
     ErrorCore: ErrorCoreByHand;
+    DemoErrors: DemoErrorsByHand;
     Lessons: LessonsByHand;
     Course: CourseByHand;
     Teacher: TeacherByHand;

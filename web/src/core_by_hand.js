@@ -8,6 +8,12 @@ import { Figure, MaskFigure, MaskLimit } from './generated/binding.js';
 const Verdicts = ['better', 'tie', 'worse'];
 const ChangeKinds = ['seeding', 'scan', 'roots', 'border'];
 
+// A base the mended rule took from across the edge: the neighbour's magnitude
+// with the cell's sign, "|-25|" inside, "-|25|" outside, as the tool writes it.
+function magnitudeText(plain, inside) {
+    return `${inside ? '' : '-'}|${plain}|`;
+}
+
 // Texts by index until the core has no more.
 function listed(text) {
     const texts = [];
@@ -42,6 +48,13 @@ export const byHand = {
         },
     },
 
+    DemoErrors: {
+        // A measure of the demo's own, kept apart from the page's.
+        regionFigures(region) {
+            return figuresOf((id) => this.regionFigure(region, id));
+        },
+    },
+
     ErrorCore: {
         figures() {
             return figuresOf((id) => this.figure(id));
@@ -69,10 +82,14 @@ export const byHand = {
         holdsSquared(stage) {
             return this.valueUnit(stage) === 2;
         },
+        // A chamfer mask of the learner's own: its values are its half steps.
+        holdsHalfSteps(stage) {
+            return this.valueUnit(stage) === 3;
+        },
         // A value held at `stage`, in words: long, or for a table whose heading
         // names the unit. Signs are plain numbers.
         valueText(value, stage, long) {
-            const forms = [[0, 0], [0, 1], [3, 2]][this.valueUnit(stage)];
+            const forms = [[0, 0], [0, 1], [3, 2], [0, 6]][this.valueUnit(stage)];
             return this.quantity(forms[long ? 1 : 0], value);
         },
         vectorText([x, y]) {
@@ -86,10 +103,11 @@ export const byHand = {
                 x: k.x, y: k.y, diagonal: k.diagonal !== 0, neighbour: this.neighbourName(k.x - h.x, k.y - h.y),
                 neighbourValue: k.neighbourValue, step: k.step, value: k.value,
                 neighbourVector: [k.neighbourVx, k.neighbourVy], delta: [k.deltaX, k.deltaY], vector: [k.vx, k.vy],
-                bestBefore: k.bestBefore, verdict: Verdicts[k.verdict],
+                bestBefore: k.bestBefore, verdict: Verdicts[k.verdict], fromMagnitude: k.fromMagnitude !== 0,
                 texts: {
                     neighbourValue: this.valueText(k.neighbourValue, h.stage, false),
-                    neighbourPlain: this.quantity(0, k.neighbourValue),
+                    neighbourPlain: k.fromMagnitude
+                        ? magnitudeText(this.quantity(0, k.neighbourValue), h.addsStep !== 0) : this.quantity(0, k.neighbourValue),
                     value: this.quantity(0, k.value),
                     bestBefore: this.quantity(0, k.bestBefore), neighbourVector: this.vectorText([k.neighbourVx, k.neighbourVy]),
                     delta: this.quantity(5, k.deltaX, k.deltaY), vector: this.vectorText([k.vx, k.vy]),
@@ -100,7 +118,7 @@ export const byHand = {
                 x: h.x, y: h.y, cellValue: h.cellValue, cellVector: [h.cellVx, h.cellVy], edgeCell: h.edgeCell !== 0,
                 addsStep: h.addsStep !== 0, winner: h.winner < 0 ? null : h.winner, result: h.result,
                 resultVector: [h.resultVx, h.resultVy], candidates,
-                squared: this.holdsSquared(h.stage),
+                squared: this.holdsSquared(h.stage), halfSteps: this.holdsHalfSteps(h.stage),
                 texts: { cellValue: this.valueText(h.cellValue, h.stage, true), result: this.valueText(h.result, h.stage, true) },
             };
         },
@@ -116,12 +134,13 @@ export const byHand = {
                     step: c.step, stage: c.stage, kind, label: this.storyText(i),
                     before: c.before, after: c.after, vectorBefore: [c.beforeVx, c.beforeVy], vectorAfter: [c.afterVx, c.afterVy],
                     from, neighbour: from ? this.neighbourName(c.fromX - h.x, c.fromY - h.y) : null,
-                    neighbourValue: c.neighbourValue, added: c.added,
+                    neighbourValue: c.neighbourValue, added: c.added, fromMagnitude: c.fromMagnitude !== 0,
                     // The roots (and the border pass after them) leave lengths.
                     texts: {
                         before: this.valueText(c.before, kind === 'border' ? c.stage + 1 : c.stage, false),
                         after: this.valueText(c.after, ['roots', 'border'].includes(kind) ? c.stage + 1 : c.stage, false),
-                        neighbourValue: this.quantity(0, c.neighbourValue),
+                        neighbourValue: c.fromMagnitude
+                            ? magnitudeText(this.quantity(0, c.neighbourValue), c.after > 0) : this.quantity(0, c.neighbourValue),
                         vectorBefore: this.vectorText([c.beforeVx, c.beforeVy]), vectorAfter: this.vectorText([c.afterVx, c.afterVy]),
                     },
                 };
@@ -131,9 +150,11 @@ export const byHand = {
                 delta: [l.deltaX, l.deltaY],
             }));
             const sum = this.storyText(-1);
+            const stepCounts = this.storyText(-2);
             return {
                 x: h.x, y: h.y, euclidean: h.euclidean !== 0, reachesEdge: h.reachesEdge !== 0, directSteps: h.directSteps,
                 diagonalSteps: h.diagonalSteps, changes, chain, sum: sum === '' ? null : sum,
+                stepCounts: stepCounts === '' ? null : stepCounts,
             };
         },
 
@@ -141,11 +162,18 @@ export const byHand = {
             const n = this.nextChangeRecord();
             if (n === null) return null;
             const { step, x, y, value, stage } = n;
-            return { step, x, y, value, squared: this.holdsSquared(stage), valueText: this.valueText(value, stage, true) };
+            return {
+                step, x, y, value, squared: this.holdsSquared(stage), halfSteps: this.holdsHalfSteps(stage),
+                valueText: this.valueText(value, stage, true),
+            };
         },
     },
 
     Course: {
+        // The page's demo's own lines, its mask's weights or the mended rule in them.
+        demoPseudocode() {
+            return Array.from({ length: this.demoPseudocodeCount() }, (_, i) => this.demoPseudocodeText(i));
+        },
         pseudocode(transform) {
             return Array.from({ length: this.pseudocodeCount(transform) }, (_, i) => this.pseudocodeText(transform, i));
         },

@@ -7,6 +7,11 @@ export type Layer = 'distances' | 'error';
 // Two to four transforms side by side: the main one and up to three more.
 export const MaxCompared = 3;
 
+// The mended 8-point rule, shown side by side as a transform of its own: the
+// number after the window's four. It runs the 8-point transform, mended.
+export const MendedEightPoint = 4;
+export const EightPoint = 3;
+
 export type ErrorRequest =
     | { op: 'layer'; layer: Layer }
     // The transforms shown beside the main view (not the main one).
@@ -34,6 +39,7 @@ export interface Panel {
     steps: number; // the panel's steps since its reset
     stage: number;
     frame: Picture | null;
+    figures: Figures | null; // of its finished interior, while the error layer is on
 }
 
 export interface LabEntry {

@@ -3,12 +3,14 @@
 // difference map, and the failure lab's presets. The worker draws every
 // picture; this only puts them up and asks.
 import { type FieldId, Field, type Figures } from './generated/core.js';
-import type { ErrorAnswer, ErrorRequest, LabEntry, Picture, WorstCell } from './error_messages';
+import type { ErrorAnswer, ErrorRequest, LabEntry, Panel, Picture, WorstCell } from './error_messages';
+import { EightPoint, MendedEightPoint } from './error_messages';
+import { exactTexts } from './exact_texts';
 import type { Answer } from './messages';
 import { figureRows, pixels, signedTenths } from './error_text';
 import type { Views } from './link_views';
 import { t } from './i18n/language';
-import { pageElement as element, panelId } from './page_elements';
+import { pageElement as element, panelFiguresId, panelId } from './page_elements';
 import { cellBox, type CellEdges } from './cell_edges';
 
 const CompleteTransform = 0;
@@ -99,7 +101,9 @@ export class ErrorPage {
         if (v.layer === 'error' || v.preset !== null) this.hooks.send({ op: 'layer', layer: v.layer });
     }
 
-    setTransforms(labels: string[]): void {
+    // The window's transforms, then the mended 8-point rule by its own name (MendedEightPoint).
+    setTransforms(windowLabels: string[]): void {
+        const labels = [...windowLabels, exactTexts.mendedChoice];
         this.transforms = labels;
         this.compareBox.replaceChildren(
             ...labels.map((text, i) => {
@@ -135,7 +139,8 @@ export class ErrorPage {
         if (e.lab) this.showLab(e.lab);
         if (e.notice) element('message').textContent = e.notice;
         this.last = e;
-        this.mainTransform = answer.state.transform;
+        this.mainTransform = answer.state.transform === EightPoint && answer.exact?.variant === 'mended'
+            ? MendedEightPoint : answer.state.transform;
         this.cells = answer.cells;
         this.layer.value = e.layer;
         element('view').setAttribute('aria-label', t(e.layer === 'error' ? 'explore.viewError' : 'explore.view'));
@@ -235,8 +240,26 @@ export class ErrorPage {
         const key = document.createElement('div');
         key.className = 'panel-key';
         key.setAttribute('aria-hidden', 'true');
-        figure.append(canvas, key, document.createElement('figcaption'));
+        // Its own error figures, beside the main view's, while the error layer is on.
+        const figures = document.createElement('table');
+        figures.id = panelFiguresId(transform);
+        figures.className = 'panel-figures';
+        figures.hidden = true;
+        figure.append(canvas, key, document.createElement('figcaption'), figures);
         return figure;
+    }
+
+    private showPanelFigures(table: HTMLTableElement, panel: Panel): void {
+        table.hidden = panel.figures === null;
+        table.replaceChildren();
+        if (!panel.figures) return;
+        table.createCaption().textContent = exactTexts.panelFigures(this.transforms[panel.transform]);
+        const body = table.createTBody();
+        for (const [name, value] of figureRows(panel.figures)) {
+            const row = body.insertRow();
+            row.append(Object.assign(document.createElement('th'), { scope: 'row', textContent: name }));
+            row.insertCell().textContent = value;
+        }
     }
 
     private showComparison(e: ErrorAnswer, mode: number): void {
@@ -273,6 +296,7 @@ export class ErrorPage {
                 low: element('key-low').textContent ?? '', high: element('key-high').textContent ?? '',
             });
             caption.dataset.steps = String(panel.steps);
+            this.showPanelFigures(element<HTMLTableElement>(panelFiguresId(panel.transform)), panel);
         }
         const d = e.difference;
         this.differenceFigure.hidden = !d?.frame;

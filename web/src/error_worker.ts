@@ -2,8 +2,8 @@
 // of the view, other transforms of the same grid in step with the main one
 // (each a demo of its own in the main core's instance), a difference map
 // between two of them, and the failure lab's presets.
-import { Field, type Core, type Demo, demoErrors, errorCore, Measured, NoValue, type DemoErrors, type ErrorCore } from './generated/core.js';
-import { MaxCompared, type ErrorAnswer, type ErrorRequest, type Layer, type Panel, type Picture } from './error_messages';
+import { Field, type Core, type Demo, demoErrors, errorCore, Measured, NoValue, type DemoErrors, type ErrorCore, type Figures } from './generated/core.js';
+import { EightPoint, MaxCompared, MendedEightPoint, type ErrorAnswer, type ErrorRequest, type Layer, type Panel, type Picture } from './error_messages';
 import labText from '../../lesson/failure_lab_layouts.txt?raw';
 import { t } from './i18n/language';
 
@@ -16,6 +16,7 @@ interface Follower {
     steps: number;
     revision: number; // of the main core's grid it last took, -1 before the first
     threshold: number;
+    figures?: Figures | null; // its last measure, until it moves or restarts
 }
 
 export class ErrorSide {
@@ -80,12 +81,18 @@ export class ErrorSide {
         }
     }
 
+    // The main demo's transform as the side by side names it: the mended rule apart from the defined one.
+    private mainTransform(): number {
+        const transform = this.main.get(Field.Transform);
+        return transform === EightPoint && this.main.mended() ? MendedEightPoint : transform;
+    }
+
     private shown(): number[] {
-        return [this.main.get(Field.Transform), ...this.followers.map((f) => f.transform)];
+        return [this.mainTransform(), ...this.followers.map((f) => f.transform)];
     }
 
     private async compare(transforms: number[]): Promise<string | null> {
-        const mainTransform = this.main.get(Field.Transform);
+        const mainTransform = this.mainTransform();
         const wanted = [...new Set(transforms)].filter((t) => t !== mainTransform);
         if (wanted.length > MaxCompared) return t('worker.atMost', { count: MaxCompared + 1 });
         const added: Follower[] = [];
@@ -118,8 +125,14 @@ export class ErrorSide {
         if (!f.demo.loadGrey(grey, m.get(Field.GridWidth), m.get(Field.GridHeight), threshold)) return false;
         f.revision = revision;
         f.threshold = threshold;
-        f.steps = 0;
+        this.restart(f);
         return true;
+    }
+
+    // A follower back at its reset: its steps and its last measure gone.
+    private restart(f: Follower): void {
+        f.steps = 0;
+        f.figures = undefined;
     }
 
     // Brings a follower to the main core's grid and settings, then in step.
@@ -127,14 +140,23 @@ export class ErrorSide {
         const m = this.main;
         if (f.demo.get(Field.Mode) !== m.get(Field.Mode)) {
             f.demo.set(Field.Mode, m.get(Field.Mode));
-            f.steps = 0;
+            this.restart(f);
         }
-        if (f.demo.get(Field.Transform) !== f.transform) {
-            f.demo.set(Field.Transform, f.transform);
-            f.steps = 0;
+        const mended = f.transform === MendedEightPoint;
+        const transform = mended ? EightPoint : f.transform;
+        if (f.demo.get(Field.Transform) !== transform) {
+            f.demo.set(Field.Transform, transform);
+            this.restart(f);
         }
-        if (this.followMask(f.demo.handle)) f.steps = 0;
+        if (f.demo.mended() !== mended) {
+            f.demo.setMended(mended);
+            this.restart(f);
+        }
+        if (this.followMask(f.demo.handle)) this.restart(f);
+        const from = f.steps;
         f.steps = f.error.follow(m.get(Field.Transform), m.get(Field.Stage), m.get(Field.ScanX), m.get(Field.ScanY), f.steps);
+        // A move makes its last measure stale, as a restart does (restart).
+        if (f.steps !== from) f.figures = undefined;
         f.demo.finishPaint();
     }
 
@@ -156,7 +178,7 @@ export class ErrorSide {
             error.worst = this.worstCell();
         } else this.layer = 'distances';
         // The main transform may have changed to one shown beside it.
-        const mainTransform = this.main.get(Field.Transform);
+        const mainTransform = this.mainTransform();
         for (const f of this.followers.filter((g) => g.transform === mainTransform)) f.demo.free();
         this.followers = this.followers.filter((f) => f.transform !== mainTransform);
         if (this.pair && !this.pair.every((t) => this.shown().includes(t))) this.pair = null;
@@ -176,6 +198,7 @@ export class ErrorSide {
             const panel: Panel = {
                 transform: f.transform, steps: f.steps, stage: f.demo.get(Field.Stage),
                 frame: rgba ? { rgba, width: panelWidth, height: panelHeight } : null,
+                figures: error.layer === 'error' ? this.panelFigures(f) : null,
             };
             error.panels.push(panel);
         }
@@ -187,8 +210,14 @@ export class ErrorSide {
         return this.lab;
     }
 
+    // A panel's own figures, of its finished interior as the main view's are; null before it finishes.
+    private panelFigures(f: Follower): Figures | null {
+        if (f.figures === undefined) f.figures = f.error.measure() === Measured.Done ? f.error.regionFigures(1) : null;
+        return f.figures;
+    }
+
     private errorsOf(transform: number): DemoErrors | null {
-        if (this.main.get(Field.Transform) === transform) return this.mainError;
+        if (this.mainTransform() === transform) return this.mainError;
         return this.followers.find((g) => g.transform === transform)?.error ?? null;
     }
 

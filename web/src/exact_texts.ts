@@ -7,6 +7,10 @@ export const exactTexts = {
     // The transform choice's entries beyond the window's four.
     get exactChoice() { return t('exact.exactChoice'); },
     get mendedChoice() { return t('exact.mendedChoice'); },
+    // A candidate the mended rule built on a neighbour across the edge.
+    get acrossEdge() { return t('exact.acrossEdge'); },
+    // A transform's own figures under its panel side by side (the mended rule's beside the defined one's).
+    panelFigures: (transform: string) => t('exact.panelFigures', { transform }),
     get groupLegend() { return t('exact.groupLegend'); },
     get nearestToggle() { return t('exact.nearestToggle'); },
     get nearestKey() { return t('exact.nearestKey'); },

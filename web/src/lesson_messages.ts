@@ -35,6 +35,7 @@ export interface Inspection {
     vectorText: string | null; // the vector in pixels
     borderRule: string; // a ring cell's rule in words, in place of a chain; '' inside
     mismatch: string; // why its value is not the length of its vector; '' when it is
+    unitSentence: string; // a chamfer mask's unit, said once; '' without one
 }
 
 export interface LessonView {

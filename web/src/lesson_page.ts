@@ -13,6 +13,8 @@ import { ExplorePseudocode } from './explore_pseudocode';
 import { t } from './i18n/language';
 import { pageElement as element, type PageId } from './page_elements';
 import { cellBox } from './cell_edges';
+import { MaskTexts } from './mask_texts';
+import { exactTexts } from './exact_texts';
 
 
 export interface LessonHooks {
@@ -58,6 +60,7 @@ export class LessonPage {
     private last: { answer: Answer; v: LessonView; scan: Candidates | null } | null = null;
     private frameSize: { w: number; h: number } | null = null; // the view's cells, in pixels
     private code: ExplorePseudocode;
+    private unitLine = document.createElement('p'); // a chamfer mask's unit, said once
 
     constructor(private hooks: LessonHooks) {
         this.code = new ExplorePseudocode((request) => {
@@ -75,6 +78,9 @@ export class LessonPage {
         ];
         for (const [id, move] of buttons) element(id).addEventListener('click', () => this.move(move));
         this.wireCursor();
+        this.unitLine.id = 'inspector-unit';
+        this.unitLine.hidden = true;
+        element('inspector-flag').after(this.unitLine);
         // "Go to worst cell" and whatever else names a cell of the view open it here.
         hooks.canvas.addEventListener('dervanel-cell', (event) => {
             const { x, y } = (event as CustomEvent<Cell>).detail;
@@ -244,6 +250,8 @@ export class LessonPage {
         element('inspector-title').textContent =
             t('lesson.cellValue', { x: cell.x, y: cell.y, value: cell.valueText }) + (cell.vectorText ? t('lesson.cellVector', { vector: cell.vectorText }) : '');
         element('inspector-flag').textContent = cell.mismatch;
+        this.unitLine.textContent = cell.unitSentence;
+        this.unitLine.hidden = cell.unitSentence === '';
         // The border pass fills a ring cell from its inner neighbour: its rule, not a chain through the scans.
         element('inspector-sum').textContent = cell.borderRule || this.chainText(cell.story);
         this.showStory(cell.story);
@@ -255,8 +263,8 @@ export class LessonPage {
     private chainText(story: CellStory): string {
         if (!story.sum) return '';
         let text = t('lesson.sum', { sum: story.sum });
-        if (!story.euclidean && story.reachesEdge)
-            text += t('lesson.chainSteps', { direct: story.directSteps, diagonal: story.diagonalSteps });
+        // The core counts the chain's steps, a 5 x 5 mask's knight's moves among them.
+        if (story.stepCounts) text += t('lesson.stepCounts', { counts: story.stepCounts });
         // The Euclidean chain adds up squared lengths, before the square roots.
         if (story.euclidean) text += t('lesson.chainSquared');
         return text;
@@ -284,11 +292,14 @@ export class LessonPage {
             fillTable(table, t('lesson.edgeCell', { step, x: c.x, y: c.y, value: c.texts.cellValue }), [], []);
             return;
         }
-        const head = [t('lesson.neighbour'), valueHeading(c.squared), stepHeading(c.euclidean, c.squared), t('lesson.sumHeading')];
+        const head = c.halfSteps
+            ? [t('lesson.neighbour'), MaskTexts.valueHeading, MaskTexts.weightHeading, t('lesson.sumHeading')]
+            : [t('lesson.neighbour'), valueHeading(c.squared), stepHeading(c.euclidean, c.squared), t('lesson.sumHeading')];
         if (c.euclidean) head.push(t('lesson.vectors'));
         head.push(t('lesson.verdict'));
         const rows = c.candidates.map((k, i) => {
-            const row = [`${k.neighbour} (${k.x}, ${k.y})`, k.texts.neighbourValue, String(Math.abs(k.step)),
+            const across = k.fromMagnitude ? `, ${exactTexts.acrossEdge}` : '';
+            const row = [`${k.neighbour} (${k.x}, ${k.y})${across}`, k.texts.neighbourValue, String(Math.abs(k.step)),
                 sumText(k.texts.neighbourPlain, k.step, k.texts.value)];
             if (c.euclidean) row.push(candidateVectorText(k));
             row.push(verdictText(k) + (i === c.winner ? t('lesson.taken') : ''));
@@ -315,7 +326,8 @@ export class LessonPage {
         const p = v.prediction;
         question.textContent = v.end === null
             ? t('lesson.stepBackFirst')
-            : p ? t(p.squared ? 'lesson.questionSquared' : 'lesson.questionValue', { step: p.step, x: p.x, y: p.y })
+            : p ? t(p.squared ? 'lesson.questionSquared' : p.halfSteps ? 'lesson.questionHalfSteps' : 'lesson.questionValue',
+                { step: p.step, x: p.x, y: p.y })
                 : t('lesson.noChange');
         if (v.revealed && this.pendingGuess !== null) {
             const judged = judgePrediction(this.pendingGuess, v.revealed, v.revealed.result, v.revealed.texts.result);

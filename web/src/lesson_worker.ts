@@ -106,9 +106,9 @@ export class LessonWorker {
     }
 
     private code(end: number | null) {
-        const transform = this.core.get(Field.Transform);
         const open = end !== null && this.lessons.isOpen;
-        const lines = this.course.pseudocode(transform);
+        // The demo's own lines: a mask's weights named, the mended rule's mend said.
+        const lines = this.course.demoPseudocode();
         if (this.markedLine >= lines.length) this.markedLine = -1;
         return {
             lines,
@@ -143,6 +143,7 @@ export class LessonWorker {
             vectorText: vector ? this.lessons.vectorText(vector) : null,
             borderRule: this.lessons.borderRule(x, y),
             mismatch: this.lessons.mismatchText(x, y),
+            unitSentence: this.lessons.unitSentence(),
         };
     }
 

@@ -28,6 +28,8 @@ export interface ViewLimits {
     presets: number;
     width: number;
     height: number;
+    // The transform the mended rule runs, and the number it has side by side.
+    mended?: { of: number; as: number };
 }
 
 // The link's fields for the views that are not their defaults, each as `&key=value`.
@@ -71,16 +73,23 @@ export function readViews(fragment: string, limits: ViewLimits): { views: Views;
         views.layer = value === 'e' ? 'error' : 'distances';
         return true;
     });
+    read('tv', t('views.variant'), (value) => {
+        if (value !== 'e' && value !== 'm') return false;
+        views.variant = value === 'e' ? 'exact' : 'mended';
+        return true;
+    });
+    // Side by side, the mended rule is a transform of its own.
+    const main = views.variant === 'mended' && limits.mended?.of === limits.mainTransform ? limits.mended.as : limits.mainTransform;
     read('c', t('views.compared'), (value) => {
         const compared = numbers(value, limits.transforms);
         if (!compared || compared.length > limits.maxCompared || new Set(compared).size !== compared.length ||
-            compared.includes(limits.mainTransform)) return false;
+            compared.includes(main)) return false;
         views.compared = compared;
         return true;
     });
     read('d', t('views.difference'), (value) => {
         const pair = numbers(value, limits.transforms);
-        const shown = [limits.mainTransform, ...views.compared];
+        const shown = [main, ...views.compared];
         if (!pair || pair.length !== 2 || pair[0] === pair[1] || !pair.every((t) => shown.includes(t))) return false;
         views.difference = [pair[0], pair[1]];
         return true;
@@ -102,12 +111,7 @@ export function readViews(fragment: string, limits: ViewLimits): { views: Views;
         views.predict = value === '1';
         return true;
     });
-    read('tv', 'the exact or mended transform', (value) => {
-        if (value !== 'e' && value !== 'm') return false;
-        views.variant = value === 'e' ? 'exact' : 'mended';
-        return true;
-    });
-    read('ne', 'the nearest-edge layer', (value) => {
+    read('ne', t('views.nearest'), (value) => {
         if (value !== '1' && value !== '0') return false;
         views.nearest = value === '1';
         return true;

@@ -12,7 +12,7 @@ import { pictureRefusal, saveCanvas } from './pictures';
 import { ErrorPage } from './error_page';
 import { isPnm, pnmRequest } from './pnm';
 import { type Views } from './link_views';
-import { MaxCompared } from './error_messages';
+import { EightPoint, MaxCompared, MendedEightPoint } from './error_messages';
 import { exploreShown, stateOfLink } from './site/explore_hook';
 import { DistanceKey } from './distance_key';
 import { projectorPart, readProjector } from './projector_link';
@@ -66,8 +66,9 @@ const link = new PageLink({
         defaults: startup!,
     }),
     viewLimits: (l) => ({
-        transforms: labels.transforms.length, mainTransform: l.transform, maxCompared: MaxCompared,
-        presets: errorPage.presetCount, width: l.width, height: l.height,
+        // Side by side, the mended 8-point rule follows the window's transforms.
+        transforms: MendedEightPoint + 1, mainTransform: l.transform, maxCompared: MaxCompared,
+        presets: errorPage.presetCount, width: l.width, height: l.height, mended: { of: EightPoint, as: MendedEightPoint },
     }),
     apply: applyLesson,
 });

@@ -28,5 +28,8 @@ export const MaskTexts = {
     refused: (asked: string, maxWeight: number, kept: readonly number[]) =>
         t('mask.refused', { asked, max: maxWeight, kept: MaskTexts.weights(kept) }),
     linkDamaged: (text: string) => t('mask.linkDamaged', { text: text.slice(0, 20) }),
+    // The inspector's and Predict's words for a mask's values, which are its half steps.
+    get valueHeading() { return t('mask.valueHeading'); },
+    get weightHeading() { return t('mask.weightHeading'); },
     badSide: (asked: string, least: number, most: number) => t('mask.badSide', { asked, least, most }),
 };

@@ -44,9 +44,13 @@ export const ScreenIds = {
 
 // The canvases of the transforms side by side, one a transform, which
 // error_page.ts builds.
-export type PanelId = `panel-${number}`;
+export type PanelId = `panel-${number}` | `panel-figures-${number}`;
 export function panelId(transform: number): PanelId {
     return `panel-${transform}`;
+}
+// The table of a panel's own error figures, below its canvas.
+export function panelFiguresId(transform: number): PanelId {
+    return `panel-figures-${transform}`;
 }
 
 export type PageId = (typeof PageIds)[number];

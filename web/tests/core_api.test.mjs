@@ -7,7 +7,7 @@ import { fileURLToPath } from 'node:url';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { spawnSync } from 'node:child_process';
-import { loadCore, Field, LabelList, Limit, PnmResult } from '../src/generated/core.js';
+import { loadCore, Field, LabelList, Limit, PnmResult, Records } from '../src/generated/core.js';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));
@@ -582,8 +582,9 @@ test('requests with a number just outside their range are refused and change not
 });
 
 test("every scan change of every cell's story adds a step of the cell's sign to the neighbour's value (as natively)", () => {
-    const ChangeInts = 13;
-    const HeaderInts = 8;
+    // The records' sizes as the core declares them.
+    const ChangeInts = Records.StoryChange.ints;
+    const HeaderInts = Records.StoryHead.ints;
     const ScanKind = 1;
     for (let transform = 0; transform < core.labels(LabelList.Transforms).length; ++transform) {
         lessons.close();

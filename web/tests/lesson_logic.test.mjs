@@ -96,6 +96,27 @@ test('the page\'s own transform and the nearest-edge layer round-trip in a link\
     }
 });
 
+// Side by side the mended 8-point rule is a transform of its own (4), so
+// that with the mended rule on, the defined 8-point rule (3) may be shown beside it.
+test('with the mended rule on, the defined 8-point rule may be beside it, and the mended rule beside the defined one', () => {
+    const mendedLimits = { ...limits, transforms: 5, mended: { of: 3, as: 4 } };
+    const cases = [
+        // the link's views, what they read as (null: the side by side is damaged)
+        ['&tv=m&c=3', { variant: 'mended', compared: [3] }],
+        ['&tv=m&c=3&d=4.3', { variant: 'mended', compared: [3], difference: [4, 3] }],
+        ['&c=4', { compared: [4] }],
+        ['&c=4&d=3.4', { compared: [4], difference: [3, 4] }],
+        ['&tv=m&c=4', null],
+        ['&c=3', null],
+        ['&tv=e&c=3', null],
+    ];
+    for (const [written, read] of cases) {
+        const { views, damaged } = readViews(lesson + written, mendedLimits);
+        if (read === null) assert.deepEqual(damaged, ['the transforms side by side'], written);
+        else assert.deepEqual({ views, damaged }, { views: { ...DefaultViews, ...read }, damaged: [] }, written);
+    }
+});
+
 test('a view that cannot be read takes its default and is named; the others hold', () => {
     const cases = [
         // the field, the part named

@@ -375,6 +375,16 @@ export const en = {
     'exact.someParabolas': ' (the {drawn} of the envelope\'s pieces drawn, of {all})',
     'exact.noParabolas': 'No column has an edge point: the row has no distance.',
     'exact.envelopePiece': 'from cell {from}: the parabola of column {column}',
+
+    // Masks and the mended rule in the inspector, Predict and side by side.
+    'views.variant': 'the exact or mended transform',
+    'views.nearest': 'the nearest-edge layer',
+    'lesson.stepCounts': ' ({counts})',
+    'lesson.questionHalfSteps': 'Step {step} changes cell ({x}, {y}). What value will it hold, in the mask\'s half steps?',
+    'mask.valueHeading': 'Value (the mask\'s half steps)',
+    'mask.weightHeading': 'Weight (the mask\'s half steps)',
+    'exact.acrossEdge': 'across the edge: its magnitude, with the cell\'s sign',
+    'exact.panelFigures': '{transform}: error figures of the interior',
 } as const;
 
 export type TextKey = keyof typeof en;

@@ -367,4 +367,14 @@ export const fr: Record<TextKey, string> = {
     'exact.someParabolas': ' (les {drawn} morceaux de l’enveloppe tracés, sur {all})',
     'exact.noParabolas': 'Aucune colonne n’a de point de contour : la ligne n’a pas de distance.',
     'exact.envelopePiece': 'à partir de la cellule {from} : la parabole de la colonne {column}',
+
+    // Les masques et la règle corrigée dans l’inspecteur, Prédire et côte à côte.
+    'views.variant': 'la transformée exacte ou corrigée',
+    'views.nearest': 'la couche du contour le plus proche',
+    'lesson.stepCounts': ' ({counts})',
+    'lesson.questionHalfSteps': 'L’étape {step} modifie la cellule ({x}, {y}). Quelle valeur prendra-t-elle, en demi-pas du masque ?',
+    'mask.valueHeading': 'Valeur (demi-pas du masque)',
+    'mask.weightHeading': 'Poids (demi-pas du masque)',
+    'exact.acrossEdge': 'de l’autre côté du contour : sa valeur absolue, avec le signe de la cellule',
+    'exact.panelFigures': '{transform} : chiffres d’erreur de l’intérieur',
 };
