@@ -12,8 +12,7 @@ import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { openBrowser, openPage, settled } from './chromium.mjs';
 import { assertAccessible, inspect, pageFolder, tool, toolJson } from './page_support.mjs';
-import { Field, loadCore } from '../src/dervanel_core.js';
-import { Lessons } from '../src/lesson_core.js';
+import { exactCore, Field, Lessons, loadCore } from '../src/generated/core.js';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const core = await loadCore(readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`));
@@ -231,7 +230,7 @@ function stepWithAnOfferFromAcross() {
     core.start();
     core.set(Field.Mode, 1);
     core.set(Field.Transform, 3);
-    core.c.dervanel_mended_set(1);
+    exactCore(core).setMended(true);
     const end = lessons.open(0);
     for (let step = 0; step < end; ++step) {
         lessons.go(step);
