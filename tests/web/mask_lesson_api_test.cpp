@@ -72,6 +72,23 @@ Sum ReadSum(std::string text)
 }
 
 const Weights Masks[] = {{5, 7, 11}, {3, 4, 0}, {0, 0, 0}};
+
+// Calls `look(step, head, entries)` with the candidates of each scan step of
+// the open timeline, up to `end`, whose cell is not beside the edge.
+template <class Look>
+void ForEachScanStep(int end, Look look)
+{
+    for (int step = 0; step < end; ++step)
+    {
+        ASSERT_EQ(dervanel_timeline_go(step), 1);
+        const int* ints = dervanel_candidates();
+        ASSERT_NE(ints, nullptr);
+        const DervanelCandidatesHead head = *reinterpret_cast<const DervanelCandidatesHead*>(ints);
+        if (!head.scanStep || head.edgeCell)
+            continue;
+        look(step, head, reinterpret_cast<const DervanelCandidateEntry*>(ints + sizeof head / sizeof(int)));
+    }
+}
 } // namespace
 
 // Once seeded, a mask's values are its half steps, said with the length the
@@ -134,22 +151,14 @@ TEST(MaskLessonApiTest, AFiveByFiveMasksCandidatesIncludeKnightsMovesAndPickTheN
     StartChamfer({5, 7, 11});
     const int end = dervanel_timeline_open(0);
     int knightSteps = 0;
-    for (int step = 0; step < end; ++step)
-    {
-        ASSERT_EQ(dervanel_timeline_go(step), 1);
-        const int* ints = dervanel_candidates();
-        ASSERT_NE(ints, nullptr);
-        const DervanelCandidatesHead head = *reinterpret_cast<const DervanelCandidatesHead*>(ints);
-        if (!head.scanStep || head.edgeCell)
-            continue;
-        const auto* entries = reinterpret_cast<const DervanelCandidateEntry*>(ints + sizeof head / sizeof(int));
+    ForEachScanStep(end, [&](int step, const DervanelCandidatesHead& head, const DervanelCandidateEntry* entries) {
         bool knight = false;
         for (int i = 0; i < head.count; ++i)
             knight = knight || std::abs(entries[i].x - head.x) + std::abs(entries[i].y - head.y) == 3;
         knightSteps += knight ? 1 : 0;
         ASSERT_EQ(dervanel_timeline_go(step + 1), 1);
         EXPECT_EQ(dervanel_cell_value(head.x, head.y), head.result) << "step " << step + 1;
-    }
+    });
     EXPECT_GT(knightSteps, 0);
 }
 
@@ -260,15 +269,7 @@ TEST(MaskLessonApiTest, TheMendedRulesOffersFromAcrossTheEdgeAreMarked)
         ASSERT_EQ(dervanel_mended_set(mended), 1);
         const int end = dervanel_timeline_open(0);
         int marked = 0;
-        for (int step = 0; step < end; ++step)
-        {
-            ASSERT_EQ(dervanel_timeline_go(step), 1);
-            const int* ints = dervanel_candidates();
-            ASSERT_NE(ints, nullptr);
-            const DervanelCandidatesHead head = *reinterpret_cast<const DervanelCandidatesHead*>(ints);
-            if (!head.scanStep || head.edgeCell)
-                continue;
-            const auto* entries = reinterpret_cast<const DervanelCandidateEntry*>(ints + sizeof head / sizeof(int));
+        ForEachScanStep(end, [&](int step, const DervanelCandidatesHead& head, const DervanelCandidateEntry* entries) {
             for (int i = 0; i < head.count; ++i)
             {
                 const DervanelCandidateEntry& k = entries[i];
@@ -279,7 +280,7 @@ TEST(MaskLessonApiTest, TheMendedRulesOffersFromAcrossTheEdgeAreMarked)
                 EXPECT_LT(static_cast<long long>(k.neighbourValue) * head.cellValue, 0) << "across the edge, step " << step;
                 EXPECT_EQ(k.value, -k.neighbourValue + k.step) << "step " << step;
             }
-        }
+        });
         EXPECT_EQ(marked > 0, mended == 1);
         // Every cell's scan changes: the step added to the base the change names.
         int markedChanges = 0;
