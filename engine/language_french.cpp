@@ -39,6 +39,10 @@ const TextPair French[] = {
      "Transformée de distance euclidienne signée à 4 points (city block)"},
     {"Signed 8-point (chamfer) Euclidean distance transform",
      "Transformée de distance euclidienne signée à 8 points (chanfrein)"},
+    {"Signed 8-point Euclidean distance transform, mended: a diagonal neighbour across the edge offers its "
+     "magnitude with the cell's sign",
+     "Transformée de distance euclidienne signée à 8 points, corrigée\u202f: un voisin en diagonale de l’autre côté "
+     "du contour offre sa valeur absolue avec le signe de la cellule"},
     {"Blank (use mouse to draw)", "Vide (dessinez à la souris)"},
     {"Circular function", "Fonction circulaire"},
     {"Rectangular function", "Fonction rectangulaire"},

@@ -217,6 +217,31 @@ TEST(ExactApiTest, MendedRuleLeavesEveryValueTheLengthOfItsVector)
     EXPECT_GT(definedMismatches, 0);
 }
 
+// After a complete run the mended rule's status is a summary of its own, in
+// the page's demo and in a demo by handle; the defined rule keeps the
+// engine's, which the window shows.
+TEST(ExactApiTest, AMendedRunSaysItIsMended)
+{
+    std::string status[2], handleStatus[2];
+    for (int mended : {0, 1})
+    {
+        MakeGrid(Grids[0], CompleteTransform);
+        ASSERT_EQ(dervanel_set(DervanelTransform, EuclideanEightPoint), 1);
+        ASSERT_EQ(dervanel_mended_set(mended), 1);
+        dervanel_finish_paint();
+        status[mended] = dervanel_status();
+        const int demo = dervanel_demo_copy(0);
+        ASSERT_GT(demo, 0);
+        handleStatus[mended] = dervanel_demo_status(demo);
+        dervanel_demo_free(demo);
+    }
+    EXPECT_EQ(status[0].find("mended"), std::string::npos) << status[0];
+    EXPECT_NE(status[1], status[0]);
+    EXPECT_NE(status[1].find("mended"), std::string::npos) << status[1];
+    EXPECT_EQ(handleStatus[0], status[0]);
+    EXPECT_EQ(handleStatus[1], status[1]);
+}
+
 // The nearest-edge map needs the finished transform and leaves the demo as it
 // was; its count is the cells it marks.
 TEST(ExactApiTest, NearestMapOfTheFinishedTransformLeavesTheDemoAsItWas)

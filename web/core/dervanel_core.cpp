@@ -24,6 +24,18 @@
 
 namespace
 {
+// The status line of `s` as the page shows it: after a complete run of the
+// mended rule its own summary, where the engine writes the 8-point
+// transform's for both.
+const char* StatusOf(const DemoState& s)
+{
+    if (RunsMendedRule(s.transformType, s.mendedDiagonals) &&
+        s.statusText == Translated(Transforms[s.transformType].summary))
+        return Shown(Translated("Signed 8-point Euclidean distance transform, mended: a diagonal neighbour across the "
+                                "edge offers its magnitude with the cell's sign"));
+    return Shown(s.statusText.c_str());
+}
+
 CellRaster raster;
 std::vector<unsigned char> viewPixels;
 std::vector<unsigned char> callerBuffer;
@@ -334,7 +346,7 @@ void dervanel_switch_to_complete(void)
     pageController.Handle(DemoEvent::ModeChanged, theDemo.demoMode);
 }
 
-const char* dervanel_status(void) { return Shown(theDemo.statusText.c_str()); }
+const char* dervanel_status(void) { return StatusOf(theDemo); }
 
 unsigned char* dervanel_buffer(int bytes)
 {
@@ -530,7 +542,7 @@ int dervanel_demo_cell_value(int handle, int x, int y)
 const char* dervanel_demo_status(int handle)
 {
     const DemoState* s = DemoOfHandle(handle);
-    return s ? Shown(s->statusText.c_str()) : "";
+    return s ? StatusOf(*s) : "";
 }
 
 int dervanel_demo_load_grey(int handle, const int* levels, int width, int height, int threshold)
