@@ -8,7 +8,7 @@ import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { openBrowser, settled } from '../tests/chromium.mjs';
-import { png, scratch } from '../tests/page_support.mjs';
+import { loadPictureForCompleteRun, png, scratch } from '../tests/page_support.mjs';
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const Rounds = 7;
@@ -22,12 +22,7 @@ export async function staleBench(pageFolder) {
     const session = await openBrowser(pageFolder);
     try {
         const page = await session.context.newPage();
-        await page.goto(session.address + '#explore');
-        await settled(page);
-        await page.selectOption('#transform', '3');
-        await page.selectOption('#mode', '0');
-        await settled(page);
-        await page.setInputFiles('#picture', file);
+        await loadPictureForCompleteRun(page, session.address, file);
         await settled(page);
         // Time for a worker standing by to follow, where there is one.
         await page.waitForTimeout(3000);

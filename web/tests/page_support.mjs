@@ -171,3 +171,15 @@ export async function assertAccessible(page, what) {
     });
     assert.deepEqual(violations, [], `${what}: serious or critical violations`);
 }
+
+// Explore running the 8-point Euclidean transform in "Complete transform",
+// then picture `file` loaded: the big run the stale-work test and its
+// benchmark start.
+export async function loadPictureForCompleteRun(page, address, file) {
+    await page.goto(address + '#explore');
+    await settled(page);
+    await page.selectOption('#transform', '3');
+    await page.selectOption('#mode', '0');
+    await settled(page);
+    await page.setInputFiles('#picture', file);
+}

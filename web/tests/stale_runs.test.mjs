@@ -13,7 +13,7 @@ import { fileURLToPath } from 'node:url';
 import { errorCore, Field, loadCore } from '../src/generated/core.js';
 import { loadModule, loadModuleFile } from './ts_module.mjs';
 import { openBrowser, openPage, settled } from './chromium.mjs';
-import { pageFolder, png, scratch } from './page_support.mjs';
+import { loadPictureForCompleteRun, pageFolder, png, scratch } from './page_support.mjs';
 
 const top = fileURLToPath(new URL('../..', import.meta.url));
 const wasm = readFileSync(process.env.DERVANEL_CORE ?? `${top}/build-wasm/web/dervanel_core.wasm`);
@@ -258,12 +258,7 @@ test('in the page, a complete run of a 4000 x 3000 picture is dropped when the t
             }
         };
     });
-    await page.goto(session.address + '#explore');
-    await settled(page);
-    await page.selectOption('#transform', '3');
-    await page.selectOption('#mode', '0');
-    await settled(page);
-    await page.setInputFiles('#picture', file);
+    await loadPictureForCompleteRun(page, session.address, file);
     await page.waitForFunction(() => window.coreLog.some((e) => e.kind === 'answer' && e.gridWidth === 4000), null,
         { timeout: 60000 });
     await settled(page);
